@@ -1,0 +1,38 @@
+#pragma once
+// The game's log. Errors are counted: under the driver and in tests any logged error fails the run.
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine::log {
+
+enum class Level { Debug, Info, Warning, Error };
+
+void write(Level level, std::string_view message);
+int errorCount();
+void resetErrorCount();
+void setMinimumLevel(Level level);
+/// Extra sink, for tests that assert on what was logged; pass {} to remove.
+void setListener(std::function<void(Level, std::string_view)> listener);
+
+template <class... Args>
+void debug(fmt::format_string<Args...> f, Args&&... args) {
+    write(Level::Debug, fmt::format(f, std::forward<Args>(args)...));
+}
+template <class... Args>
+void info(fmt::format_string<Args...> f, Args&&... args) {
+    write(Level::Info, fmt::format(f, std::forward<Args>(args)...));
+}
+template <class... Args>
+void warn(fmt::format_string<Args...> f, Args&&... args) {
+    write(Level::Warning, fmt::format(f, std::forward<Args>(args)...));
+}
+template <class... Args>
+void error(fmt::format_string<Args...> f, Args&&... args) {
+    write(Level::Error, fmt::format(f, std::forward<Args>(args)...));
+}
+
+}  // namespace engine::log
