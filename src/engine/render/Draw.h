@@ -20,11 +20,11 @@ public:
 
 /// A picture inside an atlas. Sizes are design pixels (the atlas holds them at twice that).
 struct SpriteFrame {
-    std::string name;       // its resource path, "UITexture/btn_ok"
+    std::string name;  // its resource path, "UITexture/btn_ok"
     const Texture* texture = nullptr;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // v0 is the top edge
     Vec2 size{0, 0};
-    Vec2 pivot{0.5f, 0.5f};                // 0..1 from the bottom left
+    Vec2 pivot{0.5f, 0.5f};                                                  // 0..1 from the bottom left
     float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;  // nine-slice, design pixels
 };
 

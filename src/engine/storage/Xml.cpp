@@ -26,8 +26,8 @@ bool XmlDocument::parse(std::string_view text, std::string fileName) {
     mLineStarts.assign(1, 0);
     for (size_t i = 0; i < text.size(); ++i)
         if (text[i] == '\n') mLineStarts.push_back(static_cast<std::ptrdiff_t>(i + 1));
-    auto result = mImpl->doc.load_buffer(text.data(), text.size(),
-                                         pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
+    auto result = mImpl->doc.load_buffer(
+        text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
     if (!result) {
         mError = mFile + ":" + std::to_string(lineOf(result.offset)) + ": " + result.description();
         return false;
@@ -102,15 +102,32 @@ std::string escapeXml(std::string_view text) {
     out.reserve(text.size());
     for (char ch : text) {
         switch (ch) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            case '\n': out += "&#10;"; break;
-            case '\r': out += "&#13;"; break;
-            case '\t': out += "&#9;"; break;
-            default: out += ch;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            case '\n':
+                out += "&#10;";
+                break;
+            case '\r':
+                out += "&#13;";
+                break;
+            case '\t':
+                out += "&#9;";
+                break;
+            default:
+                out += ch;
         }
     }
     return out;
