@@ -1,0 +1,416 @@
+#include "Driver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Statics.h"
+#include "engine/storage/Settings.h"
+
+namespace drive {
+namespace {
+
+constexpr float kDesignHeight = 540;
+constexpr float kDefaultUntil = 30;
+
+std::string stripClone(std::string_view name) {
+    std::string out(name);
+    for (size_t at; (at = out.find("(Clone)")) != std::string::npos;) out.erase(at, 7);
+    return out;
+}
+
+std::vector<std::string> splitPath(const std::string& spec) {
+    std::vector<std::string> parts;
+    std::string cur;
+    for (char c : spec) {
+        if (c == '/') {
+            parts.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    parts.push_back(cur);
+    return parts;
+}
+
+bool pathEndsWith(const engine::Object& o, const std::vector<std::string>& parts) {
+    const engine::Object* at = &o;
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
+        if (!at || stripClone(at->name()) != stripClone(*it)) return false;
+        at = at->parent();
+    }
+    return true;
+}
+
+void collect(engine::Object& o, std::vector<engine::Object*>& out) {
+    out.push_back(&o);
+    for (const auto& c : o.children()) collect(*c, out);
+}
+
+float parseSeconds(const std::string& text) {
+    auto v = engine::parseFloat(text);
+    if (!v || *v < 0 || !std::isfinite(*v)) Driver::fail("expected seconds, got '" + text + "'");
+    return *v;
+}
+
+}  // namespace
+
+Driver::Driver(Host& host, std::ostream& out) : mHost(host), mOut(out) {}
+
+void Driver::addCommand(std::string name, Handler handler) {
+    mCommands[std::move(name)] = std::move(handler);
+}
+
+std::optional<std::string> Driver::run(const std::vector<Command>& commands) {
+    for (const Command& cmd : commands) {
+        try {
+            execute(cmd);
+            if (engine::log::errorCount() > 0) fail("an error was logged");
+        } catch (const Failure& f) {
+            return "line " + std::to_string(cmd.line) + ": " + f.reason;
+        } catch (const std::exception& e) {
+            return "line " + std::to_string(cmd.line) + ": " + e.what();
+        }
+        if (mHost.quitting()) break;
+    }
+    return std::nullopt;
+}
+
+void Driver::steps(int count) {
+    for (int i = 0; i < count && !mHost.quitting(); ++i) {
+        mHost.step();
+        if (engine::log::errorCount() > 0) fail("an error was logged");
+    }
+}
+
+void Driver::waitSeconds(float seconds) {
+    steps(static_cast<int>(std::lround(seconds / engine::Clock::kStep)));
+}
+
+void Driver::stepUntil(const std::function<bool()>& done, float seconds, const std::string& what) {
+    const int limit = static_cast<int>(std::lround(seconds / engine::Clock::kStep));
+    for (int i = 0; i <= limit; ++i) {
+        if (done()) return;
+        if (i == limit || mHost.quitting()) break;
+        steps(1);
+    }
+    fail(what + " did not hold within " + engine::formatFloat(seconds) + " s");
+}
+
+engine::Object* Driver::findObject(const std::string& spec, bool activeOnly) {
+    if (spec == "camera") {
+        if (auto* cam = mHost.world().findWithTag("MainCamera")) return cam;
+    }
+    const auto parts = splitPath(spec);
+    std::vector<engine::Object*> all;
+    for (const auto& r : mHost.world().roots()) collect(*r, all);
+    engine::Object* best = nullptr;
+    engine::Object* inactive = nullptr;
+    // Later in drawing order is on top.
+    for (engine::Object* o : all) {
+        if (o->destroyed() || !pathEndsWith(*o, parts)) continue;
+        if (o->activeInHierarchy())
+            best = o;
+        else if (!inactive)
+            inactive = o;
+    }
+    if (best) return best;
+    return activeOnly ? nullptr : inactive;
+}
+
+std::string Driver::evaluate(const std::string& value) {
+    engine::World& w = mHost.world();
+    if (value == "scene") return w.sceneName();
+    if (value.rfind("setting:", 0) == 0) {
+        const std::string key = value.substr(8);
+        auto& s = engine::Settings::current();
+        if (!s.hasKey(key)) return "";
+        std::string asText = s.getString(key, "\x01");
+        if (asText != "\x01") return asText;
+        int i = s.getInt(key, INT32_MIN);
+        if (i != INT32_MIN) return std::to_string(i);
+        return engine::formatFloat(s.getFloat(key));
+    }
+    if (value.rfind("count:", 0) == 0) {
+        const engine::TypeInfo* type = engine::findType(value.substr(6));
+        if (!type) fail("no component type " + value.substr(6));
+        int n = 0;
+        std::vector<engine::Object*> all;
+        for (const auto& r : w.roots()) collect(*r, all);
+        for (engine::Object* o : all)
+            for (const auto& c : o->components())
+                if (c->type().isA(*type) && c->isActiveAndEnabled()) ++n;
+        return std::to_string(n);
+    }
+    if (value.rfind("active:", 0) == 0) {
+        engine::Object* o = findObject(value.substr(7), false);
+        return o && o->activeInHierarchy() ? "true" : "false";
+    }
+    if (value.rfind("text:", 0) == 0) {
+        engine::Object* o = findObject(value.substr(5));
+        if (!o) fail("no active object " + value.substr(5));
+        for (const auto& c : o->components())
+            for (const char* field : {"text", "mText"})
+                if (const engine::FieldInfo* f = c->type().findField(field)) return f->toText(c.get());
+        fail(value.substr(5) + " shows no text");
+    }
+    if (auto at = value.find('@'); at != std::string::npos) {
+        const std::string objectSpec = value.substr(0, at);
+        const std::string rest = value.substr(at + 1);
+        const auto dot = rest.find('.');
+        if (dot == std::string::npos) fail("expected OBJECT@Component.field");
+        engine::Object* o = findObject(objectSpec, false);
+        if (!o) fail("no object " + objectSpec);
+        const engine::TypeInfo* type = engine::findType(rest.substr(0, dot));
+        if (!type) fail("no component type " + rest.substr(0, dot));
+        engine::Component* c = o->getComponent(*type);
+        if (!c) fail(objectSpec + " has no " + type->name);
+        const engine::FieldInfo* f = c->type().findField(rest.substr(dot + 1));
+        if (!f) fail(type->name + " has no field " + rest.substr(dot + 1));
+        return f->toText(c);
+    }
+    if (const engine::statics::Entry* e = engine::statics::find(value)) return e->get().describe();
+    fail("cannot read '" + value + "'");
+}
+
+void Driver::assign(const std::string& value, const std::string& literal) {
+    if (value.rfind("setting:", 0) == 0) {
+        const std::string key = value.substr(8);
+        auto& s = engine::Settings::current();
+        if (auto i = engine::parseInt(literal))
+            s.setInt(key, *i);
+        else if (auto f = engine::parseFloat(literal))
+            s.setFloat(key, *f);
+        else
+            s.setString(key, literal);
+        return;
+    }
+    if (auto at = value.find('@'); at != std::string::npos) {
+        const std::string rest = value.substr(at + 1);
+        const auto dot = rest.find('.');
+        engine::Object* o = findObject(value.substr(0, at), false);
+        const engine::TypeInfo* type =
+            dot == std::string::npos ? nullptr : engine::findType(rest.substr(0, dot));
+        engine::Component* c = o && type ? o->getComponent(*type) : nullptr;
+        const engine::FieldInfo* f = c ? c->type().findField(rest.substr(dot + 1)) : nullptr;
+        if (!f) fail("cannot write '" + value + "'");
+        if (!f->assign(c, engine::Value(literal))) fail("'" + literal + "' does not fit " + value);
+        return;
+    }
+    const engine::statics::Entry* e = engine::statics::find(value);
+    if (!e || !e->set) fail("cannot write '" + value + "'");
+    if (!e->set(engine::Value(literal))) fail("'" + literal + "' does not fit " + value);
+}
+
+bool Driver::compare(const std::string& actual, const std::string& op, const std::string& literal) {
+    if (op == "contains") return actual.find(literal) != std::string::npos;
+    auto a = engine::parseDouble(actual);
+    auto b = engine::parseDouble(literal);
+    if (op == "==") return a && b ? *a == *b : actual == literal;
+    if (op == "!=") return a && b ? *a != *b : actual != literal;
+    if (!a || !b) fail("'" + actual + "' " + op + " '" + literal + "' needs numbers");
+    if (op == "<") return *a < *b;
+    if (op == "<=") return *a <= *b;
+    if (op == ">") return *a > *b;
+    if (op == ">=") return *a >= *b;
+    fail("unknown comparison " + op);
+}
+
+engine::Vec2 Driver::pointOf(const Command& cmd, size_t index, engine::Object** object) {
+    const auto& w = cmd.words;
+    if (index + 1 < w.size()) {
+        auto x = engine::parseFloat(w[index]);
+        auto y = engine::parseFloat(w[index + 1]);
+        if (x && y) {
+            if (object) *object = nullptr;
+            return {*x, kDesignHeight - *y};  // scripts count from the top left
+        }
+    }
+    if (index >= w.size()) fail("expected an object or X Y");
+    engine::Object* o = findObject(w[index]);
+    if (!o) fail("no active object " + w[index]);
+    auto p = mHost.screenPoint(*o);
+    if (!p) fail(w[index] + " is not on screen");
+    if (object) *object = o;
+    return *p;
+}
+
+void Driver::tap(engine::Vec2 point, engine::Object* expected) {
+    engine::Object* target = mHost.pressTarget(point);
+    if (expected && target != expected && !(target && target->isChildOf(*expected)))
+        fail("the press is taken by " +
+             (target ? engine::describeObjectPath(target) : std::string("nothing")) + ", not " +
+             expected->name());
+    const int finger = mNextFinger;
+    mHost.input().pointerDown(finger, point);
+    steps(1);
+    mHost.input().pointerUp(finger, point);
+    steps(1);
+}
+
+void Driver::drag(engine::Vec2 from, engine::Vec2 to) {
+    const int finger = mNextFinger;
+    constexpr int kMoves = 10;
+    mHost.input().pointerDown(finger, from);
+    steps(1);
+    for (int i = 1; i <= kMoves; ++i) {
+        mHost.input().pointerMove(finger, from + (to - from) * (static_cast<float>(i) / kMoves));
+        steps(1);
+    }
+    mHost.input().pointerUp(finger, to);
+    steps(1);
+}
+
+void Driver::key(const std::string& name, const std::string& mode) {
+    if (mode == "down") {
+        mHost.input().keyDown(name);
+        steps(1);
+    } else if (mode == "up") {
+        mHost.input().keyUp(name);
+        steps(1);
+    } else {
+        mHost.input().keyDown(name);
+        steps(1);
+        mHost.input().keyUp(name);
+        steps(1);
+    }
+}
+
+void Driver::tree(engine::Object* root) {
+    std::function<void(engine::Object&, int)> show = [&](engine::Object& o, int depth) {
+        if (!o.activeInHierarchy()) return;
+        mOut << std::string(static_cast<size_t>(depth) * 2, ' ') << o.name();
+        for (const auto& c : o.components()) {
+            mOut << " [" << c->type().name;
+            for (const char* field : {"text", "mText"})
+                if (const engine::FieldInfo* f = c->type().findField(field))
+                    mOut << " \"" << f->toText(c.get()) << "\"";
+            mOut << "]";
+        }
+        mOut << "\n";
+        for (const auto& ch : o.children()) show(*ch, depth + 1);
+    };
+    if (root)
+        show(*root, 0);
+    else
+        for (const auto& r : mHost.world().roots()) show(*r, 0);
+}
+
+void Driver::monkey(float seconds) {
+    const int total = static_cast<int>(std::lround(seconds / engine::Clock::kStep));
+    int sinceTaken = 0;
+    static const char* kKeys[] = {"Escape", "Return", "Space", "W", "A", "S", "D"};
+    for (int i = 0; i < total && !mHost.quitting();) {
+        const int action = engine::Random::range(0, 10);
+        engine::Vec2 p{engine::Random::range(0.f, 960.f), engine::Random::range(0.f, 540.f)};
+        const bool taken = mHost.pressTarget(p) != nullptr;
+        const bool loading = mHost.world().sceneName().find("Loading") != std::string::npos;
+        sinceTaken = taken || loading ? 0 : sinceTaken + 1;
+        if (action < 7) {
+            tap(p, nullptr);
+            i += 2;
+        } else if (action < 9) {
+            engine::Vec2 q{engine::Random::range(0.f, 960.f), engine::Random::range(0.f, 540.f)};
+            drag(p, q);
+            i += 12;
+        } else {
+            // The back key rarely, or monkeys spend their time quitting.
+            const int k = engine::Random::range(engine::Random::range(0, 8) == 0 ? 0 : 1, 7);
+            key(kKeys[k], "");
+            i += 2;
+        }
+        if (sinceTaken * 3 * engine::Clock::kStep > 60) fail("for 60 s nothing on screen took input");
+    }
+}
+
+void Driver::execute(const Command& cmd) {
+    const auto& w = cmd.words;
+    const std::string& name = w[0];
+    auto need = [&](size_t n) {
+        if (w.size() < n + 1) fail(name + " needs " + std::to_string(n) + " argument(s)");
+    };
+    if (auto it = mCommands.find(name); it != mCommands.end()) {
+        it->second(*this, cmd);
+    } else if (name == "wait") {
+        need(1);
+        waitSeconds(parseSeconds(w[1]));
+    } else if (name == "print") {
+        need(1);
+        mOut << evaluate(w[1]) << "\n" << std::flush;
+    } else if (name == "expect") {
+        need(3);
+        const std::string actual = evaluate(w[1]);
+        if (!compare(actual, w[2], w[3]))
+            fail("expected " + w[1] + " " + w[2] + " " + w[3] + ", got " + actual);
+    } else if (name == "until") {
+        need(3);
+        float limit = kDefaultUntil;
+        if (w.size() >= 6 && w[4] == "within") limit = parseSeconds(w[5]);
+        std::string last;
+        stepUntil([&] { return compare(last = evaluate(w[1]), w[2], w[3]); }, limit,
+                  w[1] + " " + w[2] + " " + w[3]);
+    } else if (name == "set") {
+        need(2);
+        assign(w[1], w[2]);
+    } else if (name == "tap") {
+        need(1);
+        engine::Object* target = nullptr;
+        engine::Vec2 p = pointOf(cmd, 1, &target);
+        tap(p, target);
+    } else if (name == "drag") {
+        need(2);
+        const bool numbers = w.size() >= 5 && engine::parseFloat(w[1]) && engine::parseFloat(w[2]);
+        engine::Vec2 a = pointOf(cmd, 1, nullptr);
+        engine::Vec2 b = pointOf(cmd, numbers ? 3 : 2, nullptr);
+        drag(a, b);
+    } else if (name == "key") {
+        need(1);
+        key(w[1], w.size() > 2 ? w[2] : "");
+    } else if (name == "type") {
+        need(1);
+        mHost.input().typeText(w[1]);
+        steps(1);
+    } else if (name == "send") {
+        need(2);
+        engine::Object* o = findObject(w[1]);
+        if (!o) fail("no active object " + w[1]);
+        engine::Value arg;
+        if (w.size() > 3) {
+            if (auto i = engine::parseInt(w[3]))
+                arg = *i;
+            else if (auto f = engine::parseFloat(w[3]))
+                arg = *f;
+            else
+                arg = w[3];
+        }
+        o->sendMessage(w[2], arg);
+    } else if (name == "background") {
+        need(1);
+        mHost.background(parseSeconds(w[1]));
+    } else if (name == "quit") {
+        mHost.quit();
+    } else if (name == "tree") {
+        engine::Object* root = nullptr;
+        if (w.size() > 1) {
+            root = findObject(w[1]);
+            if (!root) fail("no active object " + w[1]);
+        }
+        tree(root);
+    } else if (name == "shot") {
+        need(1);
+        std::string error;
+        if (!mHost.shot(w[1], error)) fail("shot: " + error);
+    } else if (name == "stats") {
+        mOut << mHost.stats() << "\n" << std::flush;
+    } else if (name == "monkey") {
+        need(1);
+        monkey(parseSeconds(w[1]));
+    } else {
+        fail("unknown command " + name);
+    }
+}
+
+}  // namespace drive
