@@ -57,6 +57,8 @@ bool Config::flag(std::string_view key, bool fallback) const {
     return it->second == "1" || it->second == "true" || it->second == "yes" || it->second == "on";
 }
 
-void Config::set(std::string_view key, std::string_view value) { mValues[std::string(key)] = std::string(value); }
+void Config::set(std::string_view key, std::string_view value) {
+    mValues[std::string(key)] = std::string(value);
+}
 
 }  // namespace engine
