@@ -58,7 +58,10 @@ public:
     // Components.
     template <class T>
     T* addComponent() {
-        return static_cast<T*>(addComponent(typeOf<T>(), std::unique_ptr<Component>(new T())));
+        T* made = new T();
+        Ref<Component> alive(made);
+        addComponent(typeOf<T>(), std::unique_ptr<Component>(made));
+        return alive ? made : nullptr;  // nullptr when waking destroyed it
     }
     Component* addComponent(const TypeInfo& type);
     Component* addComponent(const TypeInfo& type, std::unique_ptr<Component> made);
