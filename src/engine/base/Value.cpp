@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/scene/Object.h"
-
 namespace engine {
 namespace {
 
@@ -49,8 +47,6 @@ std::string formatDouble(double value) {
     std::snprintf(buf, sizeof buf, "%.15g", value);
     return buf;
 }
-
-Value::Value(Object* v) : mData(Ref<Object>(v)) {}
 
 std::string Value::describe() const {
     struct Visitor {

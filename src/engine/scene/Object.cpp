@@ -7,6 +7,8 @@
 
 namespace engine {
 
+Value::Value(Object* v) : mData(Ref<Object>(v)) {}
+
 Object::Object(std::string name) : mName(std::move(name)) {}
 
 Object::~Object() {
