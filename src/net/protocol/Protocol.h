@@ -33,16 +33,16 @@ enum class ClientOp : int {
 
 /// Server to client.
 enum class ServerOp : int {
-    Welcome = 0,      // accepted:bool, reason:text
-    LobbyJoined = 1,  //
-    RoomList = 2,     // rooms:list<[name, players, maxPlayers, open, lobbyProps:map]>
-    RoomJoined = 3,   // name, you:int, master:int, maxPlayers:int, players:list<[actor, nickname, props]>,
-                      // roomProps:map, views:list<[viewId, owner, prefab, position, angle, data, roomObject,
-                     // stream]>, buffered:list<[sender, viewId, method, args]>, level:text
-    JoinFailed = 4,     // reason:text
-    CreateFailed = 5,   // reason:text
-    PlayerJoined = 6,   // actor:int, nickname:text, props:map
-    PlayerLeft = 7,     // actor:int
+    Welcome = 0,       // accepted:bool, reason:text
+    LobbyJoined = 1,   //
+    RoomList = 2,      // rooms:list<[name, players, maxPlayers, open, lobbyProps:map]>
+    RoomJoined = 3,    // name, you:int, master:int, maxPlayers:int, players:list<[actor, nickname, props]>,
+                       // roomProps:map, views:list<[viewId, owner, prefab, position, angle, data, roomObject,
+                       // stream]>, buffered:list<[sender, viewId, method, args]>, level:text
+    JoinFailed = 4,    // reason:text
+    CreateFailed = 5,  // reason:text
+    PlayerJoined = 6,  // actor:int, nickname:text, props:map
+    PlayerLeft = 7,    // actor:int
     MasterChanged = 8,  // actor:int
     RoomProps = 9,      // sender:int, props:map
     PlayerProps = 10,   // sender:int, actor:int, props:map
