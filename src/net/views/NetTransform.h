@@ -1,0 +1,34 @@
+#pragma once
+// Keeps a networked object's position and facing in step across devices: the owner streams them, the
+// copies glide towards what they last heard and jump when it is far. A copy may still move itself;
+// the glide only pulls it back towards the target.
+
+#include "net/views/NetView.h"
+
+namespace net {
+
+class NetTransform : public engine::Component, public NetObserved {
+public:
+    static void describe(engine::Type<NetTransform>& type) {
+        type.field("snapDistance", &NetTransform::snapDistance)
+            .field("followRate", &NetTransform::followRate);
+    }
+
+    /// Where the copy heads for; also what a respawn resets.
+    void setTarget(engine::Vec2 position, float angle);
+    engine::Vec2 target() const { return mTarget; }
+
+    void writeState(NetValue::List& out) override;
+    bool readState(const NetValue::List& in, size_t& at) override;
+    void update() override;
+
+    float snapDistance = 2.0f;  // world units
+    float followRate = 12.0f;   // per second
+
+private:
+    engine::Vec2 mTarget{0, 0};
+    float mTargetAngle = 0;
+    bool mHasTarget = false;
+};
+
+}  // namespace net
