@@ -73,6 +73,12 @@ public:
     virtual void onCollisionStay(const Collision&) {}
     virtual void onCollisionExit(const Collision&) {}
 
+    /// The app went to the background (true) or came back (false); the host also sends one "false"
+    /// notice at start-up, as phones do.
+    virtual void onApplicationPause(bool paused) { (void)paused; }
+    /// The app is about to close.
+    virtual void onApplicationQuit() {}
+
     // Visibility to the main camera of a renderer on this object.
     virtual void onBecameVisible() {}
     virtual void onBecameInvisible() {}

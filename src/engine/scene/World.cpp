@@ -590,6 +590,22 @@ void World::finishFrame() {
     }
 }
 
+void World::notifyApplicationPause(bool paused) {
+    auto& list = mImpl->components;
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = list[i]; c && c->isActiveAndEnabled())
+            guarded(c, "onApplicationPause", [c, paused] { c->onApplicationPause(paused); });
+}
+
+void World::notifyApplicationQuit() {
+    auto& list = mImpl->components;
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = list[i]; c && c->isActiveAndEnabled())
+            guarded(c, "onApplicationQuit", [c] { c->onApplicationQuit(); });
+}
+
 void World::addSystem(Phase phase, std::string name, SystemStep fn) {
     mImpl->systems.push_back({phase, std::move(name), std::move(fn)});
 }

@@ -100,6 +100,10 @@ public:
     /// Loads a scene now, outside any frame (start-up and tests).
     bool loadSceneNow(std::string_view scene);
 
+    /// Tells every active component that the app paused or resumed, or is quitting.
+    void notifyApplicationPause(bool paused);
+    void notifyApplicationQuit();
+
     // Time.
     Clock& clock() { return mClock; }
     const Clock& clock() const { return mClock; }
