@@ -1,8 +1,8 @@
 #include "Atlas.h"
 
-#include <pugixml.hpp>
 #include <stb_image.h>
 #include <stb_rect_pack.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <charconv>

@@ -9,9 +9,9 @@
 namespace assets {
 namespace {
 
-constexpr double kClipPeak = 0.999;    // a -1 dBFS level leaves room for the codec's overshoot
-constexpr double kSilentPeak = 0.01;   // -40 dBFS
-constexpr double kSilentRms = 0.001;   // -60 dBFS
+constexpr double kClipPeak = 0.999;   // a -1 dBFS level leaves room for the codec's overshoot
+constexpr double kSilentPeak = 0.01;  // -40 dBFS
+constexpr double kSilentRms = 0.001;  // -60 dBFS
 
 std::vector<std::string> words(std::string_view line) {
     std::vector<std::string> out;
@@ -82,7 +82,8 @@ Recipe parseRecipe(std::string_view text, const std::string& file) {
             throw std::runtime_error(file + ":" + std::to_string(number) + ": " + what);
         };
         if (w[0] == "layer") {
-            if (w.size() < 3 || !isName(w[1])) fail("expected \"layer NAME EFFECT...\" with a name of a-z, 0-9, _");
+            if (w.size() < 3 || !isName(w[1]))
+                fail("expected \"layer NAME EFFECT...\" with a name of a-z, 0-9, _");
             for (const Layer& l : recipe.layers) {
                 if (l.name == w[1]) fail("layer \"" + w[1] + "\" is given twice");
             }
@@ -93,7 +94,8 @@ Recipe parseRecipe(std::string_view text, const std::string& file) {
         } else if (w[0] == "peak") {
             bool ok = false;
             recipe.peakDb = w.size() == 2 ? parseDouble(w[1], ok) : 0;
-            if (!ok || recipe.peakDb > 0 || recipe.peakDb < -30) fail("expected \"peak DB\" between -30 and 0");
+            if (!ok || recipe.peakDb > 0 || recipe.peakDb < -30)
+                fail("expected \"peak DB\" between -30 and 0");
         } else {
             fail("expected \"layer\", \"master\" or \"peak\", not \"" + w[0] + "\"");
         }
@@ -135,7 +137,8 @@ double midiSeconds(const std::vector<unsigned char>& bytes) {
     r.fixed(2);  // format
     unsigned tracks = r.fixed(2);
     unsigned division = r.fixed(2);
-    if (division == 0 || (division & 0x8000)) throw std::runtime_error("only ticks per quarter note are read");
+    if (division == 0 || (division & 0x8000))
+        throw std::runtime_error("only ticks per quarter note are read");
 
     std::map<unsigned long, unsigned> tempo{{0, 500000}};  // tick -> microseconds a quarter
     unsigned long lastTick = 0;

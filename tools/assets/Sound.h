@@ -26,7 +26,7 @@ struct Recipe {
 Recipe parseRecipe(std::string_view text, const std::string& file);
 
 struct Levels {
-    double peak = 0;     // largest absolute sample, 1 is full scale
+    double peak = 0;  // largest absolute sample, 1 is full scale
     double rms = 0;
     double seconds = 0;
 };

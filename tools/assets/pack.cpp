@@ -7,9 +7,9 @@
 // data-pivot and data-border on the group become the sprite's pivot and nine-slice border.
 // Each sheet is drawn once; a family costs one run of rsvg-convert whatever its size.
 
-#include <pugixml.hpp>
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <charconv>
@@ -81,12 +81,14 @@ std::vector<Picture> picturesOf(const fs::path& sheet) {
         if (p.sprite.name.empty()) continue;
         std::string what = sheet.string() + ": " + p.id;
         for (pugi::xml_node up = g.parent(); up; up = up.parent()) {
-            if (up.attribute("transform")) throw std::runtime_error(what + ": lies inside a transformed group");
+            if (up.attribute("transform"))
+                throw std::runtime_error(what + ": lies inside a transformed group");
         }
         pugi::xml_node frame = g.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; });
         if (std::string(frame.name()) != "rect" ||
             std::string(frame.attribute("class").as_string()).find("frame") == std::string::npos)
-            throw std::runtime_error(what + ": the first child must be <rect class=\"frame\" width=.. height=..>");
+            throw std::runtime_error(what +
+                                     ": the first child must be <rect class=\"frame\" width=.. height=..>");
         auto [dx, dy] = translation(g.attribute("transform").as_string(), what);
         p.x = dx + wholeNumber(frame.attribute("x").as_string("0"), what + ": frame x");
         p.y = dy + wholeNumber(frame.attribute("y").as_string("0"), what + ": frame y");
@@ -101,7 +103,8 @@ std::vector<Picture> picturesOf(const fs::path& sheet) {
             !e.empty())
             throw std::runtime_error(what + ": data-border " + e);
         for (const Picture& other : pictures) {
-            if (p.x < other.x + other.w && other.x < p.x + p.w && p.y < other.y + other.h && other.y < p.y + p.h)
+            if (p.x < other.x + other.w && other.x < p.x + p.w && p.y < other.y + other.h &&
+                other.y < p.y + p.h)
                 throw std::runtime_error(what + ": its frame overlaps that of " + other.id);
         }
         pictures.push_back(std::move(p));
@@ -126,8 +129,8 @@ int render(const fs::path& sheet, const fs::path& css, const fs::path& outDir) {
     std::vector<Picture> pictures = picturesOf(sheet);
     fs::create_directories(outDir);
     fs::path drawn = outDir / ("." + family + ".sheet.png");
-    assets::runOrThrow({"rsvg-convert", "-z", std::to_string(kScale), "-s", css.string(), "-o", drawn.string(),
-                        sheet.string()});
+    assets::runOrThrow({"rsvg-convert", "-z", std::to_string(kScale), "-s", css.string(), "-o",
+                        drawn.string(), sheet.string()});
 
     int sheetW = 0, sheetH = 0, channels = 0;
     std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(drawn.c_str(), &sheetW, &sheetH, &channels, 4),
@@ -138,7 +141,8 @@ int render(const fs::path& sheet, const fs::path& css, const fs::path& outDir) {
     std::vector<Sprite> sprites;
     for (const Picture& p : pictures) {
         if ((p.x + p.w) * kScale > sheetW || (p.y + p.h) * kScale > sheetH || p.x < 0 || p.y < 0)
-            throw std::runtime_error(sheet.string() + ": " + p.id + " lies outside the sheet's width and height");
+            throw std::runtime_error(sheet.string() + ": " + p.id +
+                                     " lies outside the sheet's width and height");
         Sprite sprite = p.sprite;
         sprite.w = p.w * kScale;
         sprite.h = p.h * kScale;
@@ -150,9 +154,11 @@ int render(const fs::path& sheet, const fs::path& css, const fs::path& outDir) {
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         const Sprite& s = sprites[i];
         for (int row = 0; row < s.h; ++row) {
-            std::size_t from = (static_cast<std::size_t>(pictures[i].y * kScale + row) * sheetW + pictures[i].x * kScale) * 4;
-            std::memcpy(&atlas[(static_cast<std::size_t>(s.y + row) * layout.width + s.x) * 4], pixels.get() + from,
-                        static_cast<std::size_t>(s.w) * 4);
+            std::size_t from =
+                (static_cast<std::size_t>(pictures[i].y * kScale + row) * sheetW + pictures[i].x * kScale) *
+                4;
+            std::memcpy(&atlas[(static_cast<std::size_t>(s.y + row) * layout.width + s.x) * 4],
+                        pixels.get() + from, static_cast<std::size_t>(s.w) * 4);
         }
     }
 
@@ -162,7 +168,8 @@ int render(const fs::path& sheet, const fs::path& css, const fs::path& outDir) {
         throw std::runtime_error("cannot write " + temp.string());
     fs::rename(temp, image);
 
-    std::sort(sprites.begin(), sprites.end(), [](const Sprite& a, const Sprite& b) { return a.name < b.name; });
+    std::sort(sprites.begin(), sprites.end(),
+              [](const Sprite& a, const Sprite& b) { return a.name < b.name; });
     writeFile(outDir / (family + ".xml"), assets::indexXml(image.filename().string(), kScale, sprites));
     std::printf("%s: %zu pictures on %dx%d\n", family.c_str(), sprites.size(), layout.width, layout.height);
     return 0;

@@ -4,8 +4,9 @@
 //   kestrova-sound effect RECIPE.sox OUT.ogg
 //   kestrova-sound music TUNE.abc OUT.ogg --soundfont FILE.sf2
 //
-// Effects are mono, tunes stereo, both at 44.1 kHz. A tune is rendered with its release and reverb
-// tail, which is then folded onto its start so that the clip loops without a gap or a cut.
+// Effects are mono, tunes stereo, both at 44.1 kHz; sox runs repeatably (-R), so the same recipe
+// gives the same clip. A tune is rendered with its release and reverb tail, which is then folded
+// onto its start so that the clip loops without a gap or a cut.
 
 #include <algorithm>
 #include <cstdio>
@@ -59,7 +60,8 @@ private:
 /// Throws when sox reported clipping in a stage; its samples are whole numbers inside, so anything
 /// above full scale between stages is lost rather than kept for the final levelling.
 void refuseClipping(const std::string& log, const std::string& what) {
-    if (log.find("clipped") != std::string::npos) throw std::runtime_error(what + ": sox clipped samples:\n" + log);
+    if (log.find("clipped") != std::string::npos)
+        throw std::runtime_error(what + ": sox clipped samples:\n" + log);
 }
 
 /// Applies the master chain with headroom, levels the result to the peak and encodes it. Lossy
@@ -68,21 +70,23 @@ void refuseClipping(const std::string& log, const std::string& what) {
 void finish(const std::string& mixed, const Parts& parts, const fs::path& out, double peakDb,
             const std::vector<std::string>& master) {
     std::string mastered = parts("mastered.wav");
-    refuseClipping(assets::runOrThrow(concat(concat({"sox", "-V2", mixed}, kFloatWav),
+    refuseClipping(assets::runOrThrow(concat(concat({"sox", "-R", "-V2", mixed}, kFloatWav),
                                              concat({mastered, "gain", "-n", "-12"}, master))),
                    out.string());
     fs::path temp = out;
     temp += ".tmp.ogg";
     assets::Levels levels;
     for (double db = peakDb; db >= peakDb - 3; db -= 0.5) {
-        assets::runOrThrow({"sox", "-V2", mastered, "-C", kQuality, temp.string(), "gain", "-n", std::to_string(db)});
-        levels = assets::parseStat(assets::runOrThrow({"sox", temp.string(), "-n", "stat"}));
+        assets::runOrThrow(
+            {"sox", "-R", "-V2", mastered, "-C", kQuality, temp.string(), "gain", "-n", std::to_string(db)});
+        levels = assets::parseStat(assets::runOrThrow({"sox", "-R", temp.string(), "-n", "stat"}));
         if (assets::judge(levels) != "clips") break;
     }
     if (std::string why = assets::judge(levels); !why.empty()) {
         fs::remove(temp);
-        throw std::runtime_error(out.string() + " " + why + ": peak " + std::to_string(levels.peak) + ", RMS " +
-                                 std::to_string(levels.rms) + ", " + std::to_string(levels.seconds) + " s");
+        throw std::runtime_error(out.string() + " " + why + ": peak " + std::to_string(levels.peak) +
+                                 ", RMS " + std::to_string(levels.rms) + ", " +
+                                 std::to_string(levels.seconds) + " s");
     }
     fs::rename(temp, out);
     std::printf("%s: %.2f s, peak %.3f, RMS %.3f\n", out.filename().c_str(), levels.seconds, levels.peak,
@@ -94,11 +98,11 @@ void effect(const fs::path& recipeFile, const fs::path& out) {
     Parts parts(out);
     std::vector<std::vector<std::string>> renders;
     // sox -m scales each input by 1/n, so the sum can't clip; the levelling afterwards restores it.
-    std::vector<std::string> mix = {"sox", "-V2", "-m"};
+    std::vector<std::string> mix = {"sox", "-R", "-V2", "-m"};
     for (const assets::Layer& layer : recipe.layers) {
         std::string wav = parts(layer.name + ".wav");
-        renders.push_back(
-            concat(concat({"sox", "-V2", "-n", "-r", kRate, "-c", "1"}, kFloatWav), concat({wav}, layer.effects)));
+        renders.push_back(concat(concat({"sox", "-R", "-V2", "-n", "-r", kRate, "-c", "1"}, kFloatWav),
+                                 concat({wav}, layer.effects)));
         mix.push_back(wav);
     }
     std::vector<assets::RunResult> results = assets::runAll(renders, 2);
@@ -126,19 +130,22 @@ void music(const fs::path& tune, const fs::path& out, const fs::path& soundfont)
     if (loop <= 0) throw std::runtime_error(tune.string() + ": the tune is empty");
 
     std::string rendered = parts("rendered.wav");
-    assets::runOrThrow({"fluidsynth", "-ni", "-q", "-g", "0.5", "-r", kRate, "-F", rendered, soundfont.string(), midi});
+    assets::runOrThrow(
+        {"fluidsynth", "-ni", "-q", "-g", "0.5", "-r", kRate, "-F", rendered, soundfont.string(), midi});
     std::string body = parts("body.wav"), tail = parts("tail.wav"), looped = parts("looped.wav");
     std::string at = std::to_string(loop);
-    assets::runOrThrow(concat(concat({"sox", rendered}, kFloatWav), {body, "trim", "0", at}));
-    double renderedSeconds = assets::parseStat(assets::runOrThrow({"sox", rendered, "-n", "stat"})).seconds;
+    assets::runOrThrow(concat(concat({"sox", "-R", rendered}, kFloatWav), {body, "trim", "0", at}));
+    double renderedSeconds =
+        assets::parseStat(assets::runOrThrow({"sox", "-R", rendered, "-n", "stat"})).seconds;
     if (renderedSeconds <= loop + 0.01) {
         finish(body, parts, out, -1.0, {});
         return;
     }
-    assets::runOrThrow(concat(concat({"sox", rendered}, kFloatWav), {tail, "trim", at}));
+    assets::runOrThrow(concat(concat({"sox", "-R", rendered}, kFloatWav), {tail, "trim", at}));
     // The tail that rings past the loop's end plays again over its start, as it would on the next pass.
-    refuseClipping(assets::runOrThrow(concat(concat({"sox", "-V2", "-m", body, tail}, kFloatWav), {looped})),
-                   tune.string());
+    refuseClipping(
+        assets::runOrThrow(concat(concat({"sox", "-R", "-V2", "-m", body, tail}, kFloatWav), {looped})),
+        tune.string());
     finish(looped, parts, out, -1.0, {});
 }
 

@@ -64,7 +64,8 @@ protected:
     void TearDown() override { fs::remove_all(mDir); }
 
     std::vector<std::string> check(const std::string& sprites, const std::string& image = "kit.png") {
-        std::ofstream(mDir / "kit.xml") << "<atlas image=\"" << image << "\" scale=\"2\">" << sprites << "</atlas>";
+        std::ofstream(mDir / "kit.xml")
+            << "<atlas image=\"" << image << "\" scale=\"2\">" << sprites << "</atlas>";
         return checkIndex((mDir / "kit.xml").string());
     }
 

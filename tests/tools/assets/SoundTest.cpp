@@ -24,7 +24,8 @@ TEST(SoundRecipe, ReadsLayersMasterAndPeak) {
     EXPECT_EQ(r.layers[1].effects.back(), "0.03");
     EXPECT_EQ(r.master, (std::vector<std::string>{"reverb", "40"}));
     EXPECT_DOUBLE_EQ(r.peakDb, -1.5);
-    EXPECT_DOUBLE_EQ(parseRecipe("layer a synth 0.1 sine 440\n", "a.sox").peakDb, -1.0) << "the default level";
+    EXPECT_DOUBLE_EQ(parseRecipe("layer a synth 0.1 sine 440\n", "a.sox").peakDb, -1.0)
+        << "the default level";
 }
 
 TEST(SoundRecipe, RejectsMalformedRecipesWithFileAndLine) {
@@ -71,11 +72,10 @@ TEST(SoundLevels, RefusesClipsThatClipOrAreSilent) {
         std::string verdict;
     };
     const std::vector<Case> cases = {
-        {{0.891, 0.12, 0.5}, ""},          // -1 dBFS
-        {{0.999, 0.3, 0.5}, "clips"},      // a decoder clamps overshoot to full scale
-        {{1.0, 0.3, 0.5}, "clips"},
-        {{0.005, 0.002, 1.0}, "silent"},   // below -40 dBFS
-        {{0.5, 0.0005, 1.0}, "silent"},    // a single click in a second of nothing
+        {{0.891, 0.12, 0.5}, ""},      // -1 dBFS
+        {{0.999, 0.3, 0.5}, "clips"},  // a decoder clamps overshoot to full scale
+        {{1.0, 0.3, 0.5}, "clips"},     {{0.005, 0.002, 1.0}, "silent"},  // below -40 dBFS
+        {{0.5, 0.0005, 1.0}, "silent"},  // a single click in a second of nothing
         {{0.5, 0.1, 0.0}, "silent"},
     };
     for (const Case& c : cases) EXPECT_EQ(judge(c.levels), c.verdict) << c.levels.peak << " " << c.levels.rms;
