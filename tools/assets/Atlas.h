@@ -1,0 +1,39 @@
+#pragma once
+// Atlas building blocks: where the pictures of a family go on one image, and the index that tells the
+// renderer where each sprite lies (see docs/content-formats.md, "Pictures").
+
+#include <string>
+#include <vector>
+
+namespace assets {
+
+struct Sprite {
+    std::string name;  // resource path, "UITexture/kit/panel"
+    int x = 0, y = 0;  // atlas pixels from the top left
+    int w = 0, h = 0;
+    std::string pivot = "0.5 0.5";  // 0..1 from the bottom left
+    std::string border;             // nine-slice "left bottom right top" in design pixels, or empty
+};
+
+struct Layout {
+    int width = 0, height = 0;
+};
+
+/// Places every sprite (reading w and h, writing x and y) on the smallest power-of-two image up to
+/// `maxSize` that holds them all with `padding` transparent pixels between neighbours. Throws when
+/// they don't fit.
+Layout pack(std::vector<Sprite>& sprites, int padding, int maxSize);
+
+/// The resource path of an SVG group id ("UITexture__kit__panel"), or empty when the id names no picture.
+std::string resourcePathOfId(const std::string& id);
+
+/// Checks a data-pivot ("x y") or data-border ("l b r t") value; returns what is wrong, or empty.
+std::string checkNumbers(const std::string& value, int count);
+
+std::string indexXml(const std::string& image, int scale, const std::vector<Sprite>& sprites);
+
+/// Everything wrong with the index at `path` and its image: unreadable XML, a missing image, a sprite
+/// outside it, a malformed pivot or border, a border wider than its sprite, a name given twice.
+std::vector<std::string> checkIndex(const std::string& path);
+
+}  // namespace assets

@@ -1,0 +1,220 @@
+// kestrova-pack: renders the pictures of one SVG sheet and packs them into an atlas image and index.
+//
+//   kestrova-pack render SHEET.svg --css PALETTE.css --out DIR
+//   kestrova-pack check INDEX.xml...
+//
+// Every group whose id holds "__" is a picture; its id is its resource path with "/" written "__".
+// data-pivot and data-border on the group become the sprite's pivot and nine-slice border.
+// Each sheet is drawn once; a family costs one run of rsvg-convert whatever its size.
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Atlas.h"
+#include "Spawn.h"
+
+namespace fs = std::filesystem;
+using assets::Sprite;
+
+namespace {
+
+constexpr int kScale = 2;    // pictures are drawn at twice their design size
+constexpr int kPadding = 2;  // transparent pixels between sprites, so filtering never bleeds
+constexpr int kMaxSize = 4096;
+
+struct Picture {
+    std::string id;
+    int x = 0, y = 0, w = 0, h = 0;  // the frame on the sheet, design pixels
+    Sprite sprite;
+};
+
+int wholeNumber(const std::string& text, const std::string& what) {
+    int v = 0;
+    auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (err != std::errc() || end != text.data() + text.size())
+        throw std::runtime_error(what + " must be a whole number of design pixels, not \"" + text + "\"");
+    return v;
+}
+
+/// The offset of `translate(x,y)`, the one transform a picture may carry.
+std::pair<int, int> translation(const std::string& transform, const std::string& what) {
+    if (transform.empty()) return {0, 0};
+    std::string inner = transform;
+    if (inner.rfind("translate(", 0) != 0 || inner.back() != ')')
+        throw std::runtime_error(what + ": the only transform a picture may have is translate(x,y)");
+    inner = inner.substr(10, inner.size() - 11);
+    std::replace(inner.begin(), inner.end(), ',', ' ');
+    std::istringstream in(inner);
+    std::string x, y = "0";
+    in >> x >> y;
+    return {wholeNumber(x, what + ": translate"), wholeNumber(y, what + ": translate")};
+}
+
+// A picture is a group whose id holds "__"; its first child is a rect of class "frame" that gives its
+// extent on the sheet. The sheet is drawn once and the frames are cut out of it, since a picture drawn
+// alone loses its filters and opacity in the SVG renderer we use.
+std::vector<Picture> picturesOf(const fs::path& sheet) {
+    pugi::xml_document doc;
+    if (pugi::xml_parse_result r = doc.load_file(sheet.c_str()); !r)
+        throw std::runtime_error(sheet.string() + ": " + r.description() + " at byte " +
+                                 std::to_string(r.offset));
+    std::vector<Picture> pictures;
+    for (pugi::xpath_node found : doc.select_nodes("//*[local-name()='g'][@id]")) {
+        pugi::xml_node g = found.node();
+        Picture p;
+        p.id = g.attribute("id").as_string();
+        p.sprite.name = assets::resourcePathOfId(p.id);
+        if (p.sprite.name.empty()) continue;
+        std::string what = sheet.string() + ": " + p.id;
+        for (pugi::xml_node up = g.parent(); up; up = up.parent()) {
+            if (up.attribute("transform"))
+                throw std::runtime_error(what + ": lies inside a transformed group");
+        }
+        pugi::xml_node frame = g.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; });
+        if (std::string(frame.name()) != "rect" ||
+            std::string(frame.attribute("class").as_string()).find("frame") == std::string::npos)
+            throw std::runtime_error(what +
+                                     ": the first child must be <rect class=\"frame\" width=.. height=..>");
+        auto [dx, dy] = translation(g.attribute("transform").as_string(), what);
+        p.x = dx + wholeNumber(frame.attribute("x").as_string("0"), what + ": frame x");
+        p.y = dy + wholeNumber(frame.attribute("y").as_string("0"), what + ": frame y");
+        p.w = wholeNumber(frame.attribute("width").as_string(), what + ": frame width");
+        p.h = wholeNumber(frame.attribute("height").as_string(), what + ": frame height");
+        if (p.w <= 0 || p.h <= 0) throw std::runtime_error(what + ": the frame is empty");
+        if (pugi::xml_attribute pivot = g.attribute("data-pivot")) p.sprite.pivot = pivot.as_string();
+        if (pugi::xml_attribute border = g.attribute("data-border")) p.sprite.border = border.as_string();
+        if (std::string e = assets::checkNumbers(p.sprite.pivot, 2); !e.empty())
+            throw std::runtime_error(what + ": data-pivot " + e);
+        if (std::string e = assets::checkNumbers(p.sprite.border.empty() ? "0 0 0 0" : p.sprite.border, 4);
+            !e.empty())
+            throw std::runtime_error(what + ": data-border " + e);
+        for (const Picture& other : pictures) {
+            if (p.x < other.x + other.w && other.x < p.x + p.w && p.y < other.y + other.h &&
+                other.y < p.y + p.h)
+                throw std::runtime_error(what + ": its frame overlaps that of " + other.id);
+        }
+        pictures.push_back(std::move(p));
+    }
+    if (pictures.empty()) throw std::runtime_error(sheet.string() + ": no group has a picture id");
+    return pictures;
+}
+
+void writeFile(const fs::path& path, const std::string& text) {
+    fs::path temp = path;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary);
+        out << text;
+        if (!out.flush()) throw std::runtime_error("cannot write " + temp.string());
+    }
+    fs::rename(temp, path);
+}
+
+int render(const fs::path& sheet, const fs::path& css, const fs::path& outDir) {
+    std::string family = sheet.stem().string();
+    std::vector<Picture> pictures = picturesOf(sheet);
+    fs::create_directories(outDir);
+    fs::path drawn = outDir / ("." + family + ".sheet.png");
+    assets::runOrThrow({"rsvg-convert", "-z", std::to_string(kScale), "-s", css.string(), "-o",
+                        drawn.string(), sheet.string()});
+
+    int sheetW = 0, sheetH = 0, channels = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(drawn.c_str(), &sheetW, &sheetH, &channels, 4),
+                                                     stbi_image_free);
+    fs::remove(drawn);
+    if (!pixels) throw std::runtime_error("cannot read the drawn sheet " + drawn.string());
+
+    std::vector<Sprite> sprites;
+    for (const Picture& p : pictures) {
+        if ((p.x + p.w) * kScale > sheetW || (p.y + p.h) * kScale > sheetH || p.x < 0 || p.y < 0)
+            throw std::runtime_error(sheet.string() + ": " + p.id +
+                                     " lies outside the sheet's width and height");
+        Sprite sprite = p.sprite;
+        sprite.w = p.w * kScale;
+        sprite.h = p.h * kScale;
+        sprites.push_back(sprite);
+    }
+
+    assets::Layout layout = assets::pack(sprites, kPadding, kMaxSize);
+    std::vector<stbi_uc> atlas(static_cast<std::size_t>(layout.width) * layout.height * 4, 0);
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        const Sprite& s = sprites[i];
+        for (int row = 0; row < s.h; ++row) {
+            std::size_t from =
+                (static_cast<std::size_t>(pictures[i].y * kScale + row) * sheetW + pictures[i].x * kScale) *
+                4;
+            std::memcpy(&atlas[(static_cast<std::size_t>(s.y + row) * layout.width + s.x) * 4],
+                        pixels.get() + from, static_cast<std::size_t>(s.w) * 4);
+        }
+    }
+
+    fs::path image = outDir / (family + ".png");
+    fs::path temp = outDir / (family + ".png.tmp");
+    if (!stbi_write_png(temp.c_str(), layout.width, layout.height, 4, atlas.data(), layout.width * 4))
+        throw std::runtime_error("cannot write " + temp.string());
+    fs::rename(temp, image);
+
+    std::sort(sprites.begin(), sprites.end(),
+              [](const Sprite& a, const Sprite& b) { return a.name < b.name; });
+    writeFile(outDir / (family + ".xml"), assets::indexXml(image.filename().string(), kScale, sprites));
+    std::printf("%s: %zu pictures on %dx%d\n", family.c_str(), sprites.size(), layout.width, layout.height);
+    return 0;
+}
+
+int check(const std::vector<std::string>& indexes) {
+    int errors = 0;
+    for (const std::string& index : indexes) {
+        for (const std::string& e : assets::checkIndex(index)) {
+            std::fprintf(stderr, "%s\n", e.c_str());
+            ++errors;
+        }
+    }
+    if (errors == 0) std::printf("%zu atlas indexes are sound\n", indexes.size());
+    return errors == 0 ? 0 : 1;
+}
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: kestrova-pack render SHEET.svg --css PALETTE.css --out DIR\n"
+                 "       kestrova-pack check INDEX.xml...\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    try {
+        if (args.size() >= 2 && args[0] == "check") return check({args.begin() + 1, args.end()});
+        if (args.size() < 2 || args[0] != "render") return usage();
+        fs::path sheet = args[1], css, out;
+        for (std::size_t i = 2; i + 1 < args.size(); i += 2) {
+            if (args[i] == "--css") {
+                css = args[i + 1];
+            } else if (args[i] == "--out") {
+                out = args[i + 1];
+            } else {
+                return usage();
+            }
+        }
+        if (css.empty() || out.empty()) return usage();
+        return render(sheet, css, out);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kestrova-pack: %s\n", e.what());
+        return 1;
+    }
+}
