@@ -30,13 +30,11 @@ Camera* Camera::main() {
 }
 
 Rect Camera::screenRect() const {
-    return {mViewportOrigin.x * kDesignWidth, mViewportOrigin.y * kDesignHeight, mViewportSize.x * kDesignWidth,
-            mViewportSize.y * kDesignHeight};
+    return {mViewportOrigin.x * kDesignWidth, mViewportOrigin.y * kDesignHeight,
+            mViewportSize.x * kDesignWidth, mViewportSize.y * kDesignHeight};
 }
 
-float Camera::pixelsPerUnit() const {
-    return screenRect().h / (2 * std::max(mOrthographicSize, 1e-4f));
-}
+float Camera::pixelsPerUnit() const { return screenRect().h / (2 * std::max(mOrthographicSize, 1e-4f)); }
 
 Vec2 Camera::center() const {
     const Vec3 p = transform().position();
@@ -47,14 +45,16 @@ Vec2 Camera::worldToScreen(Vec3 world) const {
     const Rect screen = screenRect();
     const float ppu = pixelsPerUnit();
     const Vec2 c = center();
-    return {screen.x + screen.w * 0.5f + (world.x - c.x) * ppu, screen.y + screen.h * 0.5f + (world.y - c.y) * ppu};
+    return {screen.x + screen.w * 0.5f + (world.x - c.x) * ppu,
+            screen.y + screen.h * 0.5f + (world.y - c.y) * ppu};
 }
 
 Vec3 Camera::screenToWorld(Vec2 s) const {
     const Rect screen = screenRect();
     const float ppu = pixelsPerUnit();
     const Vec2 c = center();
-    return {c.x + (s.x - screen.x - screen.w * 0.5f) / ppu, c.y + (s.y - screen.y - screen.h * 0.5f) / ppu, 0};
+    return {c.x + (s.x - screen.x - screen.w * 0.5f) / ppu, c.y + (s.y - screen.y - screen.h * 0.5f) / ppu,
+            0};
 }
 
 Rect Camera::visibleRect() const {

@@ -12,7 +12,7 @@ constexpr float kDesignWidth = 960;
 constexpr float kDesignHeight = 540;
 
 struct Letterbox {
-    float scale = 1;  // target pixels per design pixel
+    float scale = 1;                 // target pixels per design pixel
     float offsetX = 0, offsetY = 0;  // target pixels from the top left to the design screen's top left
 
     static Letterbox fit(float targetWidth, float targetHeight) {

@@ -88,7 +88,9 @@ public:
         }
     }
 
-    void pushClip(const Rect& rect) override { mClips.push_back(intersect(mClips.back(), mMapping.pixels(rect))); }
+    void pushClip(const Rect& rect) override {
+        mClips.push_back(intersect(mClips.back(), mMapping.pixels(rect)));
+    }
     void popClip() override {
         if (mClips.size() > 1) mClips.pop_back();
     }
@@ -105,8 +107,8 @@ public:
             mIndices.clear();
             return;  // it could not be uploaded: that was reported, the rest of the frame goes on
         }
-        SDL_RenderGeometry(mSdl, texture, mVertices.data(), static_cast<int>(mVertices.size()), mIndices.data(),
-                           static_cast<int>(mIndices.size()));
+        SDL_RenderGeometry(mSdl, texture, mVertices.data(), static_cast<int>(mVertices.size()),
+                           mIndices.data(), static_cast<int>(mIndices.size()));
         ++mStats.drawCalls;
         mVertices.clear();
         mIndices.clear();
@@ -255,7 +257,8 @@ void Renderer::drawFrame() {
 const Image& Renderer::drawOffscreen() {
     if (!mOffscreen) {
         auto target = std::make_unique<Target>();
-        target->surface = SDL_CreateRGBSurfaceWithFormat(0, kShotWidth, kShotHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        target->surface =
+            SDL_CreateRGBSurfaceWithFormat(0, kShotWidth, kShotHeight, 32, SDL_PIXELFORMAT_RGBA32);
         target->sdl = target->surface ? SDL_CreateSoftwareRenderer(target->surface) : nullptr;
         if (!target->sdl) {
             log::error("cannot make the offscreen target: {}", SDL_GetError());
@@ -284,9 +287,9 @@ bool savePng(const Image& image, const std::filesystem::path& file, std::string*
     };
     if (image.pixels.empty() || image.pixels.size() != static_cast<size_t>(image.width) * image.height)
         return fail("no picture to write");
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()),
-                                                              image.width, image.height, 32, image.width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return fail(SDL_GetError());
     // Written beside and renamed, so a reader never sees half a picture.
     std::filesystem::path temporary = file;

@@ -19,8 +19,10 @@ struct Family {
     std::string_view file;
 };
 constexpr Family kFamilies[] = {
-    {"Play", "Play-Regular.ttf"},          {"Play-Bold", "Play-Bold.ttf"},
-    {"BebasNeue", "BebasNeue-Regular.otf"}, {"Bebas Neue", "BebasNeue-Regular.otf"},
+    {"Play", "Play-Regular.ttf"},
+    {"Play-Bold", "Play-Bold.ttf"},
+    {"BebasNeue", "BebasNeue-Regular.otf"},
+    {"Bebas Neue", "BebasNeue-Regular.otf"},
     {"BebasNeue-Bold", "BebasNeue-Bold.otf"},
 };
 constexpr std::string_view kDefaultFamily = "Play";
@@ -51,8 +53,8 @@ char32_t decodeUtf8(std::string_view s, size_t& i) {
 
 /// Ideographs and kana may break a line between any two of them.
 bool breaksAnywhere(char32_t cp) {
-    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-           (cp >= 0xFF00 && cp <= 0xFFEF);
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
+           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
 }
 
 bool isSpace(char32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000; }
@@ -119,7 +121,8 @@ GlyphCache::Face* GlyphCache::face(std::string_view family, int pixelSize) {
                                   [family](const Family& f) { return f.name == family; });
         if (known == std::end(kFamilies)) {
             static std::set<std::string, std::less<>> reported;
-            if (reported.emplace(family).second) log::warn("unknown font {}, using {}", family, kDefaultFamily);
+            if (reported.emplace(family).second)
+                log::warn("unknown font {}, using {}", family, kDefaultFamily);
             return face(kDefaultFamily, pixelSize);
         }
         fileName = known->file;
@@ -181,8 +184,8 @@ const GlyphCache::Glyph* GlyphCache::glyph(Face& face, char32_t codepoint) {
     }
     std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h);
     for (int row = 0; row < h; ++row)
-        std::memcpy(&pixels[static_cast<size_t>(row) * w], static_cast<std::uint8_t*>(rgba->pixels) + row * rgba->pitch,
-                    static_cast<size_t>(w) * 4);
+        std::memcpy(&pixels[static_cast<size_t>(row) * w],
+                    static_cast<std::uint8_t*>(rgba->pixels) + row * rgba->pitch, static_cast<size_t>(w) * 4);
     SDL_FreeSurface(rgba);
     mStore.updateTexture(page->texture, page->x, page->y, w, h, pixels.data());
     g.texture = page->texture;
@@ -225,7 +228,8 @@ TextLayout GlyphCache::layout(const std::vector<TextRun>& runs, const TextLayout
         Face* spare = fallback(pixels);
         const float ascent = primary && primary->font ? TTF_FontAscent(primary->font) * scale : run.size;
         const float lineHeight =
-            (primary && primary->font ? TTF_FontLineSkip(primary->font) * scale : run.size) * options.lineSpacing;
+            (primary && primary->font ? TTF_FontLineSkip(primary->font) * scale : run.size) *
+            options.lineSpacing;
         char32_t previous = 0;
         Face* previousFace = nullptr;
         for (size_t i = 0; i < run.text.size();) {
@@ -233,8 +237,8 @@ TextLayout GlyphCache::layout(const std::vector<TextRun>& runs, const TextLayout
             const char32_t cp = decodeUtf8(run.text, i);
             if (cp == '\r') continue;
             Face* f = primary;
-            if (cp != '\n' && (!f || !f->font || !TTF_GlyphIsProvided32(f->font, cp)) && spare && spare->font &&
-                TTF_GlyphIsProvided32(spare->font, cp))
+            if (cp != '\n' && (!f || !f->font || !TTF_GlyphIsProvided32(f->font, cp)) && spare &&
+                spare->font && TTF_GlyphIsProvided32(spare->font, cp))
                 f = spare;
             const Glyph* g = cp == '\n' || !f ? nullptr : glyph(*f, cp);
             float width = g ? g->advance * scale : 0;
@@ -262,7 +266,8 @@ TextLayout GlyphCache::layout(const std::vector<TextRun>& runs, const TextLayout
                 break;
             }
             if (breaksAnywhere(item.cp) && end > start) lastBreak = end - 1;
-            if (options.wrapWidth > 0 && !isSpace(item.cp) && end > start && x + item.width > options.wrapWidth) {
+            if (options.wrapWidth > 0 && !isSpace(item.cp) && end > start &&
+                x + item.width > options.wrapWidth) {
                 if (lastBreak >= start) end = lastBreak + 1;
                 next = end;
                 break;
@@ -291,7 +296,8 @@ TextLayout GlyphCache::layout(const std::vector<TextRun>& runs, const TextLayout
         if (begin == end) {  // an empty line is as tall as the run it is in
             const int r = begin < count ? items[begin].run : (count ? items[count - 1].run : 0);
             const float size = runs.empty() ? 0 : runs[std::min<size_t>(r, runs.size() - 1)].size;
-            line.height = lineHeight(runs.empty() ? kDefaultFamily : runs[r].font, size) * options.lineSpacing;
+            line.height =
+                lineHeight(runs.empty() ? kDefaultFamily : runs[r].font, size) * options.lineSpacing;
             ascent = line.height * 0.8f;
         }
         line.baseline = -(top + ascent);
@@ -302,7 +308,9 @@ TextLayout GlyphCache::layout(const std::vector<TextRun>& runs, const TextLayout
     out.size.y = top;
 
     const float box = options.wrapWidth > 0 ? options.wrapWidth : out.size.x;
-    const float alignShare = options.align == TextAlign::Left ? 0 : options.align == TextAlign::Center ? 0.5f : 1;
+    const float alignShare = options.align == TextAlign::Left     ? 0
+                             : options.align == TextAlign::Center ? 0.5f
+                                                                  : 1;
     for (size_t l = 0; l < lineRanges.size(); ++l) {
         TextLine& line = out.lines[l];
         line.firstGlyph = static_cast<int>(out.glyphs.size());
@@ -318,8 +326,8 @@ TextLayout GlyphCache::layout(const std::vector<TextRun>& runs, const TextLayout
                 placed.u1 = g.u1;
                 placed.v1 = g.v1;
                 const float glyphTop = line.baseline + item.ascent;
-                placed.rect = {pen + g.offsetX * item.scale, glyphTop - g.height * item.scale, g.width * item.scale,
-                               g.height * item.scale};
+                placed.rect = {pen + g.offsetX * item.scale, glyphTop - g.height * item.scale,
+                               g.width * item.scale, g.height * item.scale};
                 placed.color = runs[item.run].color;
                 placed.run = item.run;
                 placed.byteOffset = item.byte;

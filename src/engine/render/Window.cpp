@@ -25,8 +25,8 @@ bool Platform::open(const WindowOptions& options, std::string* error) {
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    mWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    mWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
     if (mWindow) {
         mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!mRenderer) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
@@ -92,7 +92,9 @@ std::vector<AppEvent> Platform::pump(Input& input) {
 
 void Platform::handle(const SDL_Event& event, Input& input, std::vector<AppEvent>& events) {
     const Letterbox box = letterbox();
-    auto mouseAt = [&box](int x, int y) { return box.toDesign({static_cast<float>(x), static_cast<float>(y)}); };
+    auto mouseAt = [&box](int x, int y) {
+        return box.toDesign({static_cast<float>(x), static_cast<float>(y)});
+    };
     auto fingerAt = [this, &box](float nx, float ny) {
         int w = static_cast<int>(kDesignWidth), h = static_cast<int>(kDesignHeight);
         if (mWindow) SDL_GetWindowSize(mWindow, &w, &h);

@@ -26,8 +26,8 @@ public:
     void setFont(std::string font) { mFont = std::move(font); }
 
 private:
-    /// The text's block, laid out for `rasterScale` target pixels per design pixel; nullptr without a renderer.
-    /// With `anyScale`, a layout made for another scale will do (for bounds).
+    /// The text's block, laid out for `rasterScale` target pixels per design pixel; nullptr without a
+    /// renderer. With `anyScale`, a layout made for another scale will do (for bounds).
     const TextLayout* layout(float rasterScale, bool anyScale = false) const;
     /// Block design units to world.
     Vec2 place(Vec2 block, Vec2 blockSize) const;

@@ -2,8 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Letterbox.h"
-#include "engine/scene/World.h"
 #include "engine/render/RenderFixture.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 namespace {
@@ -69,13 +69,13 @@ TEST(LetterboxTest, MapsWindowPixelsToDesignPixelsThroughTheBars) {
         Vec2 pixel, design;
     };
     const Case cases[] = {
-        {960, 540, {0, 0}, {0, 540}},            // top left of the window is the top of the design screen
-        {1920, 1080, {960, 540}, {480, 270}},    // twice the size
-        {1920, 1080, {0, 1080}, {0, 0}},         // bottom left
-        {1000, 1000, {500, 500}, {480, 270}},    // a square window: bars above and below
-        {1000, 1000, {0, 218.75f}, {0, 540}},    // the top edge of the picture, under the bar
-        {1000, 1000, {0, 0}, {0, 750}},          // in the bar: above the screen
-        {2000, 540, {520, 0}, {0, 540}},         // a wide window: bars at the sides
+        {960, 540, {0, 0}, {0, 540}},          // top left of the window is the top of the design screen
+        {1920, 1080, {960, 540}, {480, 270}},  // twice the size
+        {1920, 1080, {0, 1080}, {0, 0}},       // bottom left
+        {1000, 1000, {500, 500}, {480, 270}},  // a square window: bars above and below
+        {1000, 1000, {0, 218.75f}, {0, 540}},  // the top edge of the picture, under the bar
+        {1000, 1000, {0, 0}, {0, 750}},        // in the bar: above the screen
+        {2000, 540, {520, 0}, {0, 540}},       // a wide window: bars at the sides
     };
     for (const Case& c : cases) {
         const Letterbox box = Letterbox::fit(c.width, c.height);

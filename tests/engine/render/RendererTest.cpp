@@ -5,10 +5,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderFixture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/World.h"
-#include "engine/render/RenderFixture.h"
 
 namespace engine {
 namespace {
@@ -115,7 +115,8 @@ TEST_F(RendererTest, SpritesOfOneAtlasBatchIntoOneDrawCall) {
     EXPECT_EQ(renderer.stats().drawCalls, 1);
 
     addSprite(world, "plain", {0, 0, 0}, {1, 1}, {1, 1, 1, 1});  // last in scene order: one more call
-    addSprite(world, "between", {0, 0, 0}, {1, 1}, {1, 1, 1, 1})->setOrder(-1);  // splits nothing: drawn first
+    addSprite(world, "between", {0, 0, 0}, {1, 1}, {1, 1, 1, 1})
+        ->setOrder(-1);  // splits nothing: drawn first
     renderer.drawOffscreen();
     EXPECT_EQ(renderer.stats().drawCalls, 3);
 }
@@ -174,10 +175,11 @@ TEST_F(RendererTest, ShotOfASmallSceneShowsEachThingWhereItStands) {
     ASSERT_EQ(shot.width, 1280);
     ASSERT_EQ(shot.height, 720);
     // 1280 x 720 shows the design screen at 4/3; world (0, 0) is its centre, 100 design pixels a unit.
-    expectColor(shot, 640, 360, {1, 0, 0});   // red
-    expectColor(shot, 587, 360, {1, 0, 0});   // red covers yellow, which lies behind it
-    expectColor(shot, 693, 360, {1, 1, 1});   // white lies in front of red
-    expectColor(shot, 300, 420, {0, 1, 0});   // the green picture hangs from its pivot, its top left, at (-3, 0)
+    expectColor(shot, 640, 360, {1, 0, 0});  // red
+    expectColor(shot, 587, 360, {1, 0, 0});  // red covers yellow, which lies behind it
+    expectColor(shot, 693, 360, {1, 1, 1});  // white lies in front of red
+    expectColor(shot, 300, 420,
+                {0, 1, 0});  // the green picture hangs from its pivot, its top left, at (-3, 0)
     expectColor(shot, 1000, 600, {0, 0, 1});  // background
     expectColor(shot, 20, 700, {1, 0, 1});    // the panel
     expectColor(shot, 1120, 90, {0, 1, 1});   // the map shows layer 10 at its centre, 25 pixels a unit
