@@ -3,6 +3,8 @@
 
 #include <glm/common.hpp>
 
+#include <string>
+
 #include "engine/render/Draw.h"
 
 namespace engine {
@@ -12,6 +14,10 @@ class Object;
 
 /// The renderer of the world the object lives in, or nullptr (no world, or a run without one).
 Renderer* rendererOf(const Object& object);
+
+/// The picture a drawable stretches over its mesh, into `frame`: none (plain colour) for an empty path.
+/// False when the path names a picture that is missing, so nothing should be drawn.
+bool pictureOf(const Object& object, const std::string& path, const SpriteFrame*& frame);
 
 /// The smallest rectangle around `count` points, grown by `pad` on every side.
 inline Rect boundsOf(const Vec2* points, int count, float pad = 0) {

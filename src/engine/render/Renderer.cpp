@@ -180,6 +180,14 @@ Renderer* rendererOf(const Object& object) {
     return world ? world->service<Renderer>() : nullptr;
 }
 
+bool pictureOf(const Object& object, const std::string& path, const SpriteFrame*& frame) {
+    frame = nullptr;
+    if (path.empty()) return true;
+    Renderer* renderer = rendererOf(object);
+    frame = renderer ? renderer->textures().sprite(path) : nullptr;
+    return frame != nullptr;
+}
+
 Color Image::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
     const std::uint32_t p = pixels[static_cast<size_t>(y) * width + x];

@@ -61,6 +61,32 @@ bool isSpace(char32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000; }
 
 }  // namespace
 
+constexpr std::string_view kAlignNames[] = {"left", "center", "right"};
+
+static bool parseAlign(std::string_view text, TextAlign& align) {
+    for (int i = 0; i < 3; ++i)
+        if (text == kAlignNames[i]) {
+            align = static_cast<TextAlign>(i);
+            return true;
+        }
+    return false;
+}
+
+bool FieldCodec<TextAlign>::fromText(TextAlign& f, std::string_view t, LoadContext&, std::string& err) {
+    if (parseAlign(t, f)) return true;
+    err = "expected left, center or right";
+    return false;
+}
+
+std::string FieldCodec<TextAlign>::toText(TextAlign f) {
+    return std::string(kAlignNames[static_cast<int>(f)]);
+}
+
+bool FieldCodec<TextAlign>::assign(TextAlign& f, const Value& v) {
+    auto text = v.to<std::string>();
+    return text && parseAlign(*text, f);
+}
+
 struct GlyphCache::Glyph {
     const Texture* texture = nullptr;
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;

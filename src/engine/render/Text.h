@@ -20,6 +20,14 @@ namespace engine {
 
 enum class TextAlign { Left, Center, Right };
 
+/// Written "left", "center" or "right" in prefabs.
+template <>
+struct FieldCodec<TextAlign> : PlainCodec<TextAlign> {
+    static bool fromText(TextAlign& f, std::string_view t, LoadContext&, std::string& err);
+    static std::string toText(TextAlign f);
+    static bool assign(TextAlign& f, const Value& v);
+};
+
 /// A piece of text in one style; a rich text is a list of these.
 struct TextRun {
     std::string text;  // UTF-8; "\n" breaks the line

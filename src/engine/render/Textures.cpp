@@ -45,6 +45,8 @@ void Textures::setAssetRoot(const std::filesystem::path& root) {
     mRoot = root;
     mAtlases.clear();
     mEntries.clear();
+    // Frames already handed out stay valid (drawables keep pointers to them); they are only no longer found.
+    for (auto& [name, frame] : mFrames) mRetired.push_back(std::move(frame));
     mFrames.clear();
     mMissing.clear();
     std::error_code ec;

@@ -24,7 +24,7 @@ public:
     Textures(const Textures&) = delete;
     Textures& operator=(const Textures&) = delete;
 
-    /// Reads every atlas index in `root`/atlas; pictures found before are forgotten.
+    /// Reads every atlas index in `root`/atlas; pictures found before are looked up anew.
     void setAssetRoot(const std::filesystem::path& root);
     const std::filesystem::path& assetRoot() const { return mRoot; }
 
@@ -58,6 +58,7 @@ private:
     std::vector<Atlas> mAtlases;
     std::map<std::string, Entry, std::less<>> mEntries;
     std::map<std::string, std::unique_ptr<SpriteFrame>, std::less<>> mFrames;
+    std::vector<std::unique_ptr<SpriteFrame>> mRetired;
     std::set<std::string, std::less<>> mMissing;
     std::vector<std::unique_ptr<SdlTexture>> mTextures;
 };

@@ -52,11 +52,7 @@ void Trail::draw(DrawContext& context) {
     const std::vector<Point> points = ribbon();
     if (points.size() < 2 || mTime <= 0) return;
     const SpriteFrame* frame = nullptr;
-    if (!mSprite.empty()) {
-        Renderer* renderer = rendererOf(object());
-        frame = renderer ? renderer->textures().sprite(mSprite) : nullptr;
-        if (!frame) return;
-    }
+    if (!pictureOf(object(), mSprite, frame)) return;
     const float u0 = frame ? frame->u0 : 0, u1 = frame ? frame->u1 : 1;
     const float v0 = frame ? frame->v0 : 0, v1 = frame ? frame->v1 : 1;
     std::vector<Vertex> vertices;

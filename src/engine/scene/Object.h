@@ -57,6 +57,7 @@ public:
 
     // Components.
     template <class T>
+    /// The new component, woken when the object is active; nullptr when waking destroyed it or its object.
     T* addComponent() {
         return static_cast<T*>(addComponent(typeOf<T>(), std::unique_ptr<Component>(new T())));
     }
