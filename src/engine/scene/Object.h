@@ -56,8 +56,8 @@ public:
     bool destroyed() const { return mDestroyPending || !alive(); }
 
     // Components.
-    template <class T>
     /// The new component, woken when the object is active; nullptr when waking destroyed it or its object.
+    template <class T>
     T* addComponent() {
         return static_cast<T*>(addComponent(typeOf<T>(), std::unique_ptr<Component>(new T())));
     }

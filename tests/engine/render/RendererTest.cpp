@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,26 @@ TEST_F(RendererTest, AtlasIndexGivesSizesInDesignPixelsAndUvsOfItsRectangle) {
     EXPECT_EQ(green->pivot, Vec2(0, 1));
     EXPECT_FLOAT_EQ(green->borderTop, 4);
     EXPECT_EQ(green->texture, renderer.textures().sprite("art/red")->texture);
+}
+
+TEST_F(RendererTest, BrokenAtlasIndexIsReportedWithFileAndLineAndTheRestStillLoads) {
+    std::ofstream(assets.root / "atlas" / "broken.xml") << "<atlas image=\"../escape.png\">\n</atlas>\n";
+    std::ofstream(assets.root / "atlas" / "partly.xml") << R"(<atlas image="test.png" scale="2">
+  <sprite name="art/fine" x="0" y="0" w="8" h="8"/>
+  <sprite name="art/no-size" x="0" y="0"/>
+</atlas>)";
+    std::vector<std::string> errors;
+    log::setListener([&](log::Level level, std::string_view message) {
+        if (level == log::Level::Error) errors.emplace_back(message);
+    });
+    renderer.setAssetRoot(assets.root);
+    log::setListener({});
+    log::resetErrorCount();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("broken.xml:1"), std::string::npos) << errors[0];  // the image may not leave
+    EXPECT_NE(errors[1].find("partly.xml:3"), std::string::npos) << errors[1];
+    EXPECT_NE(renderer.textures().sprite("art/fine"), nullptr);
+    EXPECT_NE(renderer.textures().sprite("art/red"), nullptr);
 }
 
 TEST_F(RendererTest, MissingPictureIsReportedOnceAndThenEmpty) {
