@@ -22,7 +22,7 @@ void onLog(engine::log::Level level, std::string_view message) {
 }
 
 const bool kInstalled = [] {
-    engine::log::setListener(onLog);
+    engine::log::addListener(onLog);
     engine::log::setMinimumLevel(engine::log::Level::Warning);
     return true;
 }();

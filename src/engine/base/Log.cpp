@@ -3,13 +3,16 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <vector>
+
 namespace engine::log {
 namespace {
 
 struct State {
     int errors = 0;
     Level minimum = Level::Info;
-    std::function<void(Level, std::string_view)> listener;
+    std::vector<std::pair<int, Listener>> listeners;
+    int nextToken = 1;
     std::shared_ptr<spdlog::logger> logger = spdlog::stderr_color_mt("kestrova");
 };
 
@@ -23,7 +26,8 @@ State& state() {
 void write(Level level, std::string_view message) {
     State& s = state();
     if (level == Level::Error) ++s.errors;
-    if (s.listener) s.listener(level, message);
+    for (auto& [token, listener] : std::vector<std::pair<int, Listener>>(s.listeners))
+        listener(level, message);
     if (level < s.minimum) return;
     switch (level) {
         case Level::Debug:
@@ -47,8 +51,14 @@ void setMinimumLevel(Level level) {
     state().minimum = level;
     state().logger->set_level(level == Level::Debug ? spdlog::level::debug : spdlog::level::info);
 }
-void setListener(std::function<void(Level, std::string_view)> listener) {
-    state().listener = std::move(listener);
+int addListener(Listener listener) {
+    State& s = state();
+    s.listeners.emplace_back(s.nextToken, std::move(listener));
+    return s.nextToken++;
+}
+
+void removeListener(int token) {
+    std::erase_if(state().listeners, [token](const auto& entry) { return entry.first == token; });
 }
 
 }  // namespace engine::log

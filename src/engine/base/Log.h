@@ -15,8 +15,22 @@ void write(Level level, std::string_view message);
 int errorCount();
 void resetErrorCount();
 void setMinimumLevel(Level level);
-/// Extra sink, for tests that assert on what was logged; pass {} to remove.
-void setListener(std::function<void(Level, std::string_view)> listener);
+using Listener = std::function<void(Level, std::string_view)>;
+/// Extra sinks, for tests that assert on what was logged; each gets every message.
+int addListener(Listener listener);
+void removeListener(int token);
+
+/// A listener for the length of a scope.
+class ScopedListener {
+public:
+    explicit ScopedListener(Listener listener) : mToken(addListener(std::move(listener))) {}
+    ~ScopedListener() { removeListener(mToken); }
+    ScopedListener(const ScopedListener&) = delete;
+    ScopedListener& operator=(const ScopedListener&) = delete;
+
+private:
+    int mToken;
+};
 
 template <class... Args>
 void debug(fmt::format_string<Args...> f, Args&&... args) {

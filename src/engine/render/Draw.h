@@ -60,20 +60,38 @@ public:
     }
 };
 
-/// Base of components that draw. World drawables draw back to front by z (lower z in front), then in
-/// scene order; UI drawables draw in hierarchy order under their canvas.
+/// Base of components that draw. World drawables draw back to front by z (lower z in front), then by
+/// sortOrder, then in scene order; UI drawables draw in hierarchy order under their canvas. A camera
+/// draws a world drawable when the object's layer is in its layer mask.
 class Drawable : public Component {
 public:
     virtual void draw(DrawContext& context) = 0;
-    /// Bit mask of the layers a camera must show to draw this (the object's layer by default).
+    /// UI drawables are drawn by their canvas, never by a camera.
     virtual bool isUi() const { return false; }
+    /// Orders world drawables of equal z: higher draws later, above.
+    virtual int sortOrder() const { return 0; }
+    /// The world rectangle this covers, for visibility notices; false when it has none (nothing to see).
+    virtual bool worldBounds(Rect& bounds) const {
+        (void)bounds;
+        return false;
+    }
+    /// UI passes call this after the object's children were drawn (a mask pops its clip here).
+    virtual void drawAfterChildren(DrawContext& context) { (void)context; }
+};
+
+/// Marks a UI root (the UI's Canvas implements it). Its subtree's drawables are drawn in hierarchy order,
+/// in canvas space: 960 x 540 design pixels, origin at the bottom left. Later roots in scene order draw
+/// above earlier ones; a root inside another root's subtree is drawn as part of that one.
+class CanvasRoot {
+public:
+    virtual ~CanvasRoot() = default;
 };
 
 /// Makes textures from pixels (for fonts, generated pictures) and finds pictures by resource path.
 class TextureStore {
 public:
     virtual ~TextureStore() = default;
-    /// RGBA8, rows top to bottom.
+    /// RGBA8 (bytes R, G, B, A in memory), rows top to bottom, straight (not premultiplied) alpha.
     virtual Texture* createTexture(int width, int height, const std::uint32_t* rgba) = 0;
     virtual void updateTexture(Texture* texture, int x, int y, int width, int height,
                                const std::uint32_t* rgba) = 0;

@@ -166,16 +166,16 @@ Component* Object::addComponent(const TypeInfo& type, std::unique_ptr<Component>
     raw->mObject = this;
     raw->mType = &type;
     mComponents.push_back(std::move(made));
-    if (mWorld) {
-        mWorld->componentAdded(*raw);
+    Ref<Component> alive(raw);
+    if (World* world = mWorld) {  // kept: waking may destroy this object
+        world->componentAdded(*raw);
         if (mActiveInHierarchy) {
-            Ref<Component> alive(raw);
             raw->mAwoken = true;
-            mWorld->guarded(raw, "awake", [raw] { raw->awake(); });
-            if (alive) mWorld->componentEnabledChanged(*raw);
+            world->guarded(raw, "awake", [raw] { raw->awake(); });
+            if (alive) world->componentEnabledChanged(*raw);
         }
     }
-    return raw;
+    return alive ? raw : nullptr;  // nullptr when waking destroyed it or its object
 }
 
 Component* Object::getComponent(const TypeInfo& type) const {

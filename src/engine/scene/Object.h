@@ -56,6 +56,7 @@ public:
     bool destroyed() const { return mDestroyPending || !alive(); }
 
     // Components.
+    /// The new component, woken when the object is active; nullptr when waking destroyed it or its object.
     template <class T>
     T* addComponent() {
         T* made = new T();

@@ -1,0 +1,443 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+#include "engine/base/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Geometry.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/SdlTexture.h"
+#include "engine/render/Text.h"
+#include "engine/render/Textures.h"
+#include "engine/render/Window.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out;
+    if (!SDL_IntersectRect(&a, &b, &out)) out = {a.x, a.y, 0, 0};
+    return out;
+}
+
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+Uint8 toByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+/// Space-to-pixel map of a pass: pixel = (x * sx + tx, y * sy + ty); sy is negative (rows go down).
+struct Mapping {
+    float sx = 1, sy = -1, tx = 0, ty = 0;
+    SDL_FPoint apply(Vec2 p) const { return {p.x * sx + tx, p.y * sy + ty}; }
+    SDL_Rect pixels(const Rect& r) const {
+        const SDL_FPoint a = apply({r.x, r.y}), b = apply({r.x + r.w, r.y + r.h});
+        const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x)));
+        const int y0 = static_cast<int>(std::floor(std::min(a.y, b.y)));
+        const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x)));
+        const int y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+};
+
+/// One pass of drawing into an SDL renderer: maps the space, clips and batches meshes.
+class Pass final : public DrawContext {
+public:
+    Pass(SDL_Renderer* sdl, FrameStats& stats) : mSdl(sdl), mStats(stats) {}
+    ~Pass() override { flush(); }
+
+    void begin(const Mapping& mapping, const SDL_Rect& clip, float pixelScale, Rect visible) {
+        flush();
+        mMapping = mapping;
+        mClips.assign(1, clip);
+        mPixelScale = pixelScale;
+        mVisible = visible;
+    }
+
+    void mesh(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+              int indexCount) override {
+        if (vertexCount <= 0 || indexCount <= 0) return;
+        ++mStats.meshes;
+        mStats.triangles += indexCount / 3;
+        const SDL_Rect& clip = mClips.back();
+        if (clip.w <= 0 || clip.h <= 0) return;
+        if (!mIndices.empty() && (texture != mTexture || !sameRect(clip, mBatchClip))) flush();
+        mTexture = texture;
+        mBatchClip = clip;
+        const int base = static_cast<int>(mVertices.size());
+        for (int i = 0; i < vertexCount; ++i) {
+            const Vertex& v = vertices[i];
+            mVertices.push_back({mMapping.apply(v.position),
+                                 {toByte(v.color.r), toByte(v.color.g), toByte(v.color.b), toByte(v.color.a)},
+                                 {v.uv.x, v.uv.y}});
+        }
+        for (int i = 0; i + 2 < indexCount; i += 3) {
+            const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+            if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= vertexCount) continue;  // draws what it can
+            mIndices.insert(mIndices.end(), {base + a, base + b, base + c});
+        }
+    }
+
+    void pushClip(const Rect& rect) override {
+        mClips.push_back(intersect(mClips.back(), mMapping.pixels(rect)));
+    }
+    void popClip() override {
+        if (mClips.size() > 1) mClips.pop_back();
+    }
+    float pixelScale() const override { return mPixelScale; }
+    Rect visibleRect() const override { return mVisible; }
+
+    void flush() {
+        if (mIndices.empty()) return;
+        SDL_RenderSetClipRect(mSdl, &mBatchClip);
+        const auto* sdlTexture = dynamic_cast<const SdlTexture*>(mTexture);
+        SDL_Texture* texture = sdlTexture ? sdlTexture->on(mSdl) : nullptr;
+        if (mTexture && !texture) {
+            mVertices.clear();
+            mIndices.clear();
+            return;  // it could not be uploaded: that was reported, the rest of the frame goes on
+        }
+        SDL_RenderGeometry(mSdl, texture, mVertices.data(), static_cast<int>(mVertices.size()),
+                           mIndices.data(), static_cast<int>(mIndices.size()));
+        ++mStats.drawCalls;
+        mVertices.clear();
+        mIndices.clear();
+    }
+
+private:
+    SDL_Renderer* mSdl;
+    FrameStats& mStats;
+    Mapping mMapping;
+    std::vector<SDL_Rect> mClips;
+    float mPixelScale = 1;
+    Rect mVisible;
+    const Texture* mTexture = nullptr;
+    SDL_Rect mBatchClip{0, 0, 0, 0};
+    std::vector<SDL_Vertex> mVertices;
+    std::vector<int> mIndices;
+};
+
+struct WorldItem {
+    Drawable* drawable;
+    float z;
+    int order;
+};
+
+/// The scene's world drawables in scene order, and its outermost canvases.
+struct SceneContents {
+    std::vector<WorldItem> drawables;
+    std::vector<Object*> canvases;
+
+    explicit SceneContents(const World& world) {
+        for (const auto& root : world.roots()) visit(*root, false);
+    }
+
+private:
+    void visit(Object& o, bool inCanvas) {
+        if (!o.activeInHierarchy()) return;
+        bool isCanvas = false;
+        for (const auto& c : o.components()) {
+            if (!c->enabled()) continue;
+            if (dynamic_cast<CanvasRoot*>(c.get())) isCanvas = true;
+            auto* d = dynamic_cast<Drawable*>(c.get());
+            if (d && !d->isUi()) drawables.push_back({d, o.transform().position().z, d->sortOrder()});
+        }
+        if (isCanvas && !inCanvas) canvases.push_back(&o);
+        for (const auto& child : o.children()) visit(*child, inCanvas || isCanvas);
+    }
+};
+
+void drawUiTree(World& world, Object& o, Pass& pass) {
+    if (!o.activeInHierarchy()) return;
+    std::vector<Drawable*> drawn;
+    for (const auto& c : o.components()) {
+        auto* d = dynamic_cast<Drawable*>(c.get());
+        if (!d || !d->enabled() || !d->isUi()) continue;
+        world.guarded(d, "draw", [&] { d->draw(pass); });
+        drawn.push_back(d);
+    }
+    for (const auto& child : o.children()) drawUiTree(world, *child, pass);
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+        Drawable* d = *it;
+        world.guarded(d, "drawAfterChildren", [&] { d->drawAfterChildren(pass); });
+    }
+}
+
+}  // namespace
+
+Renderer* rendererOf(const Object& object) {
+    World* world = object.world();
+    return world ? world->service<Renderer>() : nullptr;
+}
+
+bool pictureOf(const Object& object, const std::string& path, const SpriteFrame*& frame) {
+    frame = nullptr;
+    if (path.empty()) return true;
+    Renderer* renderer = rendererOf(object);
+    frame = renderer ? renderer->textures().sprite(path) : nullptr;
+    return frame != nullptr;
+}
+
+Color Image::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+    const std::uint32_t p = pixels[static_cast<size_t>(y) * width + x];
+    const auto* b = reinterpret_cast<const std::uint8_t*>(&p);
+    return {b[0] / 255.f, b[1] / 255.f, b[2] / 255.f, b[3] / 255.f};
+}
+
+struct Renderer::Target {
+    SDL_Renderer* sdl = nullptr;
+    SDL_Surface* surface = nullptr;  // the offscreen target's pixels; the window's renderer is the platform's
+    Textures* textures = nullptr;
+
+    ~Target() {
+        if (textures && sdl) textures->forget(sdl);
+        if (surface) {
+            SDL_DestroyRenderer(sdl);
+            SDL_FreeSurface(surface);
+        }
+    }
+};
+
+Renderer::Renderer(World& world) : mWorld(world), mTextures(std::make_unique<Textures>()) {}
+
+Renderer::~Renderer() {
+    mOffscreen.reset();
+    forgetWindow();
+    mGlyphs.reset();
+}
+
+Renderer& Renderer::install(World& world) {
+    if (Renderer* existing = world.service<Renderer>()) return *existing;
+    Renderer& renderer = world.provide(std::make_unique<Renderer>(world));
+    world.addSystem(Phase::AfterLate, "visibility", [](World& w) {
+        if (Renderer* r = w.service<Renderer>()) r->updateVisibility();
+    });
+    return renderer;
+}
+
+void Renderer::setAssetRoot(const std::filesystem::path& root) {
+    mTextures->setAssetRoot(root);
+    glyphs().setFontFolder(root / "fonts");
+}
+
+TextureStore& Renderer::textures() { return *mTextures; }
+
+GlyphCache& Renderer::glyphs() {
+    if (!mGlyphs) mGlyphs = std::make_unique<GlyphCache>(*mTextures);
+    return *mGlyphs;
+}
+
+void Renderer::attachWindow(Platform& platform) {
+    forgetWindow();
+    if (!platform.sdlRenderer()) return;
+    mWindow = &platform;
+    mWindowTarget = std::make_unique<Target>();
+    mWindowTarget->sdl = platform.sdlRenderer();
+    mWindowTarget->textures = mTextures.get();
+    platform.setCloseHook([this] { forgetWindow(); });
+}
+
+void Renderer::detachWindow() { forgetWindow(); }
+
+void Renderer::forgetWindow() {
+    if (mWindow) mWindow->setCloseHook({});
+    mWindowTarget.reset();
+    mWindow = nullptr;
+}
+
+void Renderer::drawFrame() {
+    if (!mWindowTarget) return;
+    drawInto(*mWindowTarget);
+    SDL_RenderPresent(mWindowTarget->sdl);
+}
+
+const Image& Renderer::drawOffscreen() {
+    if (!mOffscreen) {
+        auto target = std::make_unique<Target>();
+        target->surface =
+            SDL_CreateRGBSurfaceWithFormat(0, kShotWidth, kShotHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        target->sdl = target->surface ? SDL_CreateSoftwareRenderer(target->surface) : nullptr;
+        if (!target->sdl) {
+            log::error("cannot make the offscreen target: {}", SDL_GetError());
+            if (target->surface) SDL_FreeSurface(target->surface);
+            target->surface = nullptr;
+            mOffscreenImage = {};
+            return mOffscreenImage;
+        }
+        target->textures = mTextures.get();
+        mOffscreen = std::move(target);
+    }
+    drawInto(*mOffscreen);
+    mOffscreenImage.width = kShotWidth;
+    mOffscreenImage.height = kShotHeight;
+    mOffscreenImage.pixels.resize(static_cast<size_t>(kShotWidth) * kShotHeight);
+    SDL_RenderSetClipRect(mOffscreen->sdl, nullptr);
+    SDL_RenderReadPixels(mOffscreen->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, mOffscreenImage.pixels.data(),
+                         kShotWidth * 4);
+    return mOffscreenImage;
+}
+
+bool savePng(const Image& image, const std::filesystem::path& file, std::string* error) {
+    auto fail = [&](std::string what) {
+        if (error) *error = std::move(what);
+        return false;
+    };
+    if (image.pixels.empty() || image.pixels.size() != static_cast<size_t>(image.width) * image.height)
+        return fail("no picture to write");
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return fail(SDL_GetError());
+    // Written beside and renamed, so a reader never sees half a picture.
+    std::filesystem::path temporary = file;
+    temporary += ".part";
+    const bool saved = IMG_SavePNG(surface, temporary.string().c_str()) == 0;
+    SDL_FreeSurface(surface);
+    std::error_code ec;
+    if (saved) std::filesystem::rename(temporary, file, ec);
+    if (!saved || ec) {
+        std::filesystem::remove(temporary, ec);
+        return fail("cannot write " + file.string() + (saved ? "" : std::string(": ") + IMG_GetError()));
+    }
+    return true;
+}
+
+bool Renderer::shot(const std::filesystem::path& file, std::string* error) {
+    return savePng(drawOffscreen(), file, error);
+}
+
+void Renderer::drawInto(Target& target) {
+    mStats = {};
+    SDL_Renderer* sdl = target.sdl;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(sdl, &width, &height);
+    const Letterbox box = Letterbox::fit(static_cast<float>(width), static_cast<float>(height));
+
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+
+    const SceneContents scene(mWorld);
+    std::vector<Camera*> cameras;
+    for (Camera* c : mWorld.findComponents<Camera>())
+        if (c->isActiveAndEnabled()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+
+    Pass pass(sdl, mStats);
+    const Mapping design{box.scale, -box.scale, box.offsetX, box.offsetY + kDesignHeight * box.scale};
+    std::vector<WorldItem> items;
+    for (Camera* camera : cameras) {
+        const Rect screen = camera->screenRect();
+        const SDL_Rect viewport = design.pixels(screen);
+        if (camera->clears()) {
+            pass.flush();
+            const Color bg = camera->background();
+            SDL_RenderSetClipRect(sdl, nullptr);
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl, toByte(bg.r), toByte(bg.g), toByte(bg.b), 255);
+            SDL_RenderFillRect(sdl, &viewport);
+        }
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+
+        const Rect visible = camera->visibleRect();
+        const float ppu = camera->pixelsPerUnit();
+        // world -> design: screen centre + (p - view centre) * ppu; design -> pixels through the letterbox.
+        const Vec2 viewCenter{visible.x + visible.w * 0.5f, visible.y + visible.h * 0.5f};
+        const Vec2 screenCenter{screen.x + screen.w * 0.5f, screen.y + screen.h * 0.5f};
+        Mapping world;
+        world.sx = ppu * box.scale;
+        world.sy = -ppu * box.scale;
+        world.tx = box.offsetX + (screenCenter.x - viewCenter.x * ppu) * box.scale;
+        world.ty = box.offsetY + (kDesignHeight - screenCenter.y + viewCenter.y * ppu) * box.scale;
+        pass.begin(world, viewport, ppu * box.scale, visible);
+
+        const float cameraZ = camera->transform().position().z;
+        items.clear();
+        for (const WorldItem& item : scene.drawables) {
+            if (item.z < cameraZ || !camera->showsLayer(item.drawable->object().layer())) continue;
+            Rect bounds;
+            if (item.drawable->worldBounds(bounds) && !overlaps(bounds, visible)) continue;
+            items.push_back(item);
+        }
+        // Back to front: higher z first, then draw order, then scene order (the sort is stable).
+        std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+            if (a.z != b.z) return a.z > b.z;
+            return a.order < b.order;
+        });
+        for (const WorldItem& item : items) {
+            Drawable* d = item.drawable;
+            mWorld.guarded(d, "draw", [&] { d->draw(pass); });
+        }
+        pass.flush();
+    }
+
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    const Rect full{0, 0, kDesignWidth, kDesignHeight};
+    for (Object* canvas : scene.canvases) {
+        pass.begin(design, design.pixels(full), box.scale, full);
+        drawUiTree(mWorld, *canvas, pass);
+    }
+    pass.flush();
+}
+
+void Renderer::updateVisibility() {
+    std::vector<Drawable*> seen;
+    if (Camera* camera = Camera::main(mWorld)) {
+        const Rect view = camera->visibleRect();
+        const float cameraZ = camera->transform().position().z;
+        for (const WorldItem& item : SceneContents(mWorld).drawables) {
+            Rect bounds;
+            if (item.z < cameraZ || !camera->showsLayer(item.drawable->object().layer())) continue;
+            if (item.drawable->worldBounds(bounds) && overlaps(bounds, view)) seen.push_back(item.drawable);
+        }
+    }
+
+    std::vector<Ref<Drawable>> appeared, left;
+    std::unordered_map<const Drawable*, std::shared_ptr<Life>> now;
+    for (Drawable* d : seen) {
+        auto it = mVisible.find(d);
+        // The same address may hold a new renderer once the old one is gone: its life token tells.
+        if (it == mVisible.end() || it->second != d->life()) appeared.emplace_back(d);
+        now.emplace(d, d->life());
+    }
+    for (const auto& [d, life] : mVisible) {
+        if (!life->alive) continue;
+        auto it = now.find(d);
+        if (it == now.end() || it->second != life) left.emplace_back(const_cast<Drawable*>(d));
+    }
+    mVisible = std::move(now);
+
+    auto notify = [this](const Ref<Drawable>& drawable, bool visible) {
+        Drawable* d = drawable.tryGet();
+        if (!d) return;
+        std::vector<Ref<Component>> receivers;
+        for (const auto& c : d->object().components()) receivers.emplace_back(c.get());
+        for (const Ref<Component>& r : receivers) {
+            Component* c = r.tryGet();
+            if (!c) continue;
+            mWorld.guarded(c, visible ? "onBecameVisible" : "onBecameInvisible", [c, visible] {
+                if (visible)
+                    c->onBecameVisible();
+                else
+                    c->onBecameInvisible();
+            });
+        }
+    };
+    for (const auto& d : left) notify(d, false);
+    for (const auto& d : appeared) notify(d, true);
+}
+
+}  // namespace engine

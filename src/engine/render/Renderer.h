@@ -1,0 +1,98 @@
+#pragma once
+// Draws a frame of the world: every active camera in order of depth (its layers, back to front by z),
+// then the UI canvases in scene order. It also tells renderers when they come into and leave the main
+// camera's view; that runs in the frame's logic, so it happens with or without a window.
+//
+//   Renderer& renderer = Renderer::install(world);
+//   renderer.setAssetRoot(assets);
+//   renderer.attachWindow(platform);   // or nothing, for a run without a window
+//   ... world.step(); renderer.drawFrame();
+//   renderer.shot("end.png");          // 1280 x 720, from the offscreen software target
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Draw.h"
+
+namespace engine {
+
+class Camera;
+class GlyphCache;
+class Platform;
+class Textures;
+class World;
+
+struct FrameStats {
+    int drawCalls = 0;  // SDL_RenderGeometry calls
+    int meshes = 0;     // meshes handed in by drawables
+    int triangles = 0;
+};
+
+/// Pixels of a drawn frame, RGBA8 (bytes R, G, B, A), rows top to bottom.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+    /// The pixel at (x, y) from the top left, as a colour in 0..1.
+    Color at(int x, int y) const;
+};
+
+/// Writes a picture as PNG (beside, then renamed); false with `error` set when it cannot.
+bool savePng(const Image& image, const std::filesystem::path& file, std::string* error = nullptr);
+
+class Renderer {
+public:
+    static constexpr int kShotWidth = 1280;
+    static constexpr int kShotHeight = 720;
+
+    explicit Renderer(World& world);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Makes a renderer the world's service (or returns the one there) and hooks its visibility
+    /// notices into the frame's logic.
+    static Renderer& install(World& world);
+
+    /// The assets folder: atlas indexes are read from atlas/, fonts may come from fonts/.
+    void setAssetRoot(const std::filesystem::path& root);
+    TextureStore& textures();
+    GlyphCache& glyphs();
+
+    /// Draws into the platform's window from now on; the platform must have a window open.
+    void attachWindow(Platform& platform);
+    void detachWindow();
+    bool hasWindow() const { return mWindow != nullptr; }
+
+    /// Draws a frame into the window and shows it; does nothing without a window.
+    void drawFrame();
+    /// Draws a frame into the offscreen 1280 x 720 target (no window or video driver needed).
+    const Image& drawOffscreen();
+    /// Saves an offscreen frame as PNG; false (with `error` set) when it cannot be written.
+    bool shot(const std::filesystem::path& file, std::string* error = nullptr);
+    /// The last frame's counts.
+    const FrameStats& stats() const { return mStats; }
+
+    /// Sends onBecameVisible / onBecameInvisible against the main camera; install() runs it every step.
+    void updateVisibility();
+
+private:
+    struct Target;
+    void drawInto(Target& target);
+    void forgetWindow();
+
+    World& mWorld;
+    std::unique_ptr<Textures> mTextures;
+    std::unique_ptr<GlyphCache> mGlyphs;
+    Platform* mWindow = nullptr;
+    std::unique_ptr<Target> mWindowTarget;
+    std::unique_ptr<Target> mOffscreen;
+    Image mOffscreenImage;
+    FrameStats mStats;
+    std::unordered_map<const Drawable*, std::shared_ptr<Life>> mVisible;
+};
+
+}  // namespace engine

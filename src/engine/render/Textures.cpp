@@ -1,0 +1,181 @@
+#include "engine/render/Textures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/render/SdlTexture.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Xml.h"
+
+namespace engine {
+namespace {
+
+SDL_Surface* newRgbaSurface(int width, int height) {
+    return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+}
+
+bool parseNumbers(std::string_view text, float* out, int count) {
+    auto parts = splitList(text, ' ');
+    std::erase_if(parts, [](std::string_view p) { return p.empty(); });
+    if (static_cast<int>(parts.size()) != count) return false;
+    for (int i = 0; i < count; ++i) {
+        std::string part(parts[i]);
+        char* end = nullptr;
+        out[i] = std::strtof(part.c_str(), &end);
+        if (end == part.c_str() || *end != '\0') return false;
+    }
+    return true;
+}
+
+/// An atlas image is named by a plain file name next to its index.
+bool isPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\\') == std::string_view::npos;
+}
+
+}  // namespace
+
+Textures::Textures() = default;
+Textures::~Textures() = default;
+
+void Textures::setAssetRoot(const std::filesystem::path& root) {
+    mRoot = root;
+    mAtlases.clear();
+    mEntries.clear();
+    // Frames already handed out stay valid (drawables keep pointers to them); they are only no longer found.
+    for (auto& [name, frame] : mFrames) mRetired.push_back(std::move(frame));
+    mFrames.clear();
+    mMissing.clear();
+    std::error_code ec;
+    const auto folder = root / "atlas";
+    if (!std::filesystem::is_directory(folder, ec)) return;
+    std::vector<std::filesystem::path> indexes;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".xml") indexes.push_back(entry.path());
+    std::sort(indexes.begin(), indexes.end());  // a picture named twice resolves the same way every run
+    for (const auto& file : indexes) readIndex(file);
+}
+
+void Textures::readIndex(const std::filesystem::path& file) {
+    auto text = files::readAll(file);
+    XmlDocument doc;
+    if (!text || !doc.parse(*text, file.filename().string())) {
+        log::error("{}", text ? doc.error() : "cannot read atlas index " + file.filename().string());
+        return;
+    }
+    const XmlElement root = doc.root();
+    auto image = root.attribute("image");
+    if (root.name() != "atlas" || !image || !isPlainFileName(*image)) {
+        log::error("{}: expected <atlas image=\"NAME.png\">", root.where());
+        return;
+    }
+    Atlas atlas;
+    atlas.image = file.parent_path() / std::string(*image);
+    if (auto scale = root.attribute("scale")) {
+        if (!parseNumbers(*scale, &atlas.scale, 1) || atlas.scale <= 0) {
+            log::error("{}: scale must be a positive number", root.where());
+            return;
+        }
+    }
+    const int atlasIndex = static_cast<int>(mAtlases.size());
+    mAtlases.push_back(atlas);
+    for (const XmlElement& s : root.children("sprite")) {
+        auto name = s.attribute("name");
+        float box[4];
+        bool ok = name && !name->empty();
+        const char* keys[4] = {"x", "y", "w", "h"};
+        for (int i = 0; ok && i < 4; ++i) {
+            auto v = s.attribute(keys[i]);
+            ok = v && parseNumbers(*v, &box[i], 1) && box[i] >= 0;
+        }
+        Entry e;
+        e.atlas = atlasIndex;
+        if (ok) {
+            e.x = static_cast<int>(box[0]);
+            e.y = static_cast<int>(box[1]);
+            e.w = static_cast<int>(box[2]);
+            e.h = static_cast<int>(box[3]);
+        }
+        if (auto p = s.attribute("pivot"); ok && p) {
+            float pivot[2];
+            ok = parseNumbers(*p, pivot, 2);
+            e.pivot = {pivot[0], pivot[1]};
+        }
+        if (auto b = s.attribute("border"); ok && b) ok = parseNumbers(*b, e.border, 4);
+        if (!ok) {
+            log::error("{}: expected <sprite name x y w h [pivot] [border]>", s.where());
+            continue;
+        }
+        if (!mEntries.emplace(std::string(*name), e).second)
+            log::error("{}: picture {} is already in another atlas", s.where(), *name);
+    }
+}
+
+SdlTexture* Textures::atlasTexture(Atlas& atlas) {
+    if (atlas.texture || atlas.failed) return atlas.texture;
+    SDL_Surface* loaded = IMG_Load(atlas.image.string().c_str());
+    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!rgba) {
+        log::error("cannot load atlas image {}: {}", atlas.image.filename().string(), IMG_GetError());
+        atlas.failed = true;
+        return nullptr;
+    }
+    mTextures.push_back(std::make_unique<SdlTexture>(rgba));
+    atlas.texture = mTextures.back().get();
+    return atlas.texture;
+}
+
+const SpriteFrame* Textures::sprite(std::string_view path) {
+    if (auto it = mFrames.find(path); it != mFrames.end()) return it->second.get();
+    if (mMissing.count(path)) return nullptr;
+    auto entry = mEntries.find(path);
+    SdlTexture* texture = entry == mEntries.end() ? nullptr : atlasTexture(mAtlases[entry->second.atlas]);
+    if (!texture) {
+        log::warn("missing picture {}", path);
+        mMissing.emplace(path);
+        return nullptr;
+    }
+    const Entry& e = entry->second;
+    const float scale = mAtlases[e.atlas].scale;
+    auto frame = std::make_unique<SpriteFrame>();
+    frame->name = std::string(path);
+    frame->texture = texture;
+    frame->u0 = static_cast<float>(e.x) / texture->width();
+    frame->v0 = static_cast<float>(e.y) / texture->height();
+    frame->u1 = static_cast<float>(e.x + e.w) / texture->width();
+    frame->v1 = static_cast<float>(e.y + e.h) / texture->height();
+    frame->size = {e.w / scale, e.h / scale};
+    frame->pivot = e.pivot;
+    frame->borderLeft = e.border[0];
+    frame->borderBottom = e.border[1];
+    frame->borderRight = e.border[2];
+    frame->borderTop = e.border[3];
+    return mFrames.emplace(std::string(path), std::move(frame)).first->second.get();
+}
+
+Texture* Textures::createTexture(int width, int height, const std::uint32_t* rgba) {
+    SDL_Surface* surface = newRgbaSurface(std::max(width, 1), std::max(height, 1));
+    if (!surface) {
+        log::error("cannot make a {}x{} texture: {}", width, height, SDL_GetError());
+        return nullptr;
+    }
+    mTextures.push_back(std::make_unique<SdlTexture>(surface));
+    SdlTexture* texture = mTextures.back().get();
+    if (rgba && width > 0 && height > 0) texture->update(0, 0, width, height, rgba);
+    return texture;
+}
+
+void Textures::updateTexture(Texture* texture, int x, int y, int width, int height,
+                             const std::uint32_t* rgba) {
+    if (auto* t = dynamic_cast<SdlTexture*>(texture)) t->update(x, y, width, height, rgba);
+}
+
+void Textures::forget(SDL_Renderer* renderer) {
+    for (auto& t : mTextures) t->forget(renderer);
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// The pictures of the game: atlas indexes read from the assets folder, atlas images loaded on first use,
+// and textures made from pixels (font glyphs, generated pictures).
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/render/Draw.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class SdlTexture;
+
+class Textures final : public TextureStore {
+public:
+    Textures();
+    ~Textures() override;
+    Textures(const Textures&) = delete;
+    Textures& operator=(const Textures&) = delete;
+
+    /// Reads every atlas index in `root`/atlas; pictures found before are looked up anew.
+    void setAssetRoot(const std::filesystem::path& root);
+    const std::filesystem::path& assetRoot() const { return mRoot; }
+
+    Texture* createTexture(int width, int height, const std::uint32_t* rgba) override;
+    void updateTexture(Texture* texture, int x, int y, int width, int height,
+                       const std::uint32_t* rgba) override;
+    const SpriteFrame* sprite(std::string_view path) override;
+    /// Whether an index names the picture (its atlas image is not loaded for this).
+    bool has(std::string_view path) const { return mEntries.count(std::string(path)) > 0; }
+
+    /// Drops every upload to `renderer`, before it is destroyed.
+    void forget(SDL_Renderer* renderer);
+
+private:
+    struct Atlas {
+        std::filesystem::path image;
+        float scale = 2;  // atlas pixels per design pixel
+        SdlTexture* texture = nullptr;
+        bool failed = false;
+    };
+    struct Entry {
+        int atlas = 0;
+        int x = 0, y = 0, w = 0, h = 0;  // atlas pixels from the top left
+        Vec2 pivot{0.5f, 0.5f};
+        float border[4] = {0, 0, 0, 0};
+    };
+    void readIndex(const std::filesystem::path& file);
+    SdlTexture* atlasTexture(Atlas& atlas);
+
+    std::filesystem::path mRoot;
+    std::vector<Atlas> mAtlases;
+    std::map<std::string, Entry, std::less<>> mEntries;
+    std::map<std::string, std::unique_ptr<SpriteFrame>, std::less<>> mFrames;
+    std::vector<std::unique_ptr<SpriteFrame>> mRetired;
+    std::set<std::string, std::less<>> mMissing;
+    std::vector<std::unique_ptr<SdlTexture>> mTextures;
+};
+
+}  // namespace engine
