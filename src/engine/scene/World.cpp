@@ -157,14 +157,19 @@ std::unique_ptr<Object> cloneTree(const Object& src, CloneRemap& remap) {
 
 }  // namespace
 
-Object* World::instantiate(const Object& original, Object* parent, bool keepWorld) {
+std::unique_ptr<Object> World::copyTree(const Object& original) {
     CloneRemap remap;
     auto copy = cloneTree(original, remap);
     copy->setActive(original.activeSelf());
-    copy->setName(original.name() + "(Clone)");
     for (auto& [from, to] : remap.components)
         for (const FieldInfo& f : from->type().fields) f.copy(from, to, remap);
     for (auto& [from, to] : remap.components) to->onCloned(*from, remap);
+    return copy;
+}
+
+Object* World::instantiate(const Object& original, Object* parent, bool keepWorld) {
+    auto copy = copyTree(original);
+    copy->setName(original.name() + "(Clone)");
     if (keepWorld) {
         // The copy keeps the original's world placement under its new parent.
         Vec3 pos = original.transform().position();

@@ -57,6 +57,8 @@ public:
     /// Copies `original` with its children, active flags and described fields, remapping references
     /// inside the copy; the copy is named "<name>(Clone)" and wakes inside this call when active.
     Object* instantiate(const Object& original, Object* parent = nullptr, bool keepWorld = false);
+    /// The same copy as instantiate, kept outside any world and under the original's name.
+    static std::unique_ptr<Object> copyTree(const Object& original);
     /// Places a tree built outside any world (a loaded prefab) and wakes it.
     Object* adopt(std::unique_ptr<Object> tree, Object* parent = nullptr);
     /// Marks for destruction at the end of the frame (or after `delay` seconds).
