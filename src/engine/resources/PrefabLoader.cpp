@@ -1,6 +1,8 @@
 #include "engine/resources/PrefabLoader.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include "engine/scene/Layers.h"
 #include "engine/scene/World.h"
@@ -46,6 +48,7 @@ struct PrefabBuild : LoadContext {
     std::vector<Fixup> fixups;
     std::string where;  // of the element whose fields are being read
     std::vector<std::string> problems;
+    std::set<std::pair<const Component*, const FieldInfo*>> setFields;
 
     explicit PrefabBuild(PrefabLoader& l) : loader(l) {}
 
@@ -226,6 +229,21 @@ struct PrefabBuild : LoadContext {
         }
     }
 
+    /// References are filled in by address once the file is built, so one file sets a field once.
+    bool firstSetting(const XmlElement& e, const Component* comp, const FieldInfo* f) {
+        if (setFields.insert({comp, f}).second) return true;
+        problem(e, f->name + " of " + comp->type().name + " is set twice in this file; expected once");
+        return false;
+    }
+
+    static std::string fieldNames(const TypeInfo& type) {
+        std::string out;
+        for (const FieldInfo& f : type.fields)
+            if (out.find(" " + f.name + ",") == std::string::npos) out += " " + f.name + ",";
+        out += " enabled";
+        return out.substr(1);
+    }
+
     void applyComponent(const XmlElement& c, Object& o) {
         const TypeInfo* type = findType(c.name());
         if (!type || !type->create) {
@@ -247,9 +265,11 @@ struct PrefabBuild : LoadContext {
                 continue;
             }
             if (!f) {
-                problem(c, "unknown field " + std::string(a.name) + " of " + type->name);
+                problem(c, "unknown field " + std::string(a.name) + " of " + type->name + " (expected " +
+                               fieldNames(*type) + ")");
                 continue;
             }
+            if (!firstSetting(c, comp, f)) continue;
             std::string error;
             if (!f->fromText(comp, a.value, *this, error))
                 problem(c, std::string(a.name) + " of " + type->name + ": " + error + ", got '" +
@@ -259,11 +279,18 @@ struct PrefabBuild : LoadContext {
             const FieldInfo* f = type->findField(fe.name());
             where = fe.where();
             if (!f) {
-                problem(fe, "unknown field " + std::string(fe.name()) + " of " + type->name);
+                problem(fe, "unknown field " + std::string(fe.name()) + " of " + type->name + " (expected " +
+                                fieldNames(*type) + ")");
             } else if (!f->fromElement) {
                 problem(fe, std::string(fe.name()) + " of " + type->name + " is written as an attribute");
+            } else if (!firstSetting(fe, comp, f)) {
+                continue;
             } else if (std::string error; !f->fromElement(comp, fe, *this, error)) {
-                problem(fe, std::string(fe.name()) + " of " + type->name + ": " + error);
+                const std::string file = fe.where().substr(0, fe.where().rfind(':') + 1);
+                if (error.rfind(file, 0) == 0)  // already placed at the item at fault
+                    problems.push_back(error);
+                else
+                    problem(fe, std::string(fe.name()) + " of " + type->name + ": " + error);
             }
         }
     }

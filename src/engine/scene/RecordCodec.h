@@ -36,36 +36,43 @@ struct FieldCodec<R> {
         for (const auto& a : item.attributes()) {
             const FieldInfo* f = type.findField(a.name);
             if (!f) {
-                err = "unknown field " + std::string(a.name) + " of " + type.name;
+                err = "unknown field " + std::string(a.name) + " (expected " + fieldNames(type) + ")";
                 return false;
             }
             if (!f->fromText(&r, a.value, ctx, err)) {
-                err = std::string(a.name) + ": " + err;
+                err = std::string(a.name) + ": " + err + ", got '" + std::string(a.value) + "'";
                 return false;
             }
         }
         for (const XmlElement& e : item.children()) {
             const FieldInfo* f = type.findField(e.name());
             if (!f || !f->fromElement) {
-                err = "unknown list " + std::string(e.name()) + " of " + type.name;
+                err = "unknown list " + std::string(e.name()) + " (expected " + fieldNames(type) + ")";
                 return false;
             }
             if (!f->fromElement(&r, e, ctx, err)) return false;
         }
         return true;
     }
+    /// Errors start with the item's own "file:line".
     static bool readItems(std::vector<R>& list, const XmlElement& element, LoadContext& ctx, std::string& err) {
+        const auto items = element.children();
         list.clear();
-        for (const XmlElement& item : element.children()) {
+        list.reserve(items.size());  // references into the items are filled in later, by address
+        for (const XmlElement& item : items) {
             if (item.name() != "item") {
-                err = "line " + std::to_string(item.line()) + ": expected <item> in " + std::string(element.name()) +
-                      ", got <" + std::string(item.name()) + ">";
+                err = item.where() + ": expected <item> in " + std::string(element.name()) + ", got <" +
+                      std::string(item.name()) + ">";
                 return false;
             }
             list.emplace_back();
-            if (!fromItem(list.back(), item, ctx, err)) {
-                err = "line " + std::to_string(item.line()) + ": " + std::string(element.name()) + " item " +
-                      std::to_string(list.size()) + ": " + err;
+            std::string why;
+            if (!fromItem(list.back(), item, ctx, why)) {
+                const std::string file = item.where().substr(0, item.where().rfind(':') + 1);
+                if (why.rfind(file, 0) != 0)  // not already placed by a list inside the item
+                    why = item.where() + ": " + std::string(element.name()) + " item " +
+                          std::to_string(list.size()) + ": " + why;
+                err = why;
                 return false;
             }
         }
@@ -84,6 +91,13 @@ struct FieldCodec<R> {
         for (const FieldInfo& f : typeOf<R>().fields) f.copy(&from, &to, remap);
     }
     static bool assign(R&, const Value&) { return false; }
+
+private:
+    static std::string fieldNames(const TypeInfo& type) {
+        std::string out;
+        for (const FieldInfo& f : type.fields) out += (out.empty() ? "" : ", ") + f.name;
+        return out.empty() ? "no fields" : out;
+    }
 };
 
 }  // namespace engine
