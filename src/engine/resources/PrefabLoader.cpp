@@ -52,7 +52,9 @@ struct PrefabBuild : LoadContext {
 
     explicit PrefabBuild(PrefabLoader& l) : loader(l) {}
 
-    void problem(const XmlElement& e, const std::string& what) { problems.push_back(e.where() + ": " + what); }
+    void problem(const XmlElement& e, const std::string& what) {
+        problems.push_back(e.where() + ": " + what);
+    }
 
     Object* findByPath(std::string_view path) override {
         if (roots.empty()) return nullptr;
@@ -296,7 +298,8 @@ struct PrefabBuild : LoadContext {
     }
 };
 
-PrefabLoader::PrefabLoader(FileReader read, Reporter report) : mRead(std::move(read)), mReport(std::move(report)) {}
+PrefabLoader::PrefabLoader(FileReader read, Reporter report)
+    : mRead(std::move(read)), mReport(std::move(report)) {}
 PrefabLoader::~PrefabLoader() = default;
 
 void PrefabLoader::clear() {

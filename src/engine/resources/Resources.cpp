@@ -72,7 +72,8 @@ bool insideRoot(const fs::path& file) {
 std::optional<fs::path> checkedPath(std::string_view path) {
     std::string why;
     if (!allowedPath(path, why)) {
-        reportOnce("path:" + std::string(path), "resource path '" + std::string(path) + "' is refused: " + why);
+        reportOnce("path:" + std::string(path),
+                   "resource path '" + std::string(path) + "' is refused: " + why);
         return std::nullopt;
     }
     return Resources::root() / fs::path(std::string(path));
@@ -89,7 +90,8 @@ PrefabLoader::FileReader fileReader() {
 PrefabLoader& loader() {
     State& s = state();
     if (!s.loader)
-        s.loader = std::make_unique<PrefabLoader>(fileReader(), [](const std::string& p) { log::error("{}", p); });
+        s.loader =
+            std::make_unique<PrefabLoader>(fileReader(), [](const std::string& p) { log::error("{}", p); });
     return *s.loader;
 }
 
@@ -116,7 +118,8 @@ const fs::path& Resources::root() {
     return state().root;
 }
 
-std::optional<fs::path> Resources::locate(std::string_view path, std::initializer_list<std::string_view> extensions) {
+std::optional<fs::path> Resources::locate(std::string_view path,
+                                          std::initializer_list<std::string_view> extensions) {
     auto base = checkedPath(path);
     if (!base) return std::nullopt;
     std::vector<fs::path> candidates{*base};
@@ -125,8 +128,8 @@ std::optional<fs::path> Resources::locate(std::string_view path, std::initialize
     for (const fs::path& c : candidates) {
         if (!fs::is_regular_file(c, ec)) continue;
         if (!insideRoot(c)) {
-            reportOnce("path:" + std::string(path),
-                       "resource path '" + std::string(path) + "' is refused: it leads out of the assets folder");
+            reportOnce("path:" + std::string(path), "resource path '" + std::string(path) +
+                                                        "' is refused: it leads out of the assets folder");
             return std::nullopt;
         }
         return c;
@@ -152,7 +155,8 @@ std::vector<std::string> Resources::list(std::string_view folder) {
     std::error_code ec;
     if (!dir || !fs::is_directory(*dir, ec) || !insideRoot(*dir)) return names;
     for (const auto& entry : fs::directory_iterator(*dir, ec))
-        if (entry.is_regular_file(ec) && insideRoot(entry.path())) names.push_back(entry.path().filename().string());
+        if (entry.is_regular_file(ec) && insideRoot(entry.path()))
+            names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -207,8 +211,8 @@ ContentReport Resources::checkContent() {
         std::vector<std::string> out;
         fs::path dir = root() / folder;
         if (!fs::is_directory(dir, ec)) return out;
-        for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec)) {
+        for (auto it = fs::recursive_directory_iterator(dir, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
             if (!it->is_regular_file(ec) || it->path().extension() != ".xml") continue;
             fs::path rel = it->path().lexically_relative(root());
             out.push_back(rel.replace_extension().generic_string());

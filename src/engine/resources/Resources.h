@@ -20,7 +20,7 @@ class World;
 
 /// What a full check of the content found.
 struct ContentReport {
-    std::vector<std::string> problems;  // "file:line: what was expected"
+    std::vector<std::string> problems;          // "file:line: what was expected"
     std::vector<std::string> unusedComponents;  // registered components that no prefab or scene uses
     int prefabs = 0;
     int scenes = 0;
@@ -36,8 +36,8 @@ public:
 
     /// The file that a resource path names, trying the given extensions in order when the path has
     /// none of its own; nullopt when there is no such file or the path would leave the assets folder.
-    static std::optional<std::filesystem::path> locate(std::string_view path,
-                                                       std::initializer_list<std::string_view> extensions = {});
+    static std::optional<std::filesystem::path> locate(
+        std::string_view path, std::initializer_list<std::string_view> extensions = {});
     static bool exists(std::string_view path, std::initializer_list<std::string_view> extensions = {});
     /// A whole text file ("xmlData/levels.xml", or without the extension for .xml and .txt); a missing
     /// one is reported once and gives nullopt.

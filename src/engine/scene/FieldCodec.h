@@ -162,13 +162,11 @@ struct FieldCodec<std::vector<M>> {
         return out;
     }
     /// Lists of records are child elements instead (see RecordCodec.h).
-    static bool fromElement(std::vector<M>& f, const XmlElement& e, LoadContext& c, std::string& err)
-        requires requires(std::vector<M>& v, const XmlElement& x, LoadContext& cc, std::string& s) {
-            FieldCodec<M>::readItems(v, x, cc, s);
-        }
-    {
-        return FieldCodec<M>::readItems(f, e, c, err);
+    static bool fromElement(std::vector<M>& f, const XmlElement& e, LoadContext& c, std::string& err) requires
+        requires(std::vector<M>& v, const XmlElement& x, LoadContext& cc, std::string& s) {
+        FieldCodec<M>::readItems(v, x, cc, s);
     }
+    { return FieldCodec<M>::readItems(f, e, c, err); }
     static void copy(const std::vector<M>& from, std::vector<M>& to, const Remap& r) {
         to.resize(from.size());
         for (size_t i = 0; i < from.size(); ++i) FieldCodec<M>::copy(from[i], to[i], r);

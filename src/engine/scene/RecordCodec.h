@@ -55,7 +55,8 @@ struct FieldCodec<R> {
         return true;
     }
     /// Errors start with the item's own "file:line".
-    static bool readItems(std::vector<R>& list, const XmlElement& element, LoadContext& ctx, std::string& err) {
+    static bool readItems(std::vector<R>& list, const XmlElement& element, LoadContext& ctx,
+                          std::string& err) {
         const auto items = element.children();
         list.clear();
         list.reserve(items.size());  // references into the items are filled in later, by address

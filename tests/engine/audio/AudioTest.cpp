@@ -139,8 +139,9 @@ TEST_F(AudioTest, AMissingClipIsReportedOnceAndIsThenSilent) {
 TEST_F(AudioTest, ASourceFromAPrefabPlaysOnWaking) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     Audio::install(world);
-    assets.write("Prefabs/Radio.xml",
-                 R"(<object name="Radio"><AudioSource clip="audios/music" loop="true" playOnAwake="true"/></object>)");
+    assets.write(
+        "Prefabs/Radio.xml",
+        R"(<object name="Radio"><AudioSource clip="audios/music" loop="true" playOnAwake="true"/></object>)");
     Object* radio = Resources::instantiate(world, "Prefabs/Radio");
     ASSERT_NE(radio, nullptr);
     AudioSource* s = radio->getComponent<AudioSource>();

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/resources/Resources.h"
-#include "engine/scene/World.h"
 #include "engine/resources/TempAssets.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 namespace {
@@ -15,7 +15,9 @@ std::vector<std::string> gCalls;
 
 struct Wave {
     static void describe(Type<Wave>& type) {
-        type.field("mCount", &Wave::mCount).field("mPrefab", &Wave::mPrefab).field("mSpawnAt", &Wave::mSpawnAt);
+        type.field("mCount", &Wave::mCount)
+            .field("mPrefab", &Wave::mPrefab)
+            .field("mSpawnAt", &Wave::mSpawnAt);
     }
     int mCount = 0;
     std::string mPrefab;
@@ -68,7 +70,8 @@ protected:
 };
 
 TEST_F(PrefabTest, FromStartsFromAnotherPrefabAndMergesComponentsAndChildren) {
-    assets.write("Prefabs/UI_Msg.xml", R"(<object name="UI_Msg" from="kit/Dialog" tag="dialog" layer="maplayer">
+    assets.write("Prefabs/UI_Msg.xml",
+                 R"(<object name="UI_Msg" from="kit/Dialog" tag="dialog" layer="maplayer">
   <Holder mLabel="derived" mTarget="@Canvas/panel/message"/>
   <in path="Canvas/panel">
     <object name="message" size="420 120" pos="3 4 -1"/>
@@ -180,27 +183,33 @@ struct BadCase {
 
 TEST_F(PrefabTest, EachKindOfBadInputIsAnErrorWithFileLineAndWhatWasExpected) {
     const BadCase cases[] = {
-        {"unknown component", "<object>\n<object name=\"a\"/>\n<Nonsuch/>\n</object>", "unknown component <Nonsuch>"},
+        {"unknown component", "<object>\n<object name=\"a\"/>\n<Nonsuch/>\n</object>",
+         "unknown component <Nonsuch>"},
         {"unknown field", "<object>\n\n<Holder mNope=\"1\"/>\n</object>", "unknown field mNope of Holder"},
         {"malformed number", "<object>\n\n<Holder mSpeed=\"fast\"/>\n</object>", "expected a number"},
-        {"unresolvable reference", "<object>\n\n<Holder mTarget=\"@ghost\"/>\n</object>", "no object at @ghost"},
+        {"unresolvable reference", "<object>\n\n<Holder mTarget=\"@ghost\"/>\n</object>",
+         "no object at @ghost"},
         {"reference without @", "<object>\n\n<Holder mTarget=\"ghost\"/>\n</object>", "starts with @"},
         {"component reference to an object without it",
          "<object>\n<object name=\"x\"/>\n<Holder mPeer=\"@x\"/>\n</object>", "has no Holder"},
-        {"malformed XML", "<object>\n<object name=\"a\">\n<Holder mSpeed=1/>\n</object>", "Prefabs/bad.xml:3"},
+        {"malformed XML", "<object>\n<object name=\"a\">\n<Holder mSpeed=1/>\n</object>",
+         "Prefabs/bad.xml:3"},
         {"bad item", "<object>\n<Holder><mWaves>\n<wave mCount=\"1\"/></mWaves></Holder>\n</object>",
          "expected <item>"},
-        {"unknown item field", "<object>\n<Holder><mWaves>\n<item mColour=\"1\"/></mWaves></Holder>\n</object>",
+        {"unknown item field",
+         "<object>\n<Holder><mWaves>\n<item mColour=\"1\"/></mWaves></Holder>\n</object>",
          "unknown field mColour (expected mCount, mPrefab, mSpawnAt)"},
         {"list given as attribute", "<object>\n\n<Holder mWaves=\"1\"/>\n</object>", "<item>"},
         {"unknown object attribute", "<object>\n\n<object name=\"a\" colour=\"red\"/>\n</object>",
          "unknown attribute colour"},
         {"bad layer", "<object>\n\n<object name=\"a\" layer=\"lava\"/>\n</object>", "layer"},
-        {"bad vector", "<object>\n\n<object name=\"a\" pos=\"1\"/>\n</object>", "pos: expected 2 to 3 numbers"},
+        {"bad vector", "<object>\n\n<object name=\"a\" pos=\"1\"/>\n</object>",
+         "pos: expected 2 to 3 numbers"},
         {"missing in path", "<object>\n\n<in path=\"nowhere\"/>\n</object>", "no child at that path"},
-        {"missing from", "<object>\n\n<object from=\"kit/none\"/>\n</object>", "cannot start from Prefabs/kit/none"},
-        {"field set twice in one file", "<object>\n<Holder mTarget=\"@\"/>\n<Holder mTarget=\"@\"/>\n</object>",
-         "set twice"},
+        {"missing from", "<object>\n\n<object from=\"kit/none\"/>\n</object>",
+         "cannot start from Prefabs/kit/none"},
+        {"field set twice in one file",
+         "<object>\n<Holder mTarget=\"@\"/>\n<Holder mTarget=\"@\"/>\n</object>", "set twice"},
         {"wrong root", "\n\n<thing/>", "expected <object>"},
     };
     for (const BadCase& c : cases) {
@@ -246,7 +255,8 @@ TEST_F(PrefabTest, ASceneWakesAllItsObjectsBeforeAnyStartsAndKeepsTheirNames) {
 }
 
 TEST_F(PrefabTest, ABrokenSceneGivesNoObjectsAndSaysWhere) {
-    assets.write("Scenes/Broken.xml", "<scene>\n<object name=\"a\"/>\n<object name=\"b\"><Ghost/></object>\n</scene>");
+    assets.write("Scenes/Broken.xml",
+                 "<scene>\n<object name=\"a\"/>\n<object name=\"b\"><Ghost/></object>\n</scene>");
     EXPECT_FALSE(Resources::loadScene(world, "Broken"));
     EXPECT_TRUE(world.roots().empty());
     ASSERT_FALSE(assets.errors.empty());

@@ -52,8 +52,8 @@ TEST(ResourcesTest, AResourcePathCannotLeaveTheAssetsFolder) {
     fs::create_directory_symlink(assets.outside() / "private", assets.root() / "private");
     fs::create_symlink(assets.root() / "xmlData" / "ok.txt", assets.root() / "xmlData" / "alias.txt");
 
-    const char* refused[] = {"../secret.txt", "xmlData/../../secret.txt", "/etc/hostname",
-                             "xmlData/link.txt", "private/key.txt"};
+    const char* refused[] = {"../secret.txt", "xmlData/../../secret.txt", "/etc/hostname", "xmlData/link.txt",
+                             "private/key.txt"};
     for (const char* path : refused) {
         SCOPED_TRACE(path);
         EXPECT_EQ(Resources::loadText(path), std::nullopt);

@@ -22,7 +22,8 @@ public:
     TempAssets() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "assets";
-        mBase = std::filesystem::temp_directory_path() / ("kestrova-test-" + name + "-" + std::to_string(::getpid()));
+        mBase = std::filesystem::temp_directory_path() /
+                ("kestrova-test-" + name + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(mBase);
         mRoot = mBase / "assets";
         std::filesystem::create_directories(mRoot);

@@ -90,7 +90,8 @@ protected:
     Http& http = Http::install(world);
 
     /// Steps frames until `request` is done or `limit` passes; returns the longest frame.
-    Clock::duration runUntilDone(const HttpRequest& request, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+    Clock::duration runUntilDone(const HttpRequest& request,
+                                 std::chrono::milliseconds limit = std::chrono::seconds(5)) {
         const auto end = Clock::now() + limit;
         Clock::duration longest{};
         while (!request.done() && Clock::now() < end) {
@@ -167,7 +168,8 @@ TEST_F(HttpTest, TheCallbackOfADestroyedOwnerIsDropped) {
     LoopbackServer server;
     Object* owner = world.create("hub");
     bool called = false;
-    HttpRequest r = http.get(server.url("/time"), [&](const HttpResult&) { called = true; }, owner);
+    HttpRequest r = http.get(
+        server.url("/time"), [&](const HttpResult&) { called = true; }, owner);
     world.destroy(owner);
     runUntilDone(r);
     EXPECT_TRUE(r.done());
