@@ -189,17 +189,7 @@ bool Resources::loadScene(World& world, std::string_view name) {
     }
     std::vector<std::unique_ptr<Object>> roots;
     if (!loader().buildScene(*text, file, roots)) return false;
-    // Every object is placed switched off first, so that all of them exist when the first one wakes.
-    std::vector<std::pair<Object*, bool>> placed;
-    for (auto& r : roots) {
-        const bool active = r->activeSelf();
-        r->setActive(false);
-        placed.emplace_back(world.adopt(std::move(r)), active);
-    }
-    for (auto& [object, active] : placed) {
-        Ref<Object> alive(object);
-        if (alive && active) object->setActive(true);
-    }
+    world.adoptAll(std::move(roots));
     return true;
 }
 

@@ -61,6 +61,9 @@ public:
     static std::unique_ptr<Object> copyTree(const Object& original);
     /// Places a tree built outside any world (a loaded prefab) and wakes it.
     Object* adopt(std::unique_ptr<Object> tree, Object* parent = nullptr);
+    /// Places several root trees (a scene's objects) so that all are in place and active before the
+    /// first of them wakes; they then wake in order.
+    void adoptAll(std::vector<std::unique_ptr<Object>> trees);
     /// Marks for destruction at the end of the frame (or after `delay` seconds).
     void destroy(Object* object, float delay = 0);
     void destroy(Component* component, float delay = 0);

@@ -34,7 +34,10 @@ public:
             .field("mNames", &Holder::mNames)
             .field("mWaves", &Holder::mWaves);
     }
-    void awake() override { gCalls.push_back(object().name() + ".awake"); }
+    void awake() override {
+        gCalls.push_back(object().name() + ".awake");
+        if (mLabel == "seeker") gCalls.push_back(world().find("lens") ? "sees lens" : "no lens");
+    }
     void start() override { gCalls.push_back(object().name() + ".start"); }
 
     std::string mLabel;
@@ -237,7 +240,7 @@ TEST_F(PrefabTest, ACycleInFromIsAnErrorNotARecursion) {
 
 TEST_F(PrefabTest, ASceneWakesAllItsObjectsBeforeAnyStartsAndKeepsTheirNames) {
     assets.write("Scenes/Fixture.xml", R"(<scene>
-  <object name="hub"><Holder mTarget="@camera/lens"/></object>
+  <object name="hub"><Holder mLabel="seeker" mTarget="@camera/lens"/></object>
   <object name="camera"><Holder/><object name="lens"><Holder/></object></object>
   <object name="crate" from="kit/Dialog" active="false"/>
 </scene>
@@ -248,10 +251,11 @@ TEST_F(PrefabTest, ASceneWakesAllItsObjectsBeforeAnyStartsAndKeepsTheirNames) {
     EXPECT_EQ(world.roots()[0]->name(), "hub");
     EXPECT_EQ(world.roots()[2]->name(), "crate");
     EXPECT_EQ(world.roots()[0]->getComponent<Holder>()->mTarget.tryGet(), world.findPath("camera/lens"));
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"hub.awake", "camera.awake", "lens.awake"}));
+    // The first to wake already sees the objects after it.
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"hub.awake", "sees lens", "camera.awake", "lens.awake"}));
     world.step();
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"hub.awake", "camera.awake", "lens.awake", "hub.start",
-                                                "camera.start", "lens.start"}));
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"hub.awake", "sees lens", "camera.awake", "lens.awake",
+                                                "hub.start", "camera.start", "lens.start"}));
 }
 
 TEST_F(PrefabTest, ABrokenSceneGivesNoObjectsAndSaysWhere) {
