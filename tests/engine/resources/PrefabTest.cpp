@@ -114,7 +114,7 @@ TEST_F(PrefabTest, FromStartsFromAnotherPrefabAndMergesComponentsAndChildren) {
 TEST_F(PrefabTest, ReferencesResolveForwardIntoChildrenAndIntoTheStartingPrefab) {
     assets.write("Prefabs/Ref.xml", R"(<object name="Ref" from="kit/Dialog">
   <Holder mPeer="@Canvas" mNames="a;b c;d"/>
-  <object name="later"><Holder mTarget="@" mPeer="@Canvas"/></object>
+  <object name="later"><Holder mTarget="@" mPeer="@Canvas" enabled="false"/></object>
 </object>
 )");
     const Object* t = Resources::loadPrefab("Prefabs/Ref");
@@ -124,7 +124,9 @@ TEST_F(PrefabTest, ReferencesResolveForwardIntoChildrenAndIntoTheStartingPrefab)
     EXPECT_EQ(h->mNames, (std::vector<std::string>{"a", "b c", "d"}));
     // A reference made in the base points into this copy of the base, not into the base itself.
     EXPECT_EQ(h->mTarget.tryGet(), t->findChild("Canvas/panel/title"));
-    EXPECT_EQ(t->findChild("later")->getComponent<Holder>()->mTarget.tryGet(), t);
+    const Holder* later = t->findChild("later")->getComponent<Holder>();
+    EXPECT_EQ(later->mTarget.tryGet(), t);
+    EXPECT_FALSE(later->enabled());
 }
 
 TEST_F(PrefabTest, RecordListsAreReadFromItemsAndRemappedInClones) {
@@ -154,7 +156,8 @@ TEST_F(PrefabTest, RecordListsAreReadFromItemsAndRemappedInClones) {
 }
 
 TEST_F(PrefabTest, InstantiatingATemplateMakesAWokenCloneAndLeavesTheTemplateAlone) {
-    assets.write("Prefabs/Crate.xml", R"(<object name="Crate" pos="1 2"><Holder mSpeed="5"/></object>)");
+    assets.write("Prefabs/Crate.xml",
+                 R"(<object name="Crate" pos="1 2" rot="90" scale="2 3"><Holder mSpeed="5"/></object>)");
     Object* parent = world.create("map");
     Object* a = Resources::instantiate(world, "Prefabs/Crate", parent);
     Object* b = Resources::instantiate(world, "Prefabs/Crate");
@@ -162,6 +165,8 @@ TEST_F(PrefabTest, InstantiatingATemplateMakesAWokenCloneAndLeavesTheTemplateAlo
     EXPECT_EQ(a->name(), "Crate(Clone)");
     EXPECT_EQ(a->parent(), parent);
     EXPECT_EQ(a->transform().localPosition(), Vec3(1, 2, 0));
+    EXPECT_EQ(a->transform().localAngle(), 90);
+    EXPECT_EQ(a->transform().localScale(), Vec3(2, 3, 1));
     EXPECT_EQ(gCalls, (std::vector<std::string>{"Crate(Clone).awake", "Crate(Clone).awake"}));
     a->getComponent<Holder>()->mSpeed = 9;
     EXPECT_EQ(b->getComponent<Holder>()->mSpeed, 5);
