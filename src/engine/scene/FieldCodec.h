@@ -145,7 +145,9 @@ struct FieldCodec<std::vector<M>> {
     static bool fromText(std::vector<M>& f, std::string_view t, LoadContext& c, std::string& err) {
         f.clear();
         if (t.empty()) return true;
-        for (std::string_view part : splitList(t, ';')) {
+        const auto parts = splitList(t, ';');
+        f.reserve(parts.size());  // references are filled in later, by address
+        for (std::string_view part : parts) {
             f.emplace_back();
             if (!FieldCodec<M>::fromText(f.back(), part, c, err)) return false;
         }
@@ -159,6 +161,12 @@ struct FieldCodec<std::vector<M>> {
         }
         return out;
     }
+    /// Lists of records are child elements instead (see RecordCodec.h).
+    static bool fromElement(std::vector<M>& f, const XmlElement& e, LoadContext& c, std::string& err) requires
+        requires(std::vector<M>& v, const XmlElement& x, LoadContext& cc, std::string& s) {
+        FieldCodec<M>::readItems(v, x, cc, s);
+    }
+    { return FieldCodec<M>::readItems(f, e, c, err); }
     static void copy(const std::vector<M>& from, std::vector<M>& to, const Remap& r) {
         to.resize(from.size());
         for (size_t i = 0; i < from.size(); ++i) FieldCodec<M>::copy(from[i], to[i], r);

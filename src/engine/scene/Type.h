@@ -207,3 +207,5 @@ const TypeInfo* findType(std::string_view name);
 std::vector<const TypeInfo*> registeredTypes();
 
 }  // namespace engine
+
+#include "engine/scene/RecordCodec.h"  // IWYU pragma: export

@@ -95,6 +95,27 @@ Object* World::adopt(std::unique_ptr<Object> tree, Object* parent) {
     return raw;
 }
 
+void World::adoptAll(std::vector<std::unique_ptr<Object>> trees) {
+    std::vector<Ref<Object>> placed;
+    for (auto& tree : trees) {
+        Object* raw = tree.get();
+        std::vector<Object*> stack{raw};
+        while (!stack.empty()) {
+            Object* o = stack.back();
+            stack.pop_back();
+            o->mWorld = this;
+            o->mActiveInHierarchy = o->mActiveSelf && (!o->mParent || o->mParent->mActiveInHierarchy);
+            for (auto& c : o->mComponents) componentAdded(*c);
+            for (auto& c : o->mChildren) stack.push_back(c.get());
+        }
+        raw->mParent = nullptr;
+        mRoots.push_back(std::move(tree));
+        placed.emplace_back(raw);
+    }
+    for (auto& r : placed)
+        if (Object* o = r.tryGet(); o && o->mActiveInHierarchy && !o->mDestroyPending) wakeTree(*o);
+}
+
 void World::place(std::unique_ptr<Object> tree, Object* parent) {
     Object* raw = tree.get();
     std::vector<Object*> stack{raw};
@@ -157,14 +178,19 @@ std::unique_ptr<Object> cloneTree(const Object& src, CloneRemap& remap) {
 
 }  // namespace
 
-Object* World::instantiate(const Object& original, Object* parent, bool keepWorld) {
+std::unique_ptr<Object> World::copyTree(const Object& original) {
     CloneRemap remap;
     auto copy = cloneTree(original, remap);
     copy->setActive(original.activeSelf());
-    copy->setName(original.name() + "(Clone)");
     for (auto& [from, to] : remap.components)
         for (const FieldInfo& f : from->type().fields) f.copy(from, to, remap);
     for (auto& [from, to] : remap.components) to->onCloned(*from, remap);
+    return copy;
+}
+
+Object* World::instantiate(const Object& original, Object* parent, bool keepWorld) {
+    auto copy = copyTree(original);
+    copy->setName(original.name() + "(Clone)");
     if (keepWorld) {
         // The copy keeps the original's world placement under its new parent.
         Vec3 pos = original.transform().position();

@@ -57,8 +57,13 @@ public:
     /// Copies `original` with its children, active flags and described fields, remapping references
     /// inside the copy; the copy is named "<name>(Clone)" and wakes inside this call when active.
     Object* instantiate(const Object& original, Object* parent = nullptr, bool keepWorld = false);
+    /// The same copy as instantiate, kept outside any world and under the original's name.
+    static std::unique_ptr<Object> copyTree(const Object& original);
     /// Places a tree built outside any world (a loaded prefab) and wakes it.
     Object* adopt(std::unique_ptr<Object> tree, Object* parent = nullptr);
+    /// Places several root trees (a scene's objects) so that all are in place and active before the
+    /// first of them wakes; they then wake in order.
+    void adoptAll(std::vector<std::unique_ptr<Object>> trees);
     /// Marks for destruction at the end of the frame (or after `delay` seconds).
     void destroy(Object* object, float delay = 0);
     void destroy(Component* component, float delay = 0);
