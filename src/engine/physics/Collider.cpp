@@ -56,7 +56,8 @@ void triangulate(std::vector<Vec2> p, std::vector<ColliderShape>& out) {
         }
         if (!clipped) return;  // self-intersecting outline: keep what was cut so far
     }
-    if (p.size() == 3 && std::abs(signedArea(p)) > kMinArea) out.push_back({ColliderShape::Kind::Polygon, p, 0});
+    if (p.size() == 3 && std::abs(signedArea(p)) > kMinArea)
+        out.push_back({ColliderShape::Kind::Polygon, p, 0});
 }
 
 Vec2 apply(const Affine& m, Vec2 p) { return {m.a * p.x + m.c * p.y + m.tx, m.b * p.x + m.d * p.y + m.ty}; }
@@ -167,7 +168,9 @@ bool Collider::overlapPoint(Vec2 point) const {
     return false;
 }
 
-void BoxCollider::describe(Type<BoxCollider>& type) { type.base<Collider>().field("size", &BoxCollider::mSize); }
+void BoxCollider::describe(Type<BoxCollider>& type) {
+    type.base<Collider>().field("size", &BoxCollider::mSize);
+}
 
 void BoxCollider::setSize(Vec2 size) {
     mSize = size;
@@ -178,7 +181,8 @@ void BoxCollider::shapes(std::vector<ColliderShape>& out) const {
     const Vec2 h = glm::abs(mSize) * 0.5f;
     if (h.x * h.y * 4 <= kMinArea) return;
     const Vec2 o = offset();
-    out.push_back({ColliderShape::Kind::Polygon, {o - h, o + Vec2{h.x, -h.y}, o + h, o + Vec2{-h.x, h.y}}, 0});
+    out.push_back(
+        {ColliderShape::Kind::Polygon, {o - h, o + Vec2{h.x, -h.y}, o + h, o + Vec2{-h.x, h.y}}, 0});
 }
 
 void CircleCollider::describe(Type<CircleCollider>& type) {

@@ -73,9 +73,9 @@ private:
     Physics* mPhysics = nullptr;
     std::uint32_t mId = 0;  // orders contacts and query results; never reused
     std::vector<b2Fixture*> mFixtures;
-    b2Body* mOwnBody = nullptr;        // the static body of a collider without a Rigidbody
-    Rigidbody* mAttached = nullptr;    // the Rigidbody whose body holds the fixtures
-    Affine mBuiltPlacement;            // object space to body space when the fixtures were made
+    b2Body* mOwnBody = nullptr;      // the static body of a collider without a Rigidbody
+    Rigidbody* mAttached = nullptr;  // the Rigidbody whose body holds the fixtures
+    Affine mBuiltPlacement;          // object space to body space when the fixtures were made
     bool mDirty = true;
 };
 

@@ -26,7 +26,8 @@ int fromName(std::string_view name) {
         if (!names[i].empty() && names[i] == name) return i;
     int number = -1;
     auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), number);
-    if (ec != std::errc() || end != name.data() + name.size() || number < 0 || number >= kLayerCount) return -1;
+    if (ec != std::errc() || end != name.data() + name.size() || number < 0 || number >= kLayerCount)
+        return -1;
     return number;
 }
 

@@ -25,9 +25,9 @@ constexpr float kFriction = 0.4f;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr float kLongestRay = 10000;
-constexpr float kMoved = 1e-5f;         // world units; smaller changes of a placement are noise
-constexpr float kTurned = 1e-3f;        // degrees
-constexpr float kSweepFraction = 0.25f; // a trigger that moves more than this part of its size is swept
+constexpr float kMoved = 1e-5f;          // world units; smaller changes of a placement are noise
+constexpr float kTurned = 1e-3f;         // degrees
+constexpr float kSweepFraction = 0.25f;  // a trigger that moves more than this part of its size is swept
 
 b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
@@ -192,8 +192,8 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
                         toB2(apply(rel, piece.points[static_cast<size_t>(i)]));
                 // The library turns a piece it cannot hull into a unit box; skip slivers instead.
                 for (int i = 0; i < n; ++i)
-                    if (b2Distance(corners[static_cast<size_t>(i)], corners[static_cast<size_t>((i + 1) % n)]) <
-                        2 * b2_linearSlop)
+                    if (b2Distance(corners[static_cast<size_t>(i)],
+                                   corners[static_cast<size_t>((i + 1) % n)]) < 2 * b2_linearSlop)
                         return;
                 polygon.Set(corners.data(), n);
                 def.shape = &polygon;
@@ -250,7 +250,8 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
             const Vec3 p = rb->transform().position();
             const float angle = rb->transform().angle();
             const Vec2 at{p.x, p.y};
-            if (glm::length(at - rb->mSyncedPosition) > kMoved || angleDifference(angle, rb->mSyncedAngle) > kTurned) {
+            if (glm::length(at - rb->mSyncedPosition) > kMoved ||
+                angleDifference(angle, rb->mSyncedAngle) > kTurned) {
                 rb->mBody->SetTransform(toB2(at), angle * kDegToRad);
                 rb->mBody->SetAwake(true);
                 rb->mSyncedPosition = at;
@@ -337,7 +338,8 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
     }
 
     /// Whether `moving`, swept by `d` up to its placement `xf`, passes through `other`.
-    static bool sweptThrough(const b2Fixture* moving, const b2Transform& xf, b2Vec2 d, const b2Fixture* other) {
+    static bool sweptThrough(const b2Fixture* moving, const b2Transform& xf, b2Vec2 d,
+                             const b2Fixture* other) {
         b2ShapeCastInput in;
         in.proxyA.Set(other->GetShape(), 0);
         in.proxyB.Set(moving->GetShape(), 0);
@@ -354,7 +356,8 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
             if (!t->mIsTrigger || t->mFixtures.empty()) continue;
             b2Body* body = t->mFixtures[0]->GetBody();
             b2Vec2 d{0, 0};
-            if (t->mAttached && body->GetType() != b2_staticBody) d = body->GetPosition() - toB2(t->mAttached->mStepStart);
+            if (t->mAttached && body->GetType() != b2_staticBody)
+                d = body->GetPosition() - toB2(t->mAttached->mStepStart);
             for (b2Fixture* f : t->mFixtures) {
                 b2AABB box = f->GetAABB(0);
                 const b2Vec2 extent = box.upperBound - box.lowerBound;
@@ -400,8 +403,9 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         findTriggerPairs(now);
         findSolidPairs(now);
         std::stable_sort(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
-        now.erase(std::unique(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
-                  now.end());
+        now.erase(
+            std::unique(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+            now.end());
 
         std::vector<Event> exits, enters, stays;
         size_t i = 0, j = 0;
@@ -456,12 +460,14 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         Ref<Object> targets[2] = {Ref<Object>(&self.object()), {}};
         if (self.mAttached && &self.mAttached->object() != &self.object())
             targets[1] = Ref<Object>(&self.mAttached->object());
-        Ref<Collider> otherAlive(&other);
+        Ref<Collider> selfAlive(&self), otherAlive(&other);
         for (const Ref<Object>& guard : targets) {
             Object* o = guard.tryGet();
             if (!o || o->destroyed()) continue;
             for (size_t i = 0; guard && i < o->components().size(); ++i) {
                 if (!otherAlive) return;
+                // A handler that switched either collider off ends the contact (its exit is sent).
+                if (kind != Kind::Exit && (!live(selfAlive) || !live(otherAlive))) return;
                 Component* c = o->components()[i].get();
                 switch (kind) {
                     case Kind::Exit:
@@ -521,7 +527,6 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         return sortedUnique(std::move(out));
     }
 
-
     struct RayCollector : b2RayCastCallback {
         const Impl* impl = nullptr;
         LayerMask mask = kAllLayers;
@@ -530,7 +535,8 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         float length = 0;
         std::vector<RaycastHit> hits;
 
-        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override {
             Collider* c = colliderOf(f);
             if (!impl->accepts(c, mask, hitTriggers)) return -1;  // look past it
             RaycastHit hit{c, fromB2(point), fromB2(normal), fraction * length, fraction};
@@ -543,8 +549,8 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         }
     };
 
-    std::vector<RaycastHit> castRay(Vec2 origin, Vec2 direction, float distance, LayerMask mask, bool hitTriggers,
-                                    bool all) {
+    std::vector<RaycastHit> castRay(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                                    bool hitTriggers, bool all) {
         const float dirLength = glm::length(direction);
         if (!(distance > 0) || !(dirLength > 0) || !std::isfinite(dirLength)) return {};
         buildDirty();
@@ -564,7 +570,8 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         // A collider of several pieces counts once, at its nearest.
         std::vector<RaycastHit> out;
         for (const RaycastHit& x : h)
-            if (std::none_of(out.begin(), out.end(), [&](const RaycastHit& y) { return y.collider == x.collider; }))
+            if (std::none_of(out.begin(), out.end(),
+                             [&](const RaycastHit& y) { return y.collider == x.collider; }))
                 out.push_back(x);
         return out;
     }
@@ -696,14 +703,14 @@ bool Physics::layersCollide(int a, int b) const {
 
 std::optional<RaycastHit> Physics::raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
                                            bool hitTriggers) {
-    auto hits = mImpl->castRay( origin, direction, distance, mask, hitTriggers, false);
+    auto hits = mImpl->castRay(origin, direction, distance, mask, hitTriggers, false);
     if (hits.empty()) return std::nullopt;
     return hits.front();
 }
 
 std::vector<RaycastHit> Physics::raycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
                                             bool hitTriggers) {
-    return mImpl->castRay( origin, direction, distance, mask, hitTriggers, true);
+    return mImpl->castRay(origin, direction, distance, mask, hitTriggers, true);
 }
 
 std::vector<Collider*> Physics::overlapPointAll(Vec2 point, LayerMask mask, bool hitTriggers) {
@@ -714,7 +721,8 @@ std::vector<Collider*> Physics::overlapPointAll(Vec2 point, LayerMask mask, bool
     mImpl->b2.QueryAABB(&q, box);
     std::vector<Collider*> out;
     for (b2Fixture* f : q.found)
-        if (mImpl->accepts(colliderOf(f), mask, hitTriggers) && f->TestPoint(toB2(point))) out.push_back(colliderOf(f));
+        if (mImpl->accepts(colliderOf(f), mask, hitTriggers) && f->TestPoint(toB2(point)))
+            out.push_back(colliderOf(f));
     return Impl::sortedUnique(std::move(out));
 }
 
@@ -723,7 +731,8 @@ Collider* Physics::overlapPoint(Vec2 point, LayerMask mask, bool hitTriggers) {
     return all.empty() ? nullptr : all.front();
 }
 
-std::vector<Collider*> Physics::overlapCircleAll(Vec2 center, float radius, LayerMask mask, bool hitTriggers) {
+std::vector<Collider*> Physics::overlapCircleAll(Vec2 center, float radius, LayerMask mask,
+                                                 bool hitTriggers) {
     if (!(radius > 0)) return overlapPointAll(center, mask, hitTriggers);
     b2CircleShape circle;
     circle.m_p = toB2(center);

@@ -50,11 +50,11 @@ public:
     /// The nearest collider along the ray on a layer of `mask`. A ray does not see a collider that holds
     /// its start point, and a ray of zero length (or without direction) hits nothing: ask overlapPoint
     /// what lies at a point.
-    std::optional<RaycastHit> raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask = kAllLayers,
-                                      bool hitTriggers = true);
+    std::optional<RaycastHit> raycast(Vec2 origin, Vec2 direction, float distance,
+                                      LayerMask mask = kAllLayers, bool hitTriggers = true);
     /// Every collider along the ray, nearest first.
-    std::vector<RaycastHit> raycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask = kAllLayers,
-                                       bool hitTriggers = true);
+    std::vector<RaycastHit> raycastAll(Vec2 origin, Vec2 direction, float distance,
+                                       LayerMask mask = kAllLayers, bool hitTriggers = true);
 
     // Overlap queries. The single forms give the oldest collider found; the lists are in that order.
     Collider* overlapPoint(Vec2 point, LayerMask mask = kAllLayers, bool hitTriggers = true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,8 @@ struct Pairing {
     // Builds the trigger "zone" at the origin and the "visitor" far away; returns the object to move in.
     std::function<Object*(PhysicsTest&, Object* zone, Object* visitor)> build;
 };
+
+void PrintTo(const Pairing& p, std::ostream* os) { *os << p.name; }
 
 class TriggerPairing : public PhysicsTest, public ::testing::WithParamInterface<Pairing> {
 public:
@@ -256,6 +259,22 @@ TEST_F(PhysicsTest, SwitchedOffOrDestroyedColliderReportsExitAtOnceAndThenNothin
     EXPECT_EQ(std::count_if(gLog.begin(), gLog.end(), [](auto& s) { return s.find("enter") != s.npos; }), 0);
 }
 
+TEST_F(PhysicsTest, ColliderSwitchedOffByAHandlerHearsOfNothingMoreThatStep) {
+    /// A shot that ends on its first hit.
+    class Shot : public Component {
+    public:
+        void onTriggerEnter(Collider&) override { object().setActive(false); }
+    };
+    for (float x : {-0.2f, 0.2f}) box(make("enemy", {x, 0}), {0.3f, 0.3f});
+    Object* bullet = make("bullet", {0, 0});
+    circle(bullet, 0.1f, true);
+    bullet->addComponent<Shot>();
+    world.step();
+    EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "bullet enter enemy"), 1);
+    EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "enemy enter bullet"), 1);
+    EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "enemy exit bullet"), 1);
+}
+
 // ---------------------------------------------------------------- fast bullets
 
 struct Target {
@@ -263,6 +282,8 @@ struct Target {
     Vec2 size;  // a box
     bool dynamic;
 };
+void PrintTo(const Target& t, std::ostream* os) { *os << t.name; }
+
 class FastBullet : public PhysicsTest, public ::testing::WithParamInterface<Target> {};
 
 TEST_P(FastBullet, FlyingHalfAUnitAStepDoesNotPassThrough) {
@@ -432,7 +453,8 @@ TEST_F(PhysicsTest, RayGivesTheNearestHitOnTheAskedLayers) {
     EXPECT_EQ(&walls->collider->object(), wall);
     EXPECT_NEAR(walls->distance, 3.75f, 1e-4);
 
-    EXPECT_FALSE(physics.raycast({0, 0}, {1, 0}, 3, Layers::mask({"maplayer"}))) << "the wall is out of reach";
+    EXPECT_FALSE(physics.raycast({0, 0}, {1, 0}, 3, Layers::mask({"maplayer"})))
+        << "the wall is out of reach";
 
     auto all = physics.raycastAll({0, 0}, {1, 0}, 10);
     ASSERT_EQ(all.size(), 3u);
@@ -462,6 +484,43 @@ TEST_F(PhysicsTest, OverlapQueriesFilterByLayerMask) {
     EXPECT_EQ(&physics.overlapBox({1.2f, 0.5f}, {0.2f, 0.8f}, 0)->object(), b);
     EXPECT_EQ(physics.overlapBox({1.2f, 0.5f}, {0.2f, 0.8f}, 0, Layers::bit(Layers::kDefault)), nullptr);
     EXPECT_EQ(&physics.overlapPoint({0.1f, 0.1f})->object(), a);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+class NoPrefab : public LoadContext {
+public:
+    Object* findByPath(std::string_view) override { return nullptr; }
+    void later(std::function<bool(std::string&)>) override {}
+};
+
+TEST(PhysicsPrefabFields, BodiesAndCollidersAreSetByName) {
+    registerPhysicsTypes();
+    NoPrefab ctx;
+    std::string error;
+    auto set = [&](const char* type, void* self, const char* field, const char* text) {
+        const FieldInfo* f = findType(type)->findField(field);
+        EXPECT_NE(f, nullptr) << type << "." << field;
+        return f && f->fromText(self, text, ctx, error);
+    };
+    Rigidbody rb;
+    EXPECT_TRUE(set("Rigidbody", &rb, "bodyType", "kinematic"));
+    EXPECT_EQ(rb.bodyType(), BodyType::Kinematic);
+    EXPECT_FALSE(set("Rigidbody", &rb, "bodyType", "floating"));
+    EXPECT_TRUE(set("Rigidbody", &rb, "mass", "2.5"));
+    EXPECT_EQ(rb.mass(), 2.5f);
+
+    PolygonCollider poly;
+    EXPECT_TRUE(set("PolygonCollider", &poly, "points", "0 0;2 0;2 2;1 0.5;0 2"));
+    EXPECT_TRUE(set("PolygonCollider", &poly, "isTrigger", "true"));
+    EXPECT_TRUE(poly.isTrigger());
+    std::vector<ColliderShape> pieces;
+    poly.shapes(pieces);
+    EXPECT_EQ(pieces.size(), 3u) << "a concave outline is cut into triangles";
 }
 
 }  // namespace
