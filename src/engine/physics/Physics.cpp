@@ -191,10 +191,14 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
                     corners[static_cast<size_t>(mirrored ? n - 1 - i : i)] =
                         toB2(apply(rel, piece.points[static_cast<size_t>(i)]));
                 // The library turns a piece it cannot hull into a unit box; skip slivers instead.
-                for (int i = 0; i < n; ++i)
-                    if (b2Distance(corners[static_cast<size_t>(i)],
-                                   corners[static_cast<size_t>((i + 1) % n)]) < 2 * b2_linearSlop)
-                        return;
+                float area = 0;
+                for (int i = 0; i < n; ++i) {
+                    const b2Vec2 a = corners[static_cast<size_t>(i)],
+                                 b = corners[static_cast<size_t>((i + 1) % n)];
+                    if (b2Distance(a, b) < 2 * b2_linearSlop) return;
+                    area += b2Cross(a, b);
+                }
+                if (area * 0.5f < b2_linearSlop * b2_linearSlop) return;
                 polygon.Set(corners.data(), n);
                 def.shape = &polygon;
                 break;
