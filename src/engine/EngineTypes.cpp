@@ -1,6 +1,8 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/light/LightCone.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/RenderTypes.h"
 
 namespace engine {
@@ -9,6 +11,8 @@ namespace engine {
 void registerEngineTypes() {
     registerRenderTypes();
     registerAudioTypes();
+    registerPhysicsTypes();
+    registerLightTypes();
 }
 
 }  // namespace engine

@@ -149,8 +149,8 @@ struct PrefabBuild : LoadContext {
             } else if (a.name == "tag") {
                 o.setTag(std::string(a.value));
             } else if (a.name == "layer") {
-                if (auto layer = layers::fromName(a.value))
-                    o.setLayer(*layer);
+                if (const int layer = Layers::fromName(a.value); layer >= 0)
+                    o.setLayer(layer);
                 else
                     problem(e, "layer: expected a layer name or a number from 0 to 31, got '" +
                                    std::string(a.value) + "'");

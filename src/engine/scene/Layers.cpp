@@ -1,40 +1,50 @@
 #include "engine/scene/Layers.h"
 
 #include <array>
-#include <utility>
+#include <charconv>
 
-#include "engine/base/Value.h"
-
-namespace engine::layers {
+namespace engine::Layers {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, int>, 4> kNames{{
-    {"Default", kDefault},
-    {"UI", kUi},
-    {"maplayer", kMap},
-    {"monsterlayer", kMonster},
-}};
+std::array<std::string, kLayerCount>& table() {
+    static std::array<std::string, kLayerCount> names = [] {
+        std::array<std::string, kLayerCount> n;
+        n[kDefault] = "Default";
+        n[kUi] = "UI";
+        n[kMap] = "maplayer";
+        n[kMonster] = "monsterlayer";
+        return n;
+    }();
+    return names;
+}
 
 }  // namespace
 
-std::optional<int> fromName(std::string_view text) {
-    for (const auto& [n, layer] : kNames)
-        if (n == text) return layer;
-    if (auto number = parseInt(text); number && *number >= 0 && *number < 32) return *number;
-    return std::nullopt;
+int fromName(std::string_view name) {
+    const auto& names = table();
+    for (int i = 0; i < kLayerCount; ++i)
+        if (!names[i].empty() && names[i] == name) return i;
+    int number = -1;
+    auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (ec != std::errc() || end != name.data() + name.size() || number < 0 || number >= kLayerCount)
+        return -1;
+    return number;
 }
 
-std::string_view name(int layer) {
-    for (const auto& [n, l] : kNames)
-        if (l == layer) return n;
-    return {};
+std::string name(int layer) {
+    if (layer < 0 || layer >= kLayerCount) return std::to_string(layer);
+    const std::string& n = table()[static_cast<size_t>(layer)];
+    return n.empty() ? std::to_string(layer) : n;
 }
 
-unsigned mask(std::initializer_list<std::string_view> names) {
-    unsigned m = 0;
-    for (std::string_view n : names)
-        if (auto layer = fromName(n)) m |= 1u << *layer;
+void setName(int layer, std::string_view name) {
+    if (layer >= 0 && layer < kLayerCount) table()[static_cast<size_t>(layer)] = std::string(name);
+}
+
+LayerMask mask(std::initializer_list<std::string_view> names) {
+    LayerMask m = 0;
+    for (std::string_view n : names) m |= bit(fromName(n));
     return m;
 }
 
-}  // namespace engine::layers
+}  // namespace engine::Layers

@@ -229,17 +229,6 @@ void World::destroyImmediate(Object* object) {
     if (object && object->alive()) destroyNow(object);
 }
 
-namespace {
-void sendDestroyCallbacks(World& w, Object& o) {
-    for (size_t i = 0; i < o.components().size(); ++i) {
-        Component* c = o.components()[i].get();
-        if (c->isActiveAndEnabled()) w.guarded(c, "onDisable", [c] { c->onDisable(); });
-        w.guarded(c, "onDestroy", [c] { c->onDestroy(); });
-    }
-    for (size_t i = 0; i < o.children().size(); ++i) sendDestroyCallbacks(w, *o.children()[i]);
-}
-}  // namespace
-
 void World::destroyImmediate(Component* component) {
     if (!component || !component->alive()) return;
     Object& o = component->object();
@@ -260,7 +249,19 @@ void World::destroyNow(Object* o) {
     if (!o->alive()) return;
     Ref<Object> guard(o);
     o->mDestroyPending = true;
-    sendDestroyCallbacks(*this, *o);
+    // onDisable for what was enabled, then onDestroy, parents before children.
+    std::function<void(Object&)> farewell = [&](Object& x) {
+        for (size_t i = 0; i < x.mComponents.size(); ++i) {
+            Component* c = x.mComponents[i].get();
+            if (c->mEnableSent) {
+                c->mEnableSent = false;
+                guarded(c, "onDisable", [c] { c->onDisable(); });
+            }
+            guarded(c, "onDestroy", [c] { c->onDestroy(); });
+        }
+        for (size_t i = 0; i < x.mChildren.size(); ++i) farewell(*x.mChildren[i]);
+    };
+    farewell(*o);
     if (!guard) return;
     std::vector<Object*> stack{o};
     while (!stack.empty()) {

@@ -236,3 +236,24 @@ TEST(TransformTest, UiElementWorldPositionIsItsScreenPoint) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(WorldLifeTest, DestroyingAnObjectDisablesThenDestroysItsComponentsChildrenToo) {
+    gCalls.clear();
+    World w;
+    Object* a = w.create("a");
+    Object* b = w.create("b", a);
+    a->addComponent<Recorder>()->mLabel = "a";
+    b->addComponent<Recorder>()->mLabel = "b";
+    w.step();
+    gCalls.clear();
+    w.destroy(a);
+    w.step();
+    const std::vector<std::string> tail(gCalls.end() - 4, gCalls.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"a.disable", "a.destroy", "b.disable", "b.destroy"}));
+}
+
+}  // namespace
+}  // namespace engine
