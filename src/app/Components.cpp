@@ -1,0 +1,16 @@
+#include "app/Components.h"
+
+#include "engine/EngineTypes.h"
+#include "net/views/NetTypes.h"
+
+namespace app {
+
+void registerAllTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::registerEngineTypes();
+    net::registerNetTypes();
+}
+
+}  // namespace app

@@ -1,0 +1,157 @@
+#include "app/Game.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/Components.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Config.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Http.h"
+#include "engine/storage/Settings.h"
+#include "net/client/RoomClient.h"
+#include "net/transport/MemoryTransport.h"
+#include "net/views/NetSession.h"
+
+namespace app {
+namespace {
+
+double systemSeconds() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+Game::Game(GameOptions options) : mOptions(std::move(options)) {}
+
+Game::~Game() { closing(); }
+
+double Game::now() const {
+    if (mOptions.scriptedStart)
+        return *mOptions.scriptedStart + mClockOffset + (mWorld ? mWorld->clock().unscaledTime : 0.0);
+    return systemSeconds();
+}
+
+bool Game::start(std::string& error) {
+    registerAllTypes();
+    engine::Random::seed(mOptions.seed);
+
+    std::error_code ec;
+    std::filesystem::create_directories(mOptions.dataFolder, ec);
+    if (ec) {
+        error = "cannot make the data folder " + mOptions.dataFolder.string() + ": " + ec.message();
+        return false;
+    }
+    engine::files::setDataFolder(mOptions.dataFolder);
+    engine::Settings::open(mOptions.dataFolder);
+    engine::Config::current().load(mOptions.configFile);
+    if (!mOptions.server.empty()) engine::Config::current().set("server", mOptions.server);
+
+    const auto assets = engine::Resources::findDefaultRoot();
+    if (!std::filesystem::is_directory(assets)) {
+        error = "the game's assets are missing (looked in " + assets.string() + ")";
+        return false;
+    }
+    engine::Resources::setRoot(assets);
+
+    mWorld = std::make_unique<engine::World>();
+    mWorld->makeCurrent();
+    mInput = &mWorld->provide(std::make_unique<engine::Input>());
+    mRenderer = &engine::Renderer::install(*mWorld);
+    mRenderer->setAssetRoot(assets);
+    engine::installPhysics(*mWorld);
+    engine::Audio::install(*mWorld);
+    engine::Http::install(*mWorld);
+    engine::Resources::installSceneLoader(*mWorld);
+
+    // Online play: a room server when one is named, else the same service inside the game.
+    mRooms = std::make_unique<net::RoomClient>();
+    if (engine::Config::current().get("server").empty()) mLocalRooms = std::make_unique<net::MemoryHub>();
+    net::NetSession::install(*mWorld, *mRooms).setFactory([](engine::World& w, const std::string& prefab) {
+        return engine::Resources::instantiate(w, prefab);
+    });
+    mWorld->addSystem(engine::Phase::EndOfFrame, "stored settings",
+                      [](engine::World&) { engine::Settings::current().save(); });
+
+    if (!mWorld->loadSceneNow(mOptions.firstScene)) {
+        error = "the first scene, " + mOptions.firstScene + ", did not load";
+        return false;
+    }
+    // Phones send one resume notice once the app is up; the app hub's set-up waits for it.
+    sendPauseNotice(false);
+    return true;
+}
+
+void Game::sendPauseNotice(bool paused) { mWorld->notifyApplicationPause(paused); }
+
+void Game::step() {
+    mWorld->step();
+    mInput->endStep();
+}
+
+void Game::background(double seconds) {
+    sendPauseNotice(true);
+    engine::Settings::current().save();
+    if (mOptions.scriptedStart) mClockOffset += seconds;
+    sendPauseNotice(false);
+}
+
+void Game::closing() {
+    if (mClosed || !mWorld) return;
+    mClosed = true;
+    mWorld->notifyApplicationQuit();
+    engine::Settings::current().save();
+}
+
+int Game::runWindowed(bool fullscreen) {
+    engine::Platform platform;
+    std::string error;
+    if (!platform.open({"Kestrova", 1280, 720, fullscreen}, &error)) {
+        engine::log::error("cannot open a window: {}", error);
+        return 1;
+    }
+    mRenderer->attachWindow(platform);
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    double owed = 0;
+    bool paused = false;
+    while (!mQuit) {
+        for (engine::AppEvent e : platform.pump(*mInput)) {
+            switch (e) {
+                case engine::AppEvent::Quit:
+                case engine::AppEvent::WindowClosed: mQuit = true; break;
+                case engine::AppEvent::Minimised:
+                    if (!paused) sendPauseNotice(paused = true);
+                    break;
+                case engine::AppEvent::Restored:
+                    if (paused) sendPauseNotice(paused = false);
+                    break;
+                default: break;
+            }
+        }
+        const auto t = clock::now();
+        owed += std::chrono::duration<double>(t - last).count();
+        last = t;
+        if (owed > 0.25) owed = 0.25;  // after a stall, catch up a little, not all of it
+        while (owed >= engine::Clock::kStep && !mQuit) {
+            step();
+            owed -= engine::Clock::kStep;
+        }
+        if (!paused) mRenderer->drawFrame();
+        else std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    closing();
+    mRenderer->detachWindow();
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,183 @@
+// kestrova-drive: the real game, with the real assets, no window and no waiting, played by a script.
+
+#include <CLI/CLI.hpp>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "Driver.h"
+#include "app/Game.h"
+#include "engine/base/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+
+/// The game as the driver sees it.
+class GameHost : public drive::Host {
+public:
+    explicit GameHost(app::Game& game) : mGame(game) {}
+
+    engine::World& world() override { return mGame.world(); }
+    engine::Input& input() override { return mGame.input(); }
+    void step() override {
+        const auto t0 = std::chrono::steady_clock::now();
+        mGame.step();
+        mLogicMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    engine::Object* pressTarget(engine::Vec2 point) override {
+        engine::UiSystem* ui = engine::UiSystem::find(world());
+        if (!ui || !ui->inputFlows()) return nullptr;
+        engine::Graphic* g = ui->raycast(point);
+        return g ? &g->object() : nullptr;
+    }
+    std::optional<engine::Vec2> screenPoint(engine::Object& o) override {
+        if (o.transform().hasRect()) {
+            const engine::Vec2 mid = (o.transform().rectMin() + o.transform().rectMax()) * 0.5f;
+            const engine::Vec3 p = o.transform().transformPoint({mid.x, mid.y, 0});
+            return engine::Vec2{p.x, p.y};
+        }
+        if (engine::Camera* cam = engine::Camera::main(world())) return cam->worldToScreen(o.transform().position());
+        return std::nullopt;
+    }
+    bool shot(const std::string& file, std::string& error) override {
+        return mGame.renderer().shot(file, &error);
+    }
+    std::string stats() override {
+        std::vector<double> ms = mLogicMs;
+        double mean = 0;
+        for (double m : ms) mean += m;
+        mean = ms.empty() ? 0 : mean / static_cast<double>(ms.size());
+        std::sort(ms.begin(), ms.end());
+        const double p99 = ms.empty() ? 0 : ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+        mGame.renderer().drawOffscreen();
+        int objects = 0;
+        std::function<void(const engine::Object&)> count = [&](const engine::Object& o) {
+            ++objects;
+            for (const auto& c : o.children()) count(*c);
+        };
+        for (const auto& r : world().roots()) count(*r);
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::ostringstream out;
+        out << "frames=" << world().clock().frameCount << " logic_ms_mean=" << mean << " logic_ms_p99=" << p99
+            << " draw_calls=" << mGame.renderer().stats().drawCalls << " objects=" << objects
+            << " rss_mb=" << usage.ru_maxrss / 1024;
+        return out.str();
+    }
+    void background(float seconds) override { mGame.background(seconds); }
+    void quit() override { mGame.quit(); }
+    bool quitting() const override { return mGame.quitting(); }
+
+private:
+    app::Game& mGame;
+    std::vector<double> mLogicMs;
+};
+
+int checkContent() {
+    const engine::ContentReport report = engine::Resources::checkContent();
+    for (const auto& p : report.problems) std::cout << p << "\n";
+    std::cout << report.prefabs << " prefabs and " << report.scenes << " scenes checked, " << report.problems.size()
+              << " problems\n";
+    if (!report.unusedComponents.empty()) {
+        std::cout << "components no content uses:";
+        for (const auto& c : report.unusedComponents) std::cout << " " << c;
+        std::cout << "\n";
+    }
+    return report.problems.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"kestrova-drive: the game without a window, played by a script"};
+    std::uint64_t seed = 1;
+    std::string dataDir;
+    std::string server;
+    double now = 0;
+    bool check = false;
+    std::string script;
+    cli.add_option("--seed", seed, "Random seed");
+    cli.add_option("--data-dir", dataDir, "Data folder (default: a new empty temporary folder)");
+    cli.add_option("--now", now, "Start time, seconds since 1970 (default: the machine's clock)");
+    cli.add_option("--server", server, "A room server, HOST:PORT (the run is then in real time)");
+    cli.add_flag("--check-content", check, "Load every table, prefab, scene, map, rig and sound, and report");
+    cli.add_option("script", script, "The script file, or - for standard input");
+    CLI11_PARSE(cli, argc, argv);
+
+    // No window, no sound card: the same run, only faster.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    engine::log::setMinimumLevel(engine::log::Level::Warning);
+
+    app::GameOptions options;
+    std::filesystem::path temp;
+    if (dataDir.empty()) {
+        char pattern[] = "/tmp/kestrova-drive-XXXXXX";
+        if (!mkdtemp(pattern)) {
+            std::cerr << "cannot make a temporary data folder\n";
+            return 1;
+        }
+        temp = pattern;
+        options.dataFolder = temp;
+    } else {
+        options.dataFolder = dataDir;
+    }
+    options.configFile = options.dataFolder / "kestrova.conf";
+    options.server = server;
+    options.seed = seed;
+    options.scriptedStart = now > 0 ? now
+                                    : std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+                                          .count();
+
+    app::Game game(options);
+    std::string error;
+    int code = 0;
+    if (!game.start(error)) {
+        std::cerr << error << "\n";
+        code = 1;
+    } else if (check) {
+        code = checkContent();
+    } else {
+        std::string text;
+        if (script == "-" || script.empty()) {
+            std::stringstream in;
+            in << std::cin.rdbuf();
+            text = in.str();
+        } else {
+            std::ifstream in(script);
+            if (!in) {
+                std::cerr << "cannot read " << script << "\n";
+                return 1;
+            }
+            std::stringstream buf;
+            buf << in.rdbuf();
+            text = buf.str();
+        }
+        auto parsed = drive::parseScript(text);
+        if (!parsed.error.empty()) {
+            std::cerr << parsed.error << "\n";
+            code = 1;
+        } else {
+            GameHost host(game);
+            drive::Driver driver(host, std::cout);
+            if (auto failure = driver.run(parsed.commands)) {
+                std::cerr << (script.empty() ? "-" : script) << ": " << *failure << "\n";
+                code = 1;
+            }
+        }
+    }
+    if (!temp.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(temp, ec);
+    }
+    return code;
+}
