@@ -116,12 +116,16 @@ void AnimationState::onEvent(const Lifetime& owner, EventHandler fn) {
 
 void AnimationState::collect(const std::shared_ptr<TrackEntry>& e, float from, float to,
                              std::vector<Happening>& out) {
+    // Frames of 20 ms do not add up exactly: times a hair short of a key count as reaching it.
+    constexpr float kSlack = 1e-4f;
     const Animation& a = *e->mAnimation;
     const float d = a.duration;
-    auto eventsIn = [&](float lo, float hi, bool closed) {
-        for (const AnimationEvent& ev : a.events)
-            if (ev.time >= lo && (ev.time < hi || (closed && ev.time <= hi)))
-                out.push_back({e, false, {ev.event.name, ev.event.text, ev.event.number, ev.time}});
+    auto eventsIn = [&](float lo, float hi, bool toTheEnd) {
+        for (const AnimationEvent& ev : a.events) {
+            bool after = lo <= 0 ? ev.time >= 0 : ev.time >= lo + kSlack;
+            bool before = toTheEnd ? ev.time <= d : ev.time < hi + kSlack;
+            if (after && before) out.push_back({e, false, {ev.event.name, ev.event.text, ev.event.number, ev.time}});
+        }
     };
     auto complete = [&] {
         ++e->mCompletions;
@@ -129,17 +133,18 @@ void AnimationState::collect(const std::shared_ptr<TrackEntry>& e, float from, f
     };
     if (!e->loop || d <= 0) {
         if (e->mCompletions > 0) return;  // a finished animation holds its last pose, silently
-        eventsIn(from, std::min(to, d), to >= d);
-        if (to >= d) complete();
+        bool end = to + kSlack >= d;
+        eventsIn(from, to, end);
+        if (end) complete();
         return;
     }
-    // One pass for each loop the time went through; each loop's end reports a completion.
-    for (float loopStart = std::floor(from / d) * d; loopStart < to; loopStart += d) {
-        float lo = std::max(from, loopStart) - loopStart;
-        float hi = std::min(to, loopStart + d) - loopStart;
-        bool reachedEnd = to >= loopStart + d;
-        eventsIn(lo, hi, reachedEnd);
-        if (reachedEnd) complete();
+    // The loop being played is the one after those completed; each loop's end reports a completion.
+    for (;;) {
+        float loopStart = static_cast<float>(e->mCompletions) * d;
+        bool end = to + kSlack >= loopStart + d;
+        eventsIn(std::max(from - loopStart, 0.0f), to - loopStart, end);
+        if (!end) break;
+        complete();
     }
 }
 

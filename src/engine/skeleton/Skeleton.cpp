@@ -259,6 +259,12 @@ std::optional<float> SkeletonBase::boneWorldAngle(std::string_view name) const {
     return a < 0 ? a + 360 : a;
 }
 
+void SkeletonBase::setBoneRoot(Object* root) {
+    mBones = Ref<Object>(root);
+    mBoneObjects.clear();
+    if (mState) applyPose();
+}
+
 void SkeletonBase::syncBoneObjects() {
     Object* root = mBones.tryGet();
     if (!root) return;

@@ -77,6 +77,8 @@ public:
     std::optional<float> boneWorldAngle(std::string_view name) const;
     /// The object whose children mirror the bones (by name, parents first), or nullptr.
     Object* boneRoot() const { return mBones.tryGet(); }
+    /// Mirrors the bones as children of `root` from now on; existing children of a bone's name are used.
+    void setBoneRoot(Object* root);
 
     const Pose& pose() const { return mPose; }
 
