@@ -62,7 +62,8 @@ std::shared_ptr<TrackEntry> AnimationState::setAnimation(int track, std::string_
     return e;
 }
 
-std::shared_ptr<TrackEntry> AnimationState::addAnimation(int track, std::string_view name, bool loop, float delay) {
+std::shared_ptr<TrackEntry> AnimationState::addAnimation(int track, std::string_view name, bool loop,
+                                                         float delay) {
     if (track < 0) return nullptr;
     auto e = make(track, name, loop);
     if (!e) return nullptr;
@@ -124,7 +125,8 @@ void AnimationState::collect(const std::shared_ptr<TrackEntry>& e, float from, f
         for (const AnimationEvent& ev : a.events) {
             bool after = lo <= 0 ? ev.time >= 0 : ev.time >= lo + kSlack;
             bool before = toTheEnd ? ev.time <= d : ev.time < hi + kSlack;
-            if (after && before) out.push_back({e, false, {ev.event.name, ev.event.text, ev.event.number, ev.time}});
+            if (after && before)
+                out.push_back({e, false, {ev.event.name, ev.event.text, ev.event.number, ev.time}});
         }
     };
     auto complete = [&] {
@@ -148,7 +150,8 @@ void AnimationState::collect(const std::shared_ptr<TrackEntry>& e, float from, f
     }
 }
 
-void AnimationState::advance(const std::shared_ptr<TrackEntry>& entry, float seconds, std::vector<Happening>& out) {
+void AnimationState::advance(const std::shared_ptr<TrackEntry>& entry, float seconds,
+                             std::vector<Happening>& out) {
     TrackEntry& e = *entry;
     float step = seconds * e.timeScale;
     if (e.mDelay > 0) {
@@ -252,10 +255,12 @@ void applyAnimation(const Rig& rig, const Animation& anim, float t, Pose& pose) 
                 pose.bones[idx].scaleX = rig.bones[idx].scaleX * value(k, next, frac, 0);
                 pose.bones[idx].scaleY = rig.bones[idx].scaleY * value(k, next, frac, 1);
                 break;
-            case Timeline::Kind::Attachment: pose.slots[idx].attachment = k->name; break;
+            case Timeline::Kind::Attachment:
+                pose.slots[idx].attachment = k->name;
+                break;
             case Timeline::Kind::Color:
-                pose.slots[idx].color = {value(k, next, frac, 0), value(k, next, frac, 1), value(k, next, frac, 2),
-                                         value(k, next, frac, 3)};
+                pose.slots[idx].color = {value(k, next, frac, 0), value(k, next, frac, 1),
+                                         value(k, next, frac, 2), value(k, next, frac, 3)};
                 break;
         }
     }
@@ -288,8 +293,9 @@ void AnimationState::apply(Pose& pose) const {
         float t = std::clamp(e->mMixTime / e->mixDuration, 0.0f, 1.0f);
         for (size_t i = 0; i < pose.bones.size(); ++i) {
             const Pose::Bone &a = out.bones[i], &b = in.bones[i];
-            pose.bones[i] = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, turnBetween(a.rotation, b.rotation, t),
-                             a.scaleX + (b.scaleX - a.scaleX) * t, a.scaleY + (b.scaleY - a.scaleY) * t};
+            pose.bones[i] = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t,
+                             turnBetween(a.rotation, b.rotation, t), a.scaleX + (b.scaleX - a.scaleX) * t,
+                             a.scaleY + (b.scaleY - a.scaleY) * t};
         }
         pose.slots = std::move(in.slots);
     }

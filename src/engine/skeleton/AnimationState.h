@@ -73,8 +73,8 @@ private:
     const Animation* mAnimation = nullptr;
     int mTrack = 0;
     float mTrackTime = 0;
-    float mDelay = 0;      // seconds before it starts, when it is the first on its track
-    float mStartAfter = 0; // queued: the previous entry's track time at which this one takes over
+    float mDelay = 0;       // seconds before it starts, when it is the first on its track
+    float mStartAfter = 0;  // queued: the previous entry's track time at which this one takes over
     float mMixTime = 0;
     int mCompletions = 0;
     bool mStarted = false;

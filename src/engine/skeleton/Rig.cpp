@@ -1,8 +1,8 @@
 #include "engine/skeleton/Rig.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include <mutex>
 
@@ -44,9 +44,12 @@ const Animation* Rig::findAnimation(std::string_view name) const {
 
 float Curve::at(float t) const {
     switch (kind) {
-        case Kind::Linear: return t;
-        case Kind::Stepped: return t >= 1 ? 1.0f : 0.0f;
-        case Kind::Bezier: break;
+        case Kind::Linear:
+            return t;
+        case Kind::Stepped:
+            return t >= 1 ? 1.0f : 0.0f;
+        case Kind::Bezier:
+            break;
     }
     // Solve x(s) = t for the curve parameter by bisection; x is monotonic for control x in 0..1.
     auto bez = [](float a, float b, float s) {
@@ -89,7 +92,8 @@ public:
         if (!a) return true;
         auto v = parseFloat(*a);
         if (!v || !std::isfinite(*v))
-            return fail(e, fmt::format("attribute {} of <{}>: expected a number, not \"{}\"", name, e.name(), *a));
+            return fail(
+                e, fmt::format("attribute {} of <{}>: expected a number, not \"{}\"", name, e.name(), *a));
         out = *v;
         return true;
     }
@@ -100,8 +104,12 @@ public:
         auto parts = splitList(*t, ' ');
         std::erase_if(parts, [](std::string_view p) { return p.empty(); });
         std::optional<float> x = parts.empty() ? std::nullopt : parseFloat(parts[0]);
-        std::optional<float> y = parts.size() == 1 ? x : parts.size() == 2 ? parseFloat(parts[1]) : std::nullopt;
-        if (!x || !y) return fail(e, fmt::format("attribute {} of <{}>: expected \"x y\", not \"{}\"", name, e.name(), *t));
+        std::optional<float> y = parts.size() == 1   ? x
+                                 : parts.size() == 2 ? parseFloat(parts[1])
+                                                     : std::nullopt;
+        if (!x || !y)
+            return fail(
+                e, fmt::format("attribute {} of <{}>: expected \"x y\", not \"{}\"", name, e.name(), *t));
         a = *x;
         b = *y;
         return true;
@@ -155,7 +163,8 @@ bool readBone(Reader& r, const XmlElement& e, Rig& rig) {
     if (auto parent = e.attribute("parent")) {
         bone.parent = rig.findBone(*parent);
         if (bone.parent < 0 || (!added && bone.parent >= index))
-            return r.fail(e, fmt::format("bone {}: the parent {} must be a bone declared before it", name, *parent));
+            return r.fail(
+                e, fmt::format("bone {}: the parent {} must be a bone declared before it", name, *parent));
     }
     if (!r.number(e, "x", bone.x) || !r.number(e, "y", bone.y) || !r.number(e, "rotation", bone.rotation) ||
         !r.pair(e, "scale", bone.scaleX, bone.scaleY) || !r.number(e, "length", bone.length))
@@ -197,7 +206,8 @@ bool readSlot(Reader& r, const XmlElement& e, Rig& rig) {
         }
         for (Animation& a : rig.animations)
             for (Timeline& t : a.timelines)
-                if ((t.kind == Timeline::Kind::Attachment || t.kind == Timeline::Kind::Color) && t.index >= at)
+                if ((t.kind == Timeline::Kind::Attachment || t.kind == Timeline::Kind::Color) &&
+                    t.index >= at)
                     ++t.index;
     } else {
         rig.slots.push_back(slot);
@@ -215,7 +225,8 @@ bool readSkin(Reader& r, const XmlElement& e, Rig& rig) {
     }
     Skin& skin = rig.skins[static_cast<size_t>(index)];
     for (const XmlElement& a : e.children()) {
-        if (a.name() != "region") return r.fail(a, fmt::format("a skin holds <region> elements, not <{}>", a.name()));
+        if (a.name() != "region")
+            return r.fail(a, fmt::format("a skin holds <region> elements, not <{}>", a.name()));
         std::string slotName;
         RegionAttachment region;
         if (!r.text(a, "slot", slotName, true) || !r.text(a, "name", region.name, true)) return false;
@@ -257,13 +268,19 @@ bool readKeys(Reader& r, const XmlElement& group, Timeline::Kind kind, int index
         if (key.time < 0) return r.fail(k, "time must not be negative");
         bool ok = true;
         switch (kind) {
-            case Timeline::Kind::Translate: ok = r.number(k, "x", key.values[0]) && r.number(k, "y", key.values[1]); break;
-            case Timeline::Kind::Rotate: ok = r.number(k, "angle", key.values[0]); break;
+            case Timeline::Kind::Translate:
+                ok = r.number(k, "x", key.values[0]) && r.number(k, "y", key.values[1]);
+                break;
+            case Timeline::Kind::Rotate:
+                ok = r.number(k, "angle", key.values[0]);
+                break;
             case Timeline::Kind::Scale:
                 key.values[0] = key.values[1] = 1;
                 ok = r.number(k, "x", key.values[0]) && r.number(k, "y", key.values[1]);
                 break;
-            case Timeline::Kind::Attachment: ok = r.text(k, "name", key.name); break;
+            case Timeline::Kind::Attachment:
+                ok = r.text(k, "name", key.name);
+                break;
             case Timeline::Kind::Color: {
                 Color c;
                 ok = r.color(k, "color", c);
@@ -272,7 +289,8 @@ bool readKeys(Reader& r, const XmlElement& group, Timeline::Kind kind, int index
             }
         }
         if (!ok) return false;
-        if (!line.keys.empty() && key.time < line.keys.back().time) return r.fail(k, "keys must come in time order");
+        if (!line.keys.empty() && key.time < line.keys.back().time)
+            return r.fail(k, "keys must come in time order");
         anim.duration = std::max(anim.duration, key.time);
         line.keys.push_back(std::move(key));
     }
@@ -293,7 +311,8 @@ bool readAnimation(Reader& r, const XmlElement& e, Rig& rig) {
             if (bone < 0) return r.fail(c, fmt::format("animation {}: no bone {}", anim.name, name));
             for (const XmlElement& k : c.children())
                 if (k.name() != "translate" && k.name() != "rotate" && k.name() != "scale")
-                    return r.fail(k, fmt::format("a bone is keyed by translate, rotate or scale, not <{}>", k.name()));
+                    return r.fail(
+                        k, fmt::format("a bone is keyed by translate, rotate or scale, not <{}>", k.name()));
             if (!readKeys(r, c, Timeline::Kind::Translate, bone, "translate", anim) ||
                 !readKeys(r, c, Timeline::Kind::Rotate, bone, "rotate", anim) ||
                 !readKeys(r, c, Timeline::Kind::Scale, bone, "scale", anim))
@@ -304,7 +323,8 @@ bool readAnimation(Reader& r, const XmlElement& e, Rig& rig) {
             if (slot < 0) return r.fail(c, fmt::format("animation {}: no slot {}", anim.name, name));
             for (const XmlElement& k : c.children())
                 if (k.name() != "attachment" && k.name() != "color")
-                    return r.fail(k, fmt::format("a slot is keyed by attachment or color, not <{}>", k.name()));
+                    return r.fail(k,
+                                  fmt::format("a slot is keyed by attachment or color, not <{}>", k.name()));
             if (!readKeys(r, c, Timeline::Kind::Attachment, slot, "attachment", anim) ||
                 !readKeys(r, c, Timeline::Kind::Color, slot, "color", anim))
                 return false;
@@ -312,13 +332,15 @@ bool readAnimation(Reader& r, const XmlElement& e, Rig& rig) {
             AnimationEvent ev;
             if (!r.text(c, "name", name, true) || !r.number(c, "time", ev.time)) return false;
             int index = indexByName(rig.events, name);
-            if (index < 0) return r.fail(c, fmt::format("animation {}: no event {} declared", anim.name, name));
+            if (index < 0)
+                return r.fail(c, fmt::format("animation {}: no event {} declared", anim.name, name));
             ev.event = rig.events[static_cast<size_t>(index)];
             if (!r.text(c, "text", ev.event.text) || !r.number(c, "number", ev.event.number)) return false;
             anim.duration = std::max(anim.duration, ev.time);
             anim.events.push_back(std::move(ev));
         } else {
-            return r.fail(c, fmt::format("an animation holds <bone>, <slot> and <event>, not <{}>", c.name()));
+            return r.fail(c,
+                          fmt::format("an animation holds <bone>, <slot> and <event>, not <{}>", c.name()));
         }
     }
     std::stable_sort(anim.events.begin(), anim.events.end(),
@@ -334,9 +356,9 @@ bool readAnimation(Reader& r, const XmlElement& e, Rig& rig) {
 
 }  // namespace
 
-std::shared_ptr<const Rig> parseRig(std::string_view xml, const std::string& path, std::string& error,
-                                    const std::function<std::shared_ptr<const Rig>(std::string_view, std::string&)>&
-                                        resolve) {
+std::shared_ptr<const Rig> parseRig(
+    std::string_view xml, const std::string& path, std::string& error,
+    const std::function<std::shared_ptr<const Rig>(std::string_view, std::string&)>& resolve) {
     XmlDocument doc;
     if (!doc.parse(xml, path + ".xml")) {
         error = doc.error();
@@ -360,14 +382,15 @@ std::shared_ptr<const Rig> parseRig(std::string_view xml, const std::string& pat
     rig->path = path;
     for (const XmlElement& e : root.children()) {
         std::string_view n = e.name();
-        bool ok = n == "bone"        ? readBone(r, e, *rig)
-                  : n == "slot"      ? readSlot(r, e, *rig)
-                  : n == "skin"      ? readSkin(r, e, *rig)
-                  : n == "event"     ? readEvent(r, e, *rig)
-                  : n == "animation" ? readAnimation(r, e, *rig)
-                                     : r.fail(e, fmt::format("a rig holds bone, slot, skin, event and animation "
-                                                             "elements, not <{}>",
-                                                             n));
+        bool ok = n == "bone"    ? readBone(r, e, *rig)
+                  : n == "slot"  ? readSlot(r, e, *rig)
+                  : n == "skin"  ? readSkin(r, e, *rig)
+                  : n == "event" ? readEvent(r, e, *rig)
+                  : n == "animation"
+                      ? readAnimation(r, e, *rig)
+                      : r.fail(e, fmt::format("a rig holds bone, slot, skin, event and animation "
+                                              "elements, not <{}>",
+                                              n));
         if (!ok) return nullptr;
     }
     if (rig->bones.empty()) {

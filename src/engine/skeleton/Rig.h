@@ -65,13 +65,13 @@ struct Curve {
 struct Key {
     float time = 0;
     float values[4] = {0, 0, 0, 0};  // x y, angle, sx sy, or r g b a
-    std::string name;                  // attachment keys
+    std::string name;                // attachment keys
     Curve curve;
 };
 
 struct Timeline {
     enum class Kind { Translate, Rotate, Scale, Attachment, Color } kind = Kind::Translate;
-    int index = 0;  // bone or slot
+    int index = 0;          // bone or slot
     std::vector<Key> keys;  // by time
 };
 
@@ -115,8 +115,8 @@ public:
 };
 
 /// Parses one rig document; `resolve` reads the rigs it extends. Exposed for the loader's tests.
-std::shared_ptr<const Rig> parseRig(std::string_view xml, const std::string& path, std::string& error,
-                                    const std::function<std::shared_ptr<const Rig>(std::string_view, std::string&)>&
-                                        resolve);
+std::shared_ptr<const Rig> parseRig(
+    std::string_view xml, const std::string& path, std::string& error,
+    const std::function<std::shared_ptr<const Rig>(std::string_view, std::string&)>& resolve);
 
 }  // namespace engine

@@ -29,9 +29,8 @@ public:
             for (size_t i = 0; i < count; ++i) {
                 SkeletonBase* s = mSkeletons[i].tryGet();
                 if (!s || !s->isActiveAndEnabled()) continue;
-                world.guarded(s, "animation", [&] {
-                    s->advance(world.clock().deltaTime, world.clock().unscaledDeltaTime);
-                });
+                world.guarded(s, "animation",
+                              [&] { s->advance(world.clock().deltaTime, world.clock().unscaledDeltaTime); });
             }
         }
         std::erase_if(mSkeletons, [](const Ref<SkeletonBase>& r) { return r.empty(); });
@@ -127,7 +126,7 @@ void SkeletonBase::restart() {
         if (!mState && !mTriedRig) ensureInitialized();
         return;
     }
-    mState = std::make_unique<AnimationState>(mRigData);
+    mState = std::make_shared<AnimationState>(mRigData);
     mState->defaultMix = mMix;
     mBeforeAdvance.clear();
     if (!setSkin(mSkin)) {
@@ -169,14 +168,15 @@ bool SkeletonBase::setAttachment(std::string_view slot, std::string_view attachm
 // ------------------------------------------------------------------ playing
 
 AnimationState& SkeletonBase::state() {
-    if (!ensureInitialized() && !mState) mState = std::make_unique<AnimationState>(nullptr);
+    if (!ensureInitialized() && !mState) mState = std::make_shared<AnimationState>(nullptr);
     return *mState;
 }
 
 std::shared_ptr<TrackEntry> SkeletonBase::setAnimation(int track, std::string_view name, bool loop) {
     return state().setAnimation(track, name, loop);
 }
-std::shared_ptr<TrackEntry> SkeletonBase::addAnimation(int track, std::string_view name, bool loop, float delay) {
+std::shared_ptr<TrackEntry> SkeletonBase::addAnimation(int track, std::string_view name, bool loop,
+                                                       float delay) {
     return state().addAnimation(track, name, loop, delay);
 }
 void SkeletonBase::clearTrack(int track) { state().clearTrack(track); }
@@ -187,7 +187,9 @@ std::shared_ptr<TrackEntry> SkeletonBase::current(int track) const {
 bool SkeletonBase::hasAnimation(std::string_view name) const {
     return mRigData && mRigData->findAnimation(name);
 }
-void SkeletonBase::onComplete(const Lifetime& owner, CompleteHandler fn) { state().onComplete(owner, std::move(fn)); }
+void SkeletonBase::onComplete(const Lifetime& owner, CompleteHandler fn) {
+    state().onComplete(owner, std::move(fn));
+}
 void SkeletonBase::onEvent(const Lifetime& owner, EventHandler fn) { state().onEvent(owner, std::move(fn)); }
 void SkeletonBase::onBeforeAdvance(const Lifetime& owner, std::function<void(float)> fn) {
     state();
@@ -205,15 +207,17 @@ bool SkeletonBase::pauseAll() {
 void SkeletonBase::advance(float frameTime, float unscaledFrameTime) {
     if (!mState || !mRigData || mFrozen) return;
     const float dt = mUnscaledTime ? unscaledFrameTime : frameTime;
+    // Hooks and handlers may restart this skeleton or destroy it at once: hold what they could free.
+    const std::shared_ptr<Life> self = life();
+    std::shared_ptr<AnimationState> state = mState;
     std::erase_if(mBeforeAdvance, [](const BeforeAdvance& b) { return !b.owner->alive; });
-    auto hooks = mBeforeAdvance;  // a hook may add hooks or restart this skeleton
+    auto hooks = mBeforeAdvance;
     for (auto& h : hooks) {
-        if (!alive() || !mState) return;
         if (h.owner->alive) h.fn(dt);
+        if (!self->alive || mState != state) return;
     }
-    if (!alive() || !mState) return;
-    mState->update(dt * mTimeScale);
-    if (!alive() || !mState) return;  // a handler destroyed it at once
+    state->update(dt * mTimeScale);
+    if (!self->alive || !mState) return;
     applyPose();
 }
 
@@ -333,7 +337,8 @@ void SkeletonBase::draw(DrawContext& context) {
         if (!frame) continue;
         Vec2 size = region->size.x > 0 && region->size.y > 0 ? region->size : frame->size;
         Pose::Bone placement{region->x, region->y, region->rotation, region->scaleX, region->scaleY};
-        Affine m = toSpace.then(mWorld[static_cast<size_t>(mRigData->slots[s].bone)]).then(localMatrix(placement));
+        Affine m =
+            toSpace.then(mWorld[static_cast<size_t>(mRigData->slots[s].bone)]).then(localMatrix(placement));
         float x0 = -frame->pivot.x * size.x, y0 = -frame->pivot.y * size.y;
         float x1 = x0 + size.x, y1 = y0 + size.y;
         if (frame->texture != batchTexture) {

@@ -114,7 +114,7 @@ private:
 
     // Run-time state.
     std::shared_ptr<const Rig> mRigData;
-    std::unique_ptr<AnimationState> mState;
+    std::shared_ptr<AnimationState> mState;
     Skin mSkinData;
     Pose mPose;
     std::vector<Affine> mWorld;  // bones in rig space

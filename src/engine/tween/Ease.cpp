@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kBack = 1.70158f;           // the usual 10% overshoot
+constexpr float kBack = 1.70158f;  // the usual 10% overshoot
 constexpr float kBackInOut = kBack * 1.525f;
 
 float outBounce(float t) {
@@ -30,9 +30,7 @@ float outElastic(float t) {
     return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * (2 * kPi / 3)) + 1;
 }
 
-float inOut(float (*in)(float), float t) {
-    return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
-}
+float inOut(float (*in)(float), float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
 
 float inQuad(float t) { return t * t; }
 float inCubic(float t) { return t * t * t; }
@@ -49,28 +47,50 @@ float applyEase(Ease ease, float t) {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return inSine(t);
-        case Ease::OutSine: return std::sin(t * kPi / 2);
-        case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
-        case Ease::InQuad: return inQuad(t);
-        case Ease::OutQuad: return 1 - inQuad(1 - t);
-        case Ease::InOutQuad: return inOut(inQuad, t);
-        case Ease::InCubic: return inCubic(t);
-        case Ease::OutCubic: return 1 - inCubic(1 - t);
-        case Ease::InOutCubic: return inOut(inCubic, t);
-        case Ease::InQuint: return inQuint(t);
-        case Ease::OutQuint: return 1 - inQuint(1 - t);
-        case Ease::InOutQuint: return inOut(inQuint, t);
-        case Ease::InBack: return inBack(t);
-        case Ease::OutBack: return 1 - inBack(1 - t);
-        case Ease::InOutBack: return inOut(inBackInOut, t);
-        case Ease::InElastic: return inElastic(t);
-        case Ease::OutElastic: return outElastic(t);
-        case Ease::InOutElastic: return inOut(inElastic, t);
-        case Ease::InBounce: return inBounce(t);
-        case Ease::OutBounce: return outBounce(t);
-        case Ease::InOutBounce: return inOut(inBounce, t);
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return inSine(t);
+        case Ease::OutSine:
+            return std::sin(t * kPi / 2);
+        case Ease::InOutSine:
+            return -(std::cos(kPi * t) - 1) / 2;
+        case Ease::InQuad:
+            return inQuad(t);
+        case Ease::OutQuad:
+            return 1 - inQuad(1 - t);
+        case Ease::InOutQuad:
+            return inOut(inQuad, t);
+        case Ease::InCubic:
+            return inCubic(t);
+        case Ease::OutCubic:
+            return 1 - inCubic(1 - t);
+        case Ease::InOutCubic:
+            return inOut(inCubic, t);
+        case Ease::InQuint:
+            return inQuint(t);
+        case Ease::OutQuint:
+            return 1 - inQuint(1 - t);
+        case Ease::InOutQuint:
+            return inOut(inQuint, t);
+        case Ease::InBack:
+            return inBack(t);
+        case Ease::OutBack:
+            return 1 - inBack(1 - t);
+        case Ease::InOutBack:
+            return inOut(inBackInOut, t);
+        case Ease::InElastic:
+            return inElastic(t);
+        case Ease::OutElastic:
+            return outElastic(t);
+        case Ease::InOutElastic:
+            return inOut(inElastic, t);
+        case Ease::InBounce:
+            return inBounce(t);
+        case Ease::OutBounce:
+            return outBounce(t);
+        case Ease::InOutBounce:
+            return inOut(inBounce, t);
     }
     return t;
 }

@@ -43,8 +43,8 @@ struct TweenState : std::enable_shared_from_this<TweenState> {
     bool finished = false;
     bool killed = false;
     bool completeFired = false;
-    TweenState* parent = nullptr;          // the sequence that drives it, while it lives
-    std::weak_ptr<TweenState> sequence;    // the same, for handles that may outlive it
+    TweenState* parent = nullptr;        // the sequence that drives it, while it lives
+    std::weak_ptr<TweenState> sequence;  // the same, for handles that may outlive it
 
     bool active() const { return !finished && !killed; }
     bool targetGone() const {
@@ -61,6 +61,12 @@ struct TweenState : std::enable_shared_from_this<TweenState> {
     virtual void loopWrapped() {}
     virtual void collectTargets(const Lifetime* t, std::vector<TweenState*>& out) {
         if (target == t && !killed) out.push_back(this);
+    }
+
+    /// Killed, or its target went away (a callback may destroy it at once).
+    bool stopped() {
+        if (!killed && targetGone()) killed = true;
+        return killed;
     }
 
     void fire(const std::function<void()>& fn) {
@@ -119,14 +125,15 @@ struct TweenState : std::enable_shared_from_this<TweenState> {
         while (loopsDone < k) {
             applyLoop(loopsDone, 1, callbacks);
             ++loopsDone;
-            if (killed) return;
+            if (stopped()) return;
             if (callbacks) fire(stepCompleted);
-            if (killed) return;
+            if (stopped()) return;
             loopWrapped();
         }
         applyLoop(k, frac, callbacks);
-        if (killed) return;
+        if (stopped()) return;
         if (callbacks) fire(updated);
+        if (stopped()) return;
         if (end && !completeFired) {
             loopsDone = k + 1;
             completeFired = true;
@@ -192,7 +199,8 @@ struct TextTween : TweenState {
         shown = -1;
     }
     void apply(float eased, int, bool) override {
-        int n = std::clamp(static_cast<int>(std::floor(eased * static_cast<float>(length) + 1e-4f)), 0, length);
+        int n =
+            std::clamp(static_cast<int>(std::floor(eased * static_cast<float>(length) + 1e-4f)), 0, length);
         if (n == shown) return;
         shown = n;
         set(revealRichText(text, n));
@@ -431,8 +439,8 @@ Tween Tween::scaleY(Object& o, float to, float d) {
 
 Tween Tween::rotate(Object& o, float degrees, float d, RotateMode mode) {
     Transform* tr = &o.transform();
-    auto t = makeValue<float>([tr] { return tr->localAngle(); }, [tr](float a) { tr->setLocalAngle(a); }, degrees,
-                              d, &o);
+    auto t = makeValue<float>([tr] { return tr->localAngle(); }, [tr](float a) { tr->setLocalAngle(a); },
+                              degrees, d, &o);
     if (mode == RotateMode::Fast)
         t->adjust = [](ValueTween<float>& v) { v.end = v.from + wrapHalfTurn(v.end - v.from); };
     return start(t);

@@ -115,11 +115,9 @@ TEST_F(SkeletonTest, TimelinesAreSampledLinearSteppedAndCurved) {
         float time, upper, lower, lowerX;
     };
     const Case cases[] = {
-        {0.0f, 0, 0, 50},
-        {0.25f, 22.5f, 0, 50 + 10 * 0.1291f},  // the bezier starts slowly
-        {0.5f, 45, -90, 55},                    // a symmetric curve is half-way at half time
-        {1.0f, 90, -90, 60},
-        {3.0f, 90, -90, 60},  // a finished animation holds its last pose
+        {0.0f, 0, 0, 50},    {0.25f, 22.5f, 0, 50 + 10 * 0.1291f},  // the bezier starts slowly
+        {0.5f, 45, -90, 55},                       // a symmetric curve is half-way at half time
+        {1.0f, 90, -90, 60}, {3.0f, 90, -90, 60},  // a finished animation holds its last pose
     };
     float now = 0;
     for (const Case& c : cases) {
@@ -131,6 +129,21 @@ TEST_F(SkeletonTest, TimelinesAreSampledLinearSteppedAndCurved) {
         EXPECT_NEAR(pose.bones[2].x, c.lowerX, 2e-2f) << c.time;
     }
     EXPECT_TRUE(entry->isComplete());
+}
+
+TEST_F(SkeletonTest, ReplacedAnimationMixesOutOverTheMixDuration) {
+    AnimationState state(RigLibrary::load("rigs/test/arm"));
+    state.defaultMix = 0.2f;
+    Pose pose;
+    state.setAnimation(0, "swing", false);
+    state.update(0.5f);
+    state.setAnimation(0, "idle", false);
+    state.update(0.1f);
+    state.apply(pose);
+    EXPECT_NEAR(pose.bones[1].rotation, 27, 1e-3f) << "half-way from the swing at 0.6 s (54) to rest";
+    state.update(0.1f);
+    state.apply(pose);
+    EXPECT_NEAR(pose.bones[1].rotation, 0, 1e-3f);
 }
 
 TEST_F(SkeletonTest, CompletionFiresAtEveryLoopsEndAndOnceWithoutLooping) {
@@ -251,7 +264,8 @@ TEST_F(SkeletonTest, BrokenRigsAreReportedWithFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"<rig>\n<bone name=\"a\" parent=\"nope\"/>\n</rig>", "rigs/test/bad.xml:2"},
         {"<rig>\n<bone name=\"a\" x=\"wide\"/>\n</rig>", "expected a number"},
-        {"<rig>\n<bone name=\"a\"/>\n<animation name=\"x\"><event time=\"1\" name=\"z\"/></animation>\n</rig>",
+        {"<rig>\n<bone name=\"a\"/>\n<animation name=\"x\"><event time=\"1\" "
+         "name=\"z\"/></animation>\n</rig>",
          "no event z"},
         {"<rig from=\"rigs/test/bad\"><bone name=\"a\"/></rig>", "cycle"},
         {"<rig>\n<bone name=\"a\"/>\n<slot name=\"s\" bone=\"a\"/>\n<skin name=\"default\">"

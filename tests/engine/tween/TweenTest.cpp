@@ -53,12 +53,13 @@ TEST(EaseTest, CurvesHaveTheirShapeHalfWay) {
         float at, expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.5f, 0.5f},        {Ease::InQuad, 0.5f, 0.25f},     {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f},  {Ease::InCubic, 0.5f, 0.125f},   {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InQuint, 0.5f, 0.03125f},   {Ease::InOutQuint, 0.5f, 0.5f},  {Ease::OutSine, 1.0f / 3, 0.5f},
+        {Ease::Linear, 0.5f, 0.5f},         {Ease::InQuad, 0.5f, 0.25f},    {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},   {Ease::InCubic, 0.5f, 0.125f},  {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InQuint, 0.5f, 0.03125f},    {Ease::InOutQuint, 0.5f, 0.5f}, {Ease::OutSine, 1.0f / 3, 0.5f},
         {Ease::OutBounce, 1 / 2.75f, 1.0f}, {Ease::InOutSine, 0.5f, 0.5f},
     };
-    for (const Case& c : cases) EXPECT_NEAR(applyEase(c.ease, c.at), c.expected, 1e-5f) << static_cast<int>(c.ease);
+    for (const Case& c : cases)
+        EXPECT_NEAR(applyEase(c.ease, c.at), c.expected, 1e-5f) << static_cast<int>(c.ease);
     EXPECT_LT(applyEase(Ease::InBack, 0.2f), 0) << "in-back pulls back first";
     EXPECT_GT(applyEase(Ease::OutBack, 0.8f), 1) << "out-back overshoots";
     EXPECT_GT(applyEase(Ease::OutElastic, 0.1f), 1) << "elastic swings past the end";
@@ -163,7 +164,8 @@ TEST_F(TweenTest, LoopsRepeatByTheirKindAndReportEveryLoop) {
             .onStepComplete([&] { ++steps; })
             .onComplete([&] { ++completes; });
         run(1.5f);
-        EXPECT_NEAR(o->transform().localPosition().x, c.atHalfOfSecondLoop, 1e-3f) << static_cast<int>(c.type);
+        EXPECT_NEAR(o->transform().localPosition().x, c.atHalfOfSecondLoop, 1e-3f)
+            << static_cast<int>(c.type);
         EXPECT_EQ(steps, 1);
         run(2);
         EXPECT_NEAR(o->transform().localPosition().x, c.atEnd, 1e-3f) << static_cast<int>(c.type);
@@ -225,7 +227,8 @@ TEST_F(TweenTest, SequencePlacesItsItemsInTime) {
     std::vector<std::string> log;
     auto stamp = [&](std::string what) {
         return [&log, what, this] {
-            log.push_back(what + "@" + formatFloat(std::round(static_cast<float>(world.clock().time) * 100) / 100));
+            log.push_back(what + "@" +
+                          formatFloat(std::round(static_cast<float>(world.clock().time) * 100) / 100));
         };
     };
     auto s = Tween::sequence();
@@ -237,14 +240,15 @@ TEST_F(TweenTest, SequencePlacesItsItemsInTime) {
         .insert(0.1f, Tween::delay(0).onComplete(stamp("inserted")));
     s.onComplete(stamp("sequence"));
     run(1);
-    const std::vector<std::string> expected = {"inserted@0.1", "a@0.2", "joined@0.4", "callback@0.5",
-                                               "b@0.8", "sequence@0.8"};
+    const std::vector<std::string> expected = {"inserted@0.1", "a@0.2", "joined@0.4",
+                                               "callback@0.5", "b@0.8", "sequence@0.8"};
     EXPECT_EQ(log, expected);
 }
 
 TEST_F(TweenTest, SequencedTweenTakesItsStartWhenReachedAndCountsAsRunning) {
     auto s = Tween::sequence();
-    s.append(Tween::localMoveX(*box, 10, 0.5f)).append(Tween::localMoveX(*box, 0, 0.5f).setEase(Ease::Linear));
+    s.append(Tween::localMoveX(*box, 10, 0.5f))
+        .append(Tween::localMoveX(*box, 0, 0.5f).setEase(Ease::Linear));
     run(0.5f);
     EXPECT_FLOAT_EQ(x(), 10);
     EXPECT_TRUE(Tween::isTweening(*box));
@@ -281,7 +285,9 @@ TEST_F(TweenTest, FadeAndColourDriveTintables) {
 
 TEST_F(TweenTest, FloatTweenAndSpeedBasedDuration) {
     float value = 2;
-    Tween::to([&] { return value; }, [&](float v) { value = v; }, 12, 5).setSpeedBased().setEase(Ease::Linear);
+    Tween::to([&] { return value; }, [&](float v) { value = v; }, 12, 5)
+        .setSpeedBased()
+        .setEase(Ease::Linear);
     run(1);
     EXPECT_NEAR(value, 7, 1e-3f) << "5 a second over a distance of 10";
     run(1);
@@ -292,11 +298,7 @@ TEST(RichTextTest, RevealKeepsTagsWholeAndClosesThem) {
     const std::string text = "ab<color=#ff0>cd</color>e";
     EXPECT_EQ(richTextLength(text), 5);
     const std::pair<int, std::string> cases[] = {
-        {0, ""},
-        {2, "ab"},
-        {3, "ab<color=#ff0>c</color>"},
-        {4, "ab<color=#ff0>cd</color>"},
-        {5, text},
+        {0, ""}, {2, "ab"}, {3, "ab<color=#ff0>c</color>"}, {4, "ab<color=#ff0>cd</color>"}, {5, text},
     };
     for (const auto& [n, expected] : cases) EXPECT_EQ(revealRichText(text, n), expected) << n;
     EXPECT_EQ(revealRichText("a < b", 3), "a <") << "a lone < is a character";
@@ -305,7 +307,8 @@ TEST(RichTextTest, RevealKeepsTagsWholeAndClosesThem) {
 
 TEST_F(TweenTest, TypedTextHandsOverTheVisiblePart) {
     std::vector<std::string> seen;
-    Tween::typeText([&](const std::string& s) { seen.push_back(s); }, "<b>hey</b>", 0.3f).setEase(Ease::Linear);
+    Tween::typeText([&](const std::string& s) { seen.push_back(s); }, "<b>hey</b>", 0.3f)
+        .setEase(Ease::Linear);
     run(0.3f);
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front(), "");
@@ -316,7 +319,9 @@ TEST_F(TweenTest, TypedTextHandsOverTheVisiblePart) {
 TEST_F(TweenTest, ShakeReturnsToRest) {
     box->transform().setLocalPosition({3, 4, 0});
     bool moved = false;
-    Tween::shakePosition(*box, 0.2f, 5).onUpdate([&] { moved = moved || box->transform().localPosition().x != 3; });
+    Tween::shakePosition(*box, 0.2f, 5).onUpdate([&] {
+        moved = moved || box->transform().localPosition().x != 3;
+    });
     run(0.2f);
     EXPECT_TRUE(moved);
     EXPECT_EQ(box->transform().localPosition(), (Vec3{3, 4, 0}));
