@@ -1,6 +1,7 @@
 #include "engine/tween/Ease.h"
 
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace engine {
@@ -30,8 +31,7 @@ float outElastic(float t) {
     return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * (2 * kPi / 3)) + 1;
 }
 
-float inOut(float (*in)(float), float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
-
+float linear(float t) { return t; }
 float inQuad(float t) { return t * t; }
 float inCubic(float t) { return t * t * t; }
 float inQuint(float t) { return t * t * t * t * t; }
@@ -41,58 +41,38 @@ float inBackInOut(float t) { return t * t * ((kBackInOut + 1) * t - kBackInOut);
 float inElastic(float t) { return 1 - outElastic(1 - t); }
 float inBounce(float t) { return 1 - outBounce(1 - t); }
 
+/// The out and in-out forms of an in curve.
+template <float (*In)(float)>
+float out(float t) {
+    return 1 - In(1 - t);
+}
+template <float (*In)(float)>
+float inOut(float t) {
+    return t < 0.5f ? In(2 * t) / 2 : 1 - In(2 - 2 * t) / 2;
+}
+
+using EaseCurve = float (*)(float);
+// In the order of the enumeration.
+// clang-format off
+constexpr EaseCurve kCurves[] = {
+    linear,
+    inSine,    out<inSine>,  inOut<inSine>,
+    inQuad,    out<inQuad>,  inOut<inQuad>,
+    inCubic,   out<inCubic>, inOut<inCubic>,
+    inQuint,   out<inQuint>, inOut<inQuint>,
+    inBack,    out<inBack>,  inOut<inBackInOut>,
+    inElastic, outElastic,   inOut<inElastic>,
+    inBounce,  outBounce,    inOut<inBounce>,
+};
+// clang-format on
+static_assert(std::size(kCurves) == static_cast<size_t>(Ease::InOutBounce) + 1);
+
 }  // namespace
 
 float applyEase(Ease ease, float t) {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
-    switch (ease) {
-        case Ease::Linear:
-            return t;
-        case Ease::InSine:
-            return inSine(t);
-        case Ease::OutSine:
-            return std::sin(t * kPi / 2);
-        case Ease::InOutSine:
-            return -(std::cos(kPi * t) - 1) / 2;
-        case Ease::InQuad:
-            return inQuad(t);
-        case Ease::OutQuad:
-            return 1 - inQuad(1 - t);
-        case Ease::InOutQuad:
-            return inOut(inQuad, t);
-        case Ease::InCubic:
-            return inCubic(t);
-        case Ease::OutCubic:
-            return 1 - inCubic(1 - t);
-        case Ease::InOutCubic:
-            return inOut(inCubic, t);
-        case Ease::InQuint:
-            return inQuint(t);
-        case Ease::OutQuint:
-            return 1 - inQuint(1 - t);
-        case Ease::InOutQuint:
-            return inOut(inQuint, t);
-        case Ease::InBack:
-            return inBack(t);
-        case Ease::OutBack:
-            return 1 - inBack(1 - t);
-        case Ease::InOutBack:
-            return inOut(inBackInOut, t);
-        case Ease::InElastic:
-            return inElastic(t);
-        case Ease::OutElastic:
-            return outElastic(t);
-        case Ease::InOutElastic:
-            return inOut(inElastic, t);
-        case Ease::InBounce:
-            return inBounce(t);
-        case Ease::OutBounce:
-            return outBounce(t);
-        case Ease::InOutBounce:
-            return inOut(inBounce, t);
-    }
-    return t;
+    return kCurves[static_cast<size_t>(ease)](t);
 }
 
 }  // namespace engine
