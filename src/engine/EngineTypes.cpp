@@ -5,6 +5,8 @@
 namespace engine {
 
 // Each module registers its own components; this is the one place that calls them all.
-void registerEngineTypes() { registerSkeletonTypes(); }
+void registerEngineTypes() {
+    registerSkeletonTypes();  // Skeleton, SkeletonGraphic
+}
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineTypes.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/Skeleton.h"
@@ -352,11 +353,26 @@ TEST_F(SkeletonTest, PauseAllStopsEverySkeletonAndItsBeforeAdvanceHook) {
     EXPECT_NEAR(e->trackTime(), 0.4f, 1e-4f);
 }
 
+TEST_F(SkeletonTest, CloneStartsItsOwnStateWithoutTheOriginalsHandlers) {
+    Skeleton* s = make();
+    ASSERT_TRUE(s->type().findField("animation")->assign(s, Value("idle")));
+    int calls = 0;
+    s->onComplete(*listener, [&](TrackEntry&) { ++calls; });
+    Object* copy = world.instantiate(s->object());
+    auto* clone = copy->getComponent<Skeleton>();
+    ASSERT_TRUE(clone->current());
+    EXPECT_EQ(clone->current()->animationName(), "idle") << "the starting animation is a designer field";
+    world.destroyImmediate(&s->object());
+    frames(25);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(clone->current()->isComplete());
+}
+
 TEST_F(SkeletonTest, GraphicIsKnownByNameAndDrawsInCanvasUnits) {
-    const TypeInfo* t = findType("SkeletonGraphic");
-    if (!t) registerSkeletonTypes();
-    ASSERT_TRUE(findType("SkeletonGraphic"));
-    ASSERT_TRUE(findType("Skeleton"));
+    registerEngineTypes();
+    ASSERT_EQ(findType("SkeletonGraphic"), &typeOf<SkeletonGraphic>());
+    ASSERT_EQ(findType("Skeleton"), &typeOf<Skeleton>());
+    EXPECT_TRUE(typeOf<Skeleton>().findField("rig")) << "designer fields come from the shared base";
     auto* g = world.create("banner")->addComponent<SkeletonGraphic>();
     g->setRig("rigs/test/arm");
     EXPECT_TRUE(g->isUi());
