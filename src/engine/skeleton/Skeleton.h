@@ -62,6 +62,12 @@ public:
     void onBeforeAdvance(const Lifetime& owner, std::function<void(float frameTime)> fn);
     /// Back to the rig's setup pose with the starting animation, a new state and no handlers.
     void restart();
+    /// What `restart` (and waking) plays on track 0.
+    void setStartingAnimation(std::string name, bool loop = true) {
+        mAnimation = std::move(name);
+        mLoop = loop;
+    }
+    const std::string& startingAnimation() const { return mAnimation; }
 
     float timeScale() const { return mTimeScale; }
     void setTimeScale(float scale) { mTimeScale = scale; }

@@ -501,7 +501,10 @@ Tween Tween::typeText(std::function<void(const std::string&)> set, std::string t
 Tween Tween::sequence() {
     auto s = std::make_shared<detail::SequenceTween>();
     World* world = World::currentOrNull();
-    if (!world) return {};
+    if (!world) {
+        log::error("a tween needs a running world");
+        return {};
+    }
     // An empty sequence must not count as done before anything is placed in it.
     detail::TweenRunner::of(*world).add(s);
     return Tween(std::move(s));

@@ -219,7 +219,9 @@ TEST_F(SkeletonTest, RestartDropsEveryHandlerAndReplaysTheStartingAnimation) {
     s->setAnimation(0, "idle", true);
     int calls = 0;
     s->onComplete(*listener, [&](TrackEntry&) { ++calls; });
+    s->setStartingAnimation("swing", false);
     s->restart();
+    EXPECT_EQ(s->current()->animationName(), "swing");
     frames(50);
     EXPECT_EQ(calls, 0);
 }
@@ -355,7 +357,7 @@ TEST_F(SkeletonTest, PauseAllStopsEverySkeletonAndItsBeforeAdvanceHook) {
 
 TEST_F(SkeletonTest, CloneStartsItsOwnStateWithoutTheOriginalsHandlers) {
     Skeleton* s = make();
-    ASSERT_TRUE(s->type().findField("animation")->assign(s, Value("idle")));
+    ASSERT_TRUE(s->type().findField("animation")->assign(s, Value("idle"))) << "a designer field";
     int calls = 0;
     s->onComplete(*listener, [&](TrackEntry&) { ++calls; });
     Object* copy = world.instantiate(s->object());
