@@ -128,14 +128,17 @@ int Game::runWindowed(bool fullscreen) {
         for (engine::AppEvent e : platform.pump(*mInput)) {
             switch (e) {
                 case engine::AppEvent::Quit:
-                case engine::AppEvent::WindowClosed: mQuit = true; break;
+                case engine::AppEvent::WindowClosed:
+                    mQuit = true;
+                    break;
                 case engine::AppEvent::Minimised:
                     if (!paused) sendPauseNotice(paused = true);
                     break;
                 case engine::AppEvent::Restored:
                     if (paused) sendPauseNotice(paused = false);
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
         const auto t = clock::now();
@@ -146,8 +149,10 @@ int Game::runWindowed(bool fullscreen) {
             step();
             owed -= engine::Clock::kStep;
         }
-        if (!paused) mRenderer->drawFrame();
-        else std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (!paused)
+            mRenderer->drawFrame();
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     closing();
     mRenderer->detachWindow();

@@ -4,6 +4,7 @@
 #include "engine/light/LightCone.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/skeleton/Skeleton.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ void registerEngineTypes() {
     registerAudioTypes();
     registerPhysicsTypes();
     registerLightTypes();
+    registerSkeletonTypes();
 }
 
 }  // namespace engine

@@ -32,7 +32,8 @@ public:
     void step() override {
         const auto t0 = std::chrono::steady_clock::now();
         mGame.step();
-        mLogicMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        mLogicMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
     engine::Object* pressTarget(engine::Vec2 point) override {
         engine::UiSystem* ui = engine::UiSystem::find(world());
@@ -46,7 +47,8 @@ public:
             const engine::Vec3 p = o.transform().transformPoint({mid.x, mid.y, 0});
             return engine::Vec2{p.x, p.y};
         }
-        if (engine::Camera* cam = engine::Camera::main(world())) return cam->worldToScreen(o.transform().position());
+        if (engine::Camera* cam = engine::Camera::main(world()))
+            return cam->worldToScreen(o.transform().position());
         return std::nullopt;
     }
     bool shot(const std::string& file, std::string& error) override {
@@ -86,8 +88,8 @@ private:
 int checkContent() {
     const engine::ContentReport report = engine::Resources::checkContent();
     for (const auto& p : report.problems) std::cout << p << "\n";
-    std::cout << report.prefabs << " prefabs and " << report.scenes << " scenes checked, " << report.problems.size()
-              << " problems\n";
+    std::cout << report.prefabs << " prefabs and " << report.scenes << " scenes checked, "
+              << report.problems.size() << " problems\n";
     if (!report.unusedComponents.empty()) {
         std::cout << "components no content uses:";
         for (const auto& c : report.unusedComponents) std::cout << " " << c;
@@ -134,9 +136,9 @@ int main(int argc, char** argv) {
     options.configFile = options.dataFolder / "kestrova.conf";
     options.server = server;
     options.seed = seed;
-    options.scriptedStart = now > 0 ? now
-                                    : std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
-                                          .count();
+    options.scriptedStart =
+        now > 0 ? now
+                : std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 
     app::Game game(options);
     std::string error;
