@@ -13,6 +13,7 @@
 #include "engine/render/Window.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
+#include "engine/skeleton/Rig.h"
 #include "engine/storage/Config.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Http.h"
@@ -62,6 +63,7 @@ bool Game::start(std::string& error) {
         return false;
     }
     engine::Resources::setRoot(assets);
+    engine::RigLibrary::setSource([](std::string_view path) { return engine::Resources::loadText(path); });
 
     mWorld = std::make_unique<engine::World>();
     mWorld->makeCurrent();

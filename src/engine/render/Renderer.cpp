@@ -220,6 +220,7 @@ Renderer::~Renderer() {
 Renderer& Renderer::install(World& world) {
     if (Renderer* existing = world.service<Renderer>()) return *existing;
     Renderer& renderer = world.provide(std::make_unique<Renderer>(world));
+    world.expose<TextureStore>(renderer.textures());  // for skeletons and the UI, which know no renderer
     world.addSystem(Phase::AfterLate, "visibility", [](World& w) {
         if (Renderer* r = w.service<Renderer>()) r->updateVisibility();
     });

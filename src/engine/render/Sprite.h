@@ -6,10 +6,11 @@
 #include <string>
 
 #include "engine/render/Draw.h"
+#include "engine/tween/Tintable.h"
 
 namespace engine {
 
-class Sprite : public Drawable {
+class Sprite : public Drawable, public Tintable {
 public:
     static void describe(Type<Sprite>& type);
 
@@ -22,8 +23,8 @@ public:
     /// The picture being shown, or nullptr (none, or missing).
     const SpriteFrame* frame() const;
 
-    Color color() const { return mColor; }
-    void setColor(Color color) { mColor = color; }
+    Color color() const override { return mColor; }
+    void setColor(Color color) override { mColor = color; }
     float alpha() const { return mColor.a; }
     void setAlpha(float alpha) { mColor.a = alpha; }
     bool flipX() const { return mFlipX; }

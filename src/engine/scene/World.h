@@ -128,6 +128,11 @@ public:
         auto it = mServices.find(typeid(S).name());
         return it == mServices.end() ? nullptr : static_cast<S*>(it->second.get());
     }
+    /// Makes `s`, owned elsewhere and outliving the world's use of it, findable as a service of type S.
+    template <class S>
+    void expose(S& s) {
+        mServices[typeid(S).name()] = std::shared_ptr<void>(&s, [](void*) {});
+    }
     template <class S>
     S& provide(std::unique_ptr<S> s) {
         S& ref = *s;
