@@ -22,7 +22,9 @@
 
 namespace zefCommon::testing {
 
-inline std::filesystem::path fixtureAssets() { return std::filesystem::path(__FILE__).parent_path() / "fixtures"; }
+inline std::filesystem::path fixtureAssets() {
+    return std::filesystem::path(__FILE__).parent_path() / "fixtures";
+}
 
 class CoreTestBase : public ::testing::Test {
 protected:

@@ -13,8 +13,8 @@ enum Game_State : std::int32_t {
     Game_State_faild = 2,
     Game_State_success = 3,
     Game_State_end = 4,
-    Game_State_HeroDie = 5,   // the soldier is down, revive pending
-    Game_State_BuyDialog = 6, // a purchase dialog holds the battle
+    Game_State_HeroDie = 5,    // the soldier is down, revive pending
+    Game_State_BuyDialog = 6,  // a purchase dialog holds the battle
 };
 
 enum Camera_state : std::int32_t {
@@ -49,11 +49,11 @@ enum GUN_TYPE : std::int32_t {
 
 enum EQUIP_TYPE : std::int32_t {
     EQUIP_TYPE_NONO = -1,
-    EQUIP_TYPE_TOUKUI = 0,  // helmet
-    EQUIP_TYPE_CLOTH = 1,   // body armour
-    EQUIP_TYPE_SHOUTAO = 2, // gloves
-    EQUIP_TYPE_KUZI = 3,    // trousers
-    EQUIP_TYPE_XIEZI = 4,   // boots
+    EQUIP_TYPE_TOUKUI = 0,   // helmet
+    EQUIP_TYPE_CLOTH = 1,    // body armour
+    EQUIP_TYPE_SHOUTAO = 2,  // gloves
+    EQUIP_TYPE_KUZI = 3,     // trousers
+    EQUIP_TYPE_XIEZI = 4,    // boots
 };
 
 enum SKILL_TYPE : std::int32_t {

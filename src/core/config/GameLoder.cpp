@@ -11,7 +11,7 @@ namespace zefCommon {
 namespace {
 
 struct AmmunitionPack {
-    int price;   // Gold
+    int price;  // Gold
     int rounds;
 };
 // By GUN_TYPE: handgun, submachine gun, rifle, shotgun, bazooka, flame gun, light machine gun.

@@ -8,11 +8,11 @@ namespace zefCommon {
 namespace {
 
 constexpr std::array<const char*, 42> kComputerPlayerNames = {
-    "donald",  "geoxrge", "kenneth", "stezven",  "edward",   "brian",   "ronaxlxd", "anthony", "kexvin",
-    "jason",   "matthew", "gary",    "timothy",  "jose",     "larryx",  "jeffrey",  "frank",   "scotxt",
-    "eric",    "stephen", "andsrew", "raymond",  "gregory",  "josdhua", "jerry",    "dennis",  "walter",
-    "patrick", "peter",   "harold",  "douglas",  "hfenry",   "carl",    "arthur",   "ryanf",   "roger",
-    "jowse",   "juanq",   "jack2",   "alberst",  "jonathan", "justin3"};
+    "donald",  "geoxrge", "kenneth", "stezven", "edward",   "brian",   "ronaxlxd", "anthony", "kexvin",
+    "jason",   "matthew", "gary",    "timothy", "jose",     "larryx",  "jeffrey",  "frank",   "scotxt",
+    "eric",    "stephen", "andsrew", "raymond", "gregory",  "josdhua", "jerry",    "dennis",  "walter",
+    "patrick", "peter",   "harold",  "douglas", "hfenry",   "carl",    "arthur",   "ryanf",   "roger",
+    "jowse",   "juanq",   "jack2",   "alberst", "jonathan", "justin3"};
 
 constexpr int kGunTypes = 7;
 

@@ -42,9 +42,9 @@ bool Global::isSaleItem(int shopidx) { return shopidx > kSaleIdBase; }
 void Global::AddSaleItem(int lastitem) {
     const double now = WallClock::now();
     const bool lowPayer = m_playerPayNumber < kPayForPlainSaleItems;
-    const std::vector<Candidate> all = lowPayer
-        ? std::vector<Candidate>{{100011, 50}, {100008, 30}, {100010, 10}, {17, 10}}
-        : std::vector<Candidate>{{11, 50}, {8, 30}, {10, 10}, {17, 10}};
+    const std::vector<Candidate> all =
+        lowPayer ? std::vector<Candidate>{{100011, 50}, {100008, 30}, {100010, 10}, {17, 10}}
+                 : std::vector<Candidate>{{11, 50}, {8, 30}, {10, 10}, {17, 10}};
     std::vector<Candidate> candidates;
     for (const Candidate& c : all)
         if (c.id != lastitem) candidates.push_back(c);

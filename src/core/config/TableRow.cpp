@@ -11,8 +11,8 @@ TableRow::TableRow(const engine::XmlElement& element, std::string_view table, in
 
 void TableRow::fail(std::string_view name, std::string_view what) {
     if (!mError.empty()) return;
-    mError = "table " + mTable + ", row " + std::to_string(mRow) + " (" + mElement.where() + "), attribute \"" +
-             std::string(name) + "\": " + std::string(what);
+    mError = "table " + mTable + ", row " + std::to_string(mRow) + " (" + mElement.where() +
+             "), attribute \"" + std::string(name) + "\": " + std::string(what);
 }
 
 std::optional<std::string_view> TableRow::raw(std::string_view name) {
@@ -26,7 +26,8 @@ std::vector<std::string_view> TableRow::split(std::string_view text) {
     std::vector<std::string_view> pieces;
     for (std::size_t start = 0;;) {
         const std::size_t comma = text.find(',', start);
-        pieces.push_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        pieces.push_back(
+            text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         if (comma == std::string_view::npos) return pieces;
         start = comma + 1;
     }

@@ -4,21 +4,31 @@ namespace zefCommon {
 
 const structWeapon::PartCoe* structWeapon::partCoe(int partidx) const {
     switch (partidx) {
-        case weapon_attr_idx_A: return &mPatrACoe;
-        case weapon_attr_idx_B: return &mPatrBCoe;
-        case weapon_attr_idx_C: return &mPatrCCoe;
-        case weapon_attr_idx_D: return &mPatrDCoe;
-        default: return nullptr;
+        case weapon_attr_idx_A:
+            return &mPatrACoe;
+        case weapon_attr_idx_B:
+            return &mPatrBCoe;
+        case weapon_attr_idx_C:
+            return &mPatrCCoe;
+        case weapon_attr_idx_D:
+            return &mPatrDCoe;
+        default:
+            return nullptr;
     }
 }
 
 float structWeapon::partUpgradeCash(int partidx) const {
     switch (partidx) {
-        case weapon_attr_idx_A: return PartAUpgradeCash();
-        case weapon_attr_idx_B: return PartBUpgradeCash();
-        case weapon_attr_idx_C: return PartCUpgradeCash();
-        case weapon_attr_idx_D: return PartDUpgradeCash();
-        default: return 0;
+        case weapon_attr_idx_A:
+            return PartAUpgradeCash();
+        case weapon_attr_idx_B:
+            return PartBUpgradeCash();
+        case weapon_attr_idx_C:
+            return PartCUpgradeCash();
+        case weapon_attr_idx_D:
+            return PartDUpgradeCash();
+        default:
+            return 0;
     }
 }
 

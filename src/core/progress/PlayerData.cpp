@@ -236,8 +236,10 @@ void PlayerData::getEnableTaskLevel(level_Type type) {
     // The draw's bound is count - 1, so the last of two or more candidates is never drawn.
     const int r = engine::Random::range(0, static_cast<int>(candidates.size()) - 1);
     const std::int32_t chosen = candidates[static_cast<std::size_t>(r)];
-    if (type == level_reward1) mTaskLevelId0 = chosen;
-    else mTaskLevelId1 = chosen;
+    if (type == level_reward1)
+        mTaskLevelId0 = chosen;
+    else
+        mTaskLevelId1 = chosen;
 }
 
 }  // namespace zefCommon

@@ -29,8 +29,8 @@ public:
     /// The class initialisation: every field to its default. Tests call it to start afresh.
     static void classInit();
 
-    static inline std::string mPlayerName;  // stored setting "playerName"
-    static inline std::int32_t m_headIdx;   // stored setting "headidx"
+    static inline std::string mPlayerName;                           // stored setting "playerName"
+    static inline std::int32_t m_headIdx;                            // stored setting "headidx"
     static inline std::map<std::int32_t, playerWeapon> mListWeapon;  // by owned id
     static inline std::map<std::int32_t, playerEquip> mListEquip;    // by owned id
     static inline std::vector<PlayerRole> mListRole;                 // mRoleId is the position
@@ -47,17 +47,17 @@ public:
     static inline bool mIsTeachAddeuip;
     static inline bool mIsTeachUpgrade;
     static inline bool mIsTeachChangeGun;
-    static inline bool mIsTeachEquip;     // stored setting "teachequip"
-    static inline bool m_isteachMuliti;   // stored setting "isteachMuliti"
-    static inline std::int32_t m_exitViewCount;  // stored setting "exitviewCount"
-    static inline std::int32_t m_isbuy99, m_isbuy199;  // stored settings "buy99", "buy199"
+    static inline bool mIsTeachEquip;                         // stored setting "teachequip"
+    static inline bool m_isteachMuliti;                       // stored setting "isteachMuliti"
+    static inline std::int32_t m_exitViewCount;               // stored setting "exitviewCount"
+    static inline std::int32_t m_isbuy99, m_isbuy199;         // stored settings "buy99", "buy199"
     static inline std::int32_t mTaskLevelId0, mTaskLevelId1;  // level keys, -1 none
     static inline float mTaskLevelTime0, mTaskLevelTime1;     // seconds left in the phase
-    static inline double mExitTime;  // seconds since 1970-01-01 UTC
+    static inline double mExitTime;                           // seconds since 1970-01-01 UTC
     static inline std::int32_t mNormalLevelNum;
     static inline bool misGetFbLoginGift;
     static inline std::map<std::int32_t, std::vector<std::int32_t>> mStarNum;  // level key to 3 flags
-    static inline std::vector<std::int32_t> mLevelScore;  // grade per mission, -1 none
+    static inline std::vector<std::int32_t> mLevelScore;                       // grade per mission, -1 none
     static inline std::int32_t mCurUsedPlayIdx;
     static inline MaskedInt mGold;
     static inline MaskedInt mHpNum;

@@ -186,11 +186,13 @@ std::string checkSave(const SaveImage& s) {
             if (!validPartLevel(e.Level(i))) return "armour level out of range";
     }
     for (const PlayerRole& r : s.roles) {
-        if (!Global::mRoledata.contains(r.mRoleDataId)) return "unknown character " + std::to_string(r.mRoleDataId);
+        if (!Global::mRoledata.contains(r.mRoleDataId))
+            return "unknown character " + std::to_string(r.mRoleDataId);
         for (std::int32_t id : r.mCurUsedWeapon)
             if (id != -1 && !gunIds.count(id)) return "a gun slot holds unowned gun " + std::to_string(id);
         for (std::int32_t id : r.armourSlots())
-            if (id != -1 && !armourIds.count(id)) return "an armour slot holds unowned piece " + std::to_string(id);
+            if (id != -1 && !armourIds.count(id))
+                return "an armour slot holds unowned piece " + std::to_string(id);
     }
     if (s.curUsedPlayIdx < 0 || static_cast<std::size_t>(s.curUsedPlayIdx) >= s.roles.size())
         return "character in use out of range";
@@ -208,7 +210,8 @@ void regainStaminaForTimeAway(double exitTime) {
     if (PlayerData::Phy() < Global::maxPhy) {
         const std::int64_t whole =
             elapsed >= 9.0e18 ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(elapsed);
-        const std::int64_t period = std::max<std::int64_t>(1, static_cast<std::int64_t>(Global::mPhyTimeDelta));
+        const std::int64_t period =
+            std::max<std::int64_t>(1, static_cast<std::int64_t>(Global::mPhyTimeDelta));
         const std::int64_t phy = std::min<std::int64_t>(PlayerData::Phy() + whole / period, Global::maxPhy);
         PlayerData::setPhy(static_cast<std::int32_t>(phy));
     }
@@ -252,7 +255,8 @@ void applySave(SaveImage& s, bool replace) {
     if (replace) PlayerData::mLevelScore.clear();
     PlayerData::mLevelScore.insert(PlayerData::mLevelScore.end(), s.grades.begin(), s.grades.end());
     if (s.grades.size() < Global::mLevelData.size())
-        PlayerData::mLevelScore.insert(PlayerData::mLevelScore.end(), Global::mLevelData.size() - s.grades.size(), -1);
+        PlayerData::mLevelScore.insert(PlayerData::mLevelScore.end(),
+                                       Global::mLevelData.size() - s.grades.size(), -1);
 
     if (replace) {
         PlayerData::mListWeapon.clear();
@@ -436,9 +440,12 @@ bool PlayerData::loadDataFromFile() {
     }
     std::string problem;
     const std::optional<std::string> bytes = engine::files::readAll(path);
-    if (!bytes) problem = "unreadable";
-    else if (bytes->empty()) problem = "empty";
-    else if (loadDataFromDataBuffer(*bytes, false, &problem)) return true;
+    if (!bytes)
+        problem = "unreadable";
+    else if (bytes->empty())
+        problem = "empty";
+    else if (loadDataFromDataBuffer(*bytes, false, &problem))
+        return true;
 
     // Keep the damaged file for whoever wants to look at it; the player starts afresh.
     const auto aside = engine::files::moveAside(path, "damaged");

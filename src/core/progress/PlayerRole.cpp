@@ -218,7 +218,8 @@ float PlayerRole::getPower() const {
 
 int PlayerRole::getEquipedNum() const {
     const auto slots = armourSlots();
-    return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](std::int32_t id) { return id >= 0; }));
+    return static_cast<int>(
+        std::count_if(slots.begin(), slots.end(), [](std::int32_t id) { return id >= 0; }));
 }
 
 void PlayerRole::writeData(BinaryWriter& writer, std::int32_t key) const {

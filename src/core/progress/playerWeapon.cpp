@@ -18,7 +18,9 @@ float coe(const structWeapon& wp, int part, int e) {
     return (*wp.partCoe(part))[static_cast<std::size_t>(e)];
 }
 
-float lv(const std::array<int, 4>& l, int part) { return static_cast<float>(l[static_cast<std::size_t>(part)]); }
+float lv(const std::array<int, 4>& l, int part) {
+    return static_cast<float>(l[static_cast<std::size_t>(part)]);
+}
 
 constexpr float kShotgunPowerFactor = 9;
 constexpr float kPriceGrowth = 0.12f;
@@ -42,7 +44,9 @@ void playerWeapon::setLevel(int idx, int value) {
 
 const structWeapon* playerWeapon::getWpData() const { return Global::mWeapons.find(mWeaponId); }
 
-playerWeapon::Levels playerWeapon::levels() const { return {getLevel(0), getLevel(1), getLevel(2), getLevel(3)}; }
+playerWeapon::Levels playerWeapon::levels() const {
+    return {getLevel(0), getLevel(1), getLevel(2), getLevel(3)};
+}
 
 bool playerWeapon::levelsWithPart(int level, int idx, Levels& out) const {
     if (idx < 0 || idx > 3) return false;
@@ -133,7 +137,9 @@ int playerWeapon::getMaxBulletNumInChargeByLevel(int level, weapon_attr_idx idx)
     return truncateToInt(sum + static_cast<float>(wp.BulletNUm()));
 }
 
-int playerWeapon::getUpGradePrice(weapon_attr_idx idx) const { return getUpGradePriceByLevel(idx, getLevel(idx)); }
+int playerWeapon::getUpGradePrice(weapon_attr_idx idx) const {
+    return getUpGradePriceByLevel(idx, getLevel(idx));
+}
 
 int playerWeapon::getUpGradePriceByLevel(weapon_attr_idx idx, int curlevel) const {
     if (idx < 0 || idx > 3) return 0;
@@ -146,7 +152,8 @@ int playerWeapon::getUpGradePriceByLevel(weapon_attr_idx idx, int curlevel) cons
 int playerWeapon::getSellPrice() const {
     int total = 0;
     for (int p = 0; p < 4; ++p) {
-        for (int l = 0; l < getLevel(p); ++l) total += getUpGradePriceByLevel(static_cast<weapon_attr_idx>(p), l);
+        for (int l = 0; l < getLevel(p); ++l)
+            total += getUpGradePriceByLevel(static_cast<weapon_attr_idx>(p), l);
     }
     const float share = static_cast<float>(total) * kSellShare;
     return recordOr(getWpData()).SellGold() + truncateToInt(share);

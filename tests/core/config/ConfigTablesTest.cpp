@@ -87,7 +87,8 @@ TEST_F(ConfigTablesTest, ABadTableNamesTableRowAndAttributeAndStopsTheLoad) {
     const Case cases[] = {
         {"missing attribute", "<Equips><Item " + row + "/></Equips>", "\"fenjiIcon\": missing"},
         {"no grade digit", "<Equips><Item " + row + "fenjiIcon=\"grade_x\"/></Equips>", "\"fenjiIcon\""},
-        {"id twice", "<Equips><Item " + row + "fenjiIcon=\"g1\"/><Item " + row + "fenjiIcon=\"g1\"/></Equips>",
+        {"id twice",
+         "<Equips><Item " + row + "fenjiIcon=\"g1\"/><Item " + row + "fenjiIcon=\"g1\"/></Equips>",
          "used twice"},
         {"wrong root", "<Armour/>", "<Equips>"},
         {"not XML", "<Equips><Item", "xmlData/equip"},

@@ -50,7 +50,8 @@ TEST_F(GameLoderTest, AFreshInstallStartsTheNewGame) {
     EXPECT_EQ(Global::getBulletSellNum(0), 200);
 
     engine::Settings& s = engine::Settings::current();
-    for (const char* key : {"fbshre", "fbinvite", "fbWeb", "teachequip"}) EXPECT_EQ(s.getString(key), "False") << key;
+    for (const char* key : {"fbshre", "fbinvite", "fbWeb", "teachequip"})
+        EXPECT_EQ(s.getString(key), "False") << key;
     EXPECT_EQ(s.getInt("AdsNum"), 20);
     EXPECT_EQ(s.getInt("eventEquip"), 1);
     EXPECT_TRUE(Global::m_eventEquip);

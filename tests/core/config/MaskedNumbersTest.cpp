@@ -38,7 +38,8 @@ TEST_F(MaskedNumbersTest, FractionsKeepWholeHundredthsCutTowardsZero) {
         float in;
         float out;
     };
-    const Case cases[] = {{12.345f, 12.34f}, {-0.5f, -0.5f}, {0.29f, 0.29f}, {0.53f, 0.52f}, {1.9999f, 1.99f}, {0, 0}};
+    const Case cases[] = {{12.345f, 12.34f}, {-0.5f, -0.5f},   {0.29f, 0.29f},
+                          {0.53f, 0.52f},    {1.9999f, 1.99f}, {0, 0}};
     for (const Case& c : cases) {
         MaskedFraction f;
         f.set(c.in);
@@ -70,7 +71,7 @@ TEST_F(MaskedNumbersTest, AmmunitionTablesHoldPlaceholdersUntilSetThenMaskedPric
 }
 
 TEST_F(MaskedNumbersTest, RankBadgeByLevel) {
-    const std::pair<int, int> cases[] = {{-5, 0}, {0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 1},
+    const std::pair<int, int> cases[] = {{-5, 0}, {0, 0},   {1, 0},   {2, 0},   {3, 0},    {4, 1},
                                          {5, 1},  {37, 17}, {38, 18}, {40, 18}, {1000, 18}};
     for (auto [level, badge] : cases) EXPECT_EQ(Global::getJunjieByLevel(level), badge) << level;
 }

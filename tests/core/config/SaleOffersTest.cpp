@@ -30,8 +30,8 @@ TEST_F(SaleOffersTest, SaleCopiesAreAboveTheirBase) {
 TEST_F(SaleOffersTest, MissingWeightIsSpreadEvenlyWithTheRemainderToTheLast) {
     // Without the first offer: 30, 10, 10 become 46, 26, 28.
     const std::vector<Candidate> c = {{100008, 30}, {100010, 10}, {17, 10}};
-    const std::pair<int, std::int32_t> rolls[] = {{1, 100008}, {46, 100008}, {47, 100010},
-                                                  {72, 100010}, {73, 17},    {99, 17}};
+    const std::pair<int, std::int32_t> rolls[] = {{1, 100008},  {46, 100008}, {47, 100010},
+                                                  {72, 100010}, {73, 17},     {99, 17}};
     for (auto [roll, id] : rolls) EXPECT_EQ(weightedPick(c, roll), id) << roll;
     EXPECT_EQ(weightedPick({{5, 10}}, 99), 5);
     EXPECT_EQ(weightedPick({}, 50), -1);
@@ -113,7 +113,8 @@ TEST_F(SaleOffersTest, ThePromotionRotatesThroughAppsNotInstalled) {
     Global::mIsAppInstalled = [&](std::string_view id) { return installed.count(std::string(id)) > 0; };
     EXPECT_EQ(Global::getHutuiUrl(), "");  // opened-level counter not above 1
     PlayerData::setOpenedLevel(2);
-    for (const char* app : {"app.a", "app.b", "app.c", "app.d", "app.a"}) EXPECT_EQ(Global::getHutuiUrl(), app);
+    for (const char* app : {"app.a", "app.b", "app.c", "app.d", "app.a"})
+        EXPECT_EQ(Global::getHutuiUrl(), app);
 
     installed = {"app.a", "app.c"};
     Global::m_hutuiCount = 0;

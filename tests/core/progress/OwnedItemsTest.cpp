@@ -95,7 +95,7 @@ TEST_F(OwnedItemsTest, APreviewChangesOnlyThePartAsked) {
 
 TEST_F(OwnedItemsTest, GunPowerCountsShotgunPellets) {
     playerWeapon rifle = gun(kGun), shotgun = gun(kShotgun);
-    EXPECT_FLOAT_EQ(rifle.getPower(), 15);    // 10 x 1.5
+    EXPECT_FLOAT_EQ(rifle.getPower(), 15);     // 10 x 1.5
     EXPECT_FLOAT_EQ(shotgun.getPower(), 135);  // 9 x 10 x 1.5
 }
 

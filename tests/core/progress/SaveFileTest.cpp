@@ -17,7 +17,8 @@ namespace {
 struct Bytes {
     std::string b;
     Bytes& i32(std::int32_t v) {
-        for (int k = 0; k < 4; ++k) b.push_back(static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * k)) & 0xff));
+        for (int k = 0; k < 4; ++k)
+            b.push_back(static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * k)) & 0xff));
         return *this;
     }
     Bytes& f32(float v) { return i32(std::bit_cast<std::int32_t>(v)); }
@@ -38,7 +39,8 @@ struct Bytes {
 
 std::int32_t intAt(const std::string& bytes, std::size_t offset) {
     std::uint32_t v = 0;
-    for (int k = 0; k < 4; ++k) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[offset + k])) << (8 * k);
+    for (int k = 0; k < 4; ++k)
+        v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[offset + k])) << (8 * k);
     return static_cast<std::int32_t>(v);
 }
 
@@ -178,8 +180,8 @@ TEST_F(SaveFileTest, KnownBytesUnderAKnownKey) {
     const std::string bytes = PlayerData::encodeSave(4660);
     const std::size_t goldAt = 52 + 12 * 8 + 4;
     EXPECT_EQ(bytes.substr(goldAt, 4), std::string("\xDC\x11\x00\x00", 4));  // 1000 ^ 4660 = 4572
-    EXPECT_EQ(bytes.substr(12, 4), std::string("\xFF\xFF\xFF\xFF", 4));    // empty reward slot
-    EXPECT_EQ(bytes.substr(20, 4), std::string("\x00\x00\x61\x44", 4));    // 900 s
+    EXPECT_EQ(bytes.substr(12, 4), std::string("\xFF\xFF\xFF\xFF", 4));      // empty reward slot
+    EXPECT_EQ(bytes.substr(20, 4), std::string("\x00\x00\x61\x44", 4));      // 900 s
 }
 
 TEST_F(SaveFileTest, TwoSavesDifferInKeyButNotInValue) {
@@ -247,7 +249,8 @@ TEST_F(SaveFileTest, FlippedBytesNeverCrashAndAreLoadedOrSetAside) {
     for (int round = 0; round < 300; ++round) {
         std::string bytes = whole;
         for (int f = 0; f < 6; ++f) {
-            const auto at = static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(bytes.size())));
+            const auto at =
+                static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(bytes.size())));
             bytes[at] = static_cast<char>(engine::Random::range(0, 256));
         }
         tryLoad(bytes);
@@ -378,7 +381,8 @@ TEST_F(SaveFileTest, ATableThatGrewOrShrankKeepsTheFieldsInPlace) {
     const std::string eight = PlayerData::encodeSave(5);
     // Fewer missions in the table than in the file: the surplus star triples are skipped.
     std::string sixMissions = *engine::files::readAll(fixtureAssets() / "xmlData/level.xml");
-    for (int cut = 0; cut < 2; ++cut) sixMissions.erase(sixMissions.rfind("  <Item"), std::string::npos).append("</Levels>\n");
+    for (int cut = 0; cut < 2; ++cut)
+        sixMissions.erase(sixMissions.rfind("  <Item"), std::string::npos).append("</Levels>\n");
     core::setTextResourceReader([&](std::string_view p) -> std::optional<std::string> {
         if (p == "xmlData/level") return sixMissions;
         return engine::files::readAll(fixtureAssets() / (std::string(p) + ".xml"));
@@ -415,12 +419,12 @@ TEST_F(SaveFileTest, StaminaIsRegainedForTheTimeAwayOnce) {
         float countdownAfter;
     };
     const Case cases[] = {
-        {10, 200, 1000, 13, 300},  // three periods; the countdown restarts with no remainder
-        {14, 200, 3600, 15, 300},  // capped at the maximum
-        {15, 200, 100, 15, 100},   // full: the countdown still runs
-        {20, 200, 0, 20, 200},     // above the maximum is kept
-        {10, 200, -5000, 10, 200}, // the clock was set back: no time away
-        {3, 250, 299.9, 3, 300},   // less than a period: no point, but the countdown ran out
+        {10, 200, 1000, 13, 300},   // three periods; the countdown restarts with no remainder
+        {14, 200, 3600, 15, 300},   // capped at the maximum
+        {15, 200, 100, 15, 100},    // full: the countdown still runs
+        {20, 200, 0, 20, 200},      // above the maximum is kept
+        {10, 200, -5000, 10, 200},  // the clock was set back: no time away
+        {3, 250, 299.9, 3, 300},    // less than a period: no point, but the countdown ran out
     };
     for (const Case& c : cases) {
         restart();
@@ -467,7 +471,8 @@ TEST_F(SaveFileTest, SaleOffersRoundTripAndToleratesShortOrDamagedFiles) {
     Global::m_wpPackageTime = kNow - 5;
     ASSERT_TRUE(PlayerData::saveSaleItem());
     const std::string bytes = *engine::files::readAll(PlayerData::saleFilePath());
-    EXPECT_EQ(bytes, Bytes().i32(2).i32(100011).f64(kNow - 10).i32(8).f64(kNow).i32(1299).i32(23).f64(kNow - 5).b);
+    EXPECT_EQ(bytes,
+              Bytes().i32(2).i32(100011).f64(kNow - 10).i32(8).f64(kNow).i32(1299).i32(23).f64(kNow - 5).b);
 
     Global::classInit();
     Global::mWritePath = mFolder.string() + "/";
@@ -481,11 +486,11 @@ TEST_F(SaveFileTest, SaleOffersRoundTripAndToleratesShortOrDamagedFiles) {
         bool read;
     };
     const Case cases[] = {
-        {Bytes().i32(1).i32(8).f64(kNow).i32(500).b, true},       // ends after the purchase total
-        {Bytes().i32(1).i32(8).f64(kNow).b, false},               // cut before the total
-        {Bytes().i32(-1).i32(500).b, false},                      // negative count
-        {Bytes().i32(1 << 30).i32(500).b, false},                 // impossible count
-        {Bytes().i32(0).i32(500).i32(23).b, false},               // cut inside the weapon pack
+        {Bytes().i32(1).i32(8).f64(kNow).i32(500).b, true},  // ends after the purchase total
+        {Bytes().i32(1).i32(8).f64(kNow).b, false},          // cut before the total
+        {Bytes().i32(-1).i32(500).b, false},                 // negative count
+        {Bytes().i32(1 << 30).i32(500).b, false},            // impossible count
+        {Bytes().i32(0).i32(500).i32(23).b, false},          // cut inside the weapon pack
     };
     for (const Case& c : cases) {
         Global::classInit();
