@@ -98,30 +98,32 @@ std::array<float, 4> TableRow::decimal4(std::string_view name) {
     return out;
 }
 
+namespace {
+/// The first two pieces of a list, each parsed by `parse`; nullopt unless both are there and parse.
+template <class T, class Parse>
+std::optional<std::pair<T, T>> firstTwo(const std::vector<std::string_view>& pieces, Parse parse) {
+    if (pieces.size() < 2) return std::nullopt;
+    auto first = parse(pieces[0]);
+    auto second = parse(pieces[1]);
+    if (!first || !second) return std::nullopt;
+    return std::pair<T, T>{*first, *second};
+}
+}  // namespace
+
 std::pair<float, float> TableRow::floatPair(std::string_view name) {
     auto value = raw(name);
     if (!value) return {};
-    const auto pieces = split(*value);
-    auto first = pieces.size() >= 2 ? engine::parseFloat(pieces[0]) : std::nullopt;
-    auto second = pieces.size() >= 2 ? engine::parseFloat(pieces[1]) : std::nullopt;
-    if (!first || !second) {
-        fail(name, "needs two numbers joined by \",\"");
-        return {};
-    }
-    return {*first, *second};
+    auto pair = firstTwo<float>(split(*value), engine::parseFloat);
+    if (!pair) fail(name, "needs two numbers joined by \",\"");
+    return pair.value_or(std::pair<float, float>{});
 }
 
 std::pair<std::int32_t, std::int32_t> TableRow::intPair(std::string_view name) {
     auto value = raw(name);
     if (!value) return {};
-    const auto pieces = split(*value);
-    auto first = pieces.size() >= 2 ? engine::parseInt(pieces[0]) : std::nullopt;
-    auto second = pieces.size() >= 2 ? engine::parseInt(pieces[1]) : std::nullopt;
-    if (!first || !second) {
-        fail(name, "needs two whole numbers joined by \",\"");
-        return {};
-    }
-    return {*first, *second};
+    auto pair = firstTwo<std::int32_t>(split(*value), engine::parseInt);
+    if (!pair) fail(name, "needs two whole numbers joined by \",\"");
+    return pair.value_or(std::pair<std::int32_t, std::int32_t>{});
 }
 
 std::int32_t TableRow::lastDigit(std::string_view name) {

@@ -112,3 +112,42 @@ TEST_F(MaskedNumbersTest, WeaponPartChecksAndFireRateByLevel) {
 
 }  // namespace
 }  // namespace zefCommon::testing
+
+namespace zefCommon::testing {
+namespace {
+
+TEST(GlobalDefaults, TheClassInitialisationSetsTheDocumentedDefaults) {
+    Global::mNeedLoad = false;
+    Global::mPackageIdx = 9;
+    Global::classInit();
+    EXPECT_TRUE(Global::mNeedLoad);
+    EXPECT_FLOAT_EQ(Global::designWidth, 960);
+    EXPECT_FLOAT_EQ(Global::designHeight, 540);
+    EXPECT_EQ(Global::mAdsNum, 20);
+    EXPECT_EQ(Global::mAdsNum2, 5);
+    EXPECT_EQ(Global::maxPhy, 15);
+    EXPECT_FLOAT_EQ(Global::mPhyTimeDelta, 300);
+    EXPECT_EQ(Global::TaskLevel_Delta0, 900);
+    EXPECT_EQ(Global::TaskLevel_Delta1, 600);
+    EXPECT_EQ(Global::mSaleItemDelta, 7200);
+    EXPECT_EQ(Global::m_intMaxPlayerInRoom, 8);
+    EXPECT_EQ(Global::mPackageIdx, 0);
+    EXPECT_EQ(Global::mGameState, Game_State_none);
+    EXPECT_EQ(Global::mCurCinemaIdx, -1);
+    EXPECT_EQ(Global::m_wpPackageInEuipView, -1);
+    EXPECT_TRUE(Global::mIsTeachAddBullet);
+    EXPECT_EQ(Global::m_MulitiModeScene, "MulitiGameScene");
+    EXPECT_EQ(Global::faildType, "killed by monster");
+    EXPECT_EQ(Global::m_names.front(), "donald");
+    EXPECT_EQ(Global::m_names[7], "anthony");
+    EXPECT_EQ(Global::m_names.back(), "justin3");
+
+    PlayerData::classInit();
+    EXPECT_EQ(PlayerData::mTaskLevelId0, -1);
+    EXPECT_EQ(PlayerData::m_curMulityUsedOtherGunIdx, 4);
+    EXPECT_EQ(PlayerData::m_curMulityUsedEquip, (std::array<std::int32_t, 5>{3, 0, 6, 9, 12}));
+    EXPECT_EQ(PlayerData::mGold.key(), 0);
+}
+
+}  // namespace
+}  // namespace zefCommon::testing
