@@ -63,7 +63,7 @@ bool readWeapon(TableRow& row, const engine::XmlElement&) {
     w.mName = row.text("name");
     w.setAtk(row.decimal("atk"));
     w.setFireRate(row.decimal("FireRate"));
-    w.setBulletNUm(truncateToInt(row.decimal("bulletNumber")));
+    w.setBulletNUm(truncateToInt(row.single("bulletNumber")));
     w.setBulletTime(row.decimal("bulletTime"));
     w.mGunType = static_cast<GUN_TYPE>(row.shortInt("gunType"));
     w.mCrit = row.decimal("crit");
@@ -193,7 +193,7 @@ bool readLevel(TableRow& row, const engine::XmlElement&) {
     l.mId = l.mMissionId + l.mStageId * 10;
     l.mName = row.text("name");
     l.setExpNum(row.integer("expnum"));
-    l.setExpNumCoe(row.decimal("expcoe"));
+    l.setExpNumCoe(row.single("expcoe"));
     l.setGold(row.integer("gold"));
     l.setGoldCoe(row.integer("goldcoe"));
     l.setDiamond(row.integer("diamond"));
@@ -204,7 +204,7 @@ bool readLevel(TableRow& row, const engine::XmlElement&) {
     l.mIcon = row.text("icon");
     l.mDescrib = row.text("describ");
     l.mPrefab = row.text("prefab");
-    l.mTimeLimit = row.decimal("levelTime");
+    l.mTimeLimit = row.single("levelTime");
     l.mMusic = row.text("bgmusic");
     l.mBattleValue = row.integer("battleValue");
     if (!row.ok()) return true;
@@ -278,6 +278,19 @@ bool readAchievement(TableRow& row, const engine::XmlElement&) {
     return Global::mAchives.add(a.mId, std::move(a));
 }
 
+/// The saved achievement values are indexed by slot, so the ids must be exactly 0 to n-1.
+bool achievementSlotsAreDense(std::string& error) {
+    const auto n = static_cast<std::int32_t>(Global::mAchives.size());
+    for (const auto& [id, achievement] : Global::mAchives) {
+        if (id < 0 || id >= n) {
+            error = "table " + tablePath("achivement", true) + ": id " + std::to_string(id) +
+                    " is not a slot from 0 to " + std::to_string(n - 1);
+            return false;
+        }
+    }
+    return true;
+}
+
 void clearTables() {
     Global::mWeapons.clear();
     Global::mEquips.clear();
@@ -305,7 +318,8 @@ bool ConfigTables::readAll() {
                     readTable("levelTask", true, "Tasks", "Item", readStarTask, sLastError) &&
                     readTable("shop", false, "Shop", "Item", readShopItem, sLastError) &&
                     readTable("cinema", true, "Cinemas", "Cinema", readCinema, sLastError) &&
-                    readTable("achivement", true, "Achivement", "Item", readAchievement, sLastError);
+                    readTable("achivement", true, "Achivement", "Item", readAchievement, sLastError) &&
+                    achievementSlotsAreDense(sLastError);
     if (!ok) engine::log::error("configuration tables: {}", sLastError);
     return ok;
 }

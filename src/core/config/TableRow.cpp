@@ -58,6 +58,14 @@ float TableRow::decimal(std::string_view name) {
     return static_cast<float>(v.value_or(0));
 }
 
+float TableRow::single(std::string_view name) {
+    auto value = raw(name);
+    if (!value) return 0;
+    auto v = engine::parseFloat(*value);
+    if (!v) fail(name, "\"" + std::string(*value) + "\" is not a number");
+    return v.value_or(0);
+}
+
 std::string TableRow::text(std::string_view name) {
     auto value = raw(name);
     return value ? std::string(*value) : std::string();

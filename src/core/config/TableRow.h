@@ -21,7 +21,10 @@ public:
 
     std::int32_t integer(std::string_view name);
     std::int16_t shortInt(std::string_view name);
+    /// A decimal read as a 64-bit float and narrowed.
     float decimal(std::string_view name);
+    /// A decimal read directly as a 32-bit float.
+    float single(std::string_view name);
     std::string text(std::string_view name);
     std::vector<std::int32_t> intList(std::string_view name);
     /// The first four numbers of a list of at least four.

@@ -121,6 +121,16 @@ TEST_F(ConfigTablesTest, ABadNumberInAListFailsWithItsRow) {
     engine::log::resetErrorCount();
 }
 
+TEST_F(ConfigTablesTest, AchievementIdsMustBeTheSlotsFromZero) {
+    const std::string item =
+        R"(name="n" describ="d" rewardType="0" rewardNum="1" icon="i" Values="1" rewardIcon="r")";
+    replaceTable("xmlData/achivement",
+                 "<Achivement><Item id=\"0\" " + item + "/><Item id=\"2\" " + item + "/></Achivement>");
+    EXPECT_FALSE(ConfigTables::readAll());
+    EXPECT_NE(ConfigTables::lastError().find("id 2"), std::string::npos) << ConfigTables::lastError();
+    engine::log::resetErrorCount();
+}
+
 TEST_F(ConfigTablesTest, AMissingTableFailsTheLoad) {
     core::setTextResourceReader([](std::string_view) -> std::optional<std::string> { return std::nullopt; });
     EXPECT_FALSE(ConfigTables::readAll());
