@@ -129,6 +129,13 @@ public:
     static bool isGetWeaponType(GUN_TYPE gtype, bool used);
     static bool isGetEquipByType(EQUIP_TYPE equipType);
 
+    // Time away.
+    /// Seconds since mExitTime; a clock set back or a nonsense time counts as none.
+    static double timeAway();
+    /// Stamina regained for a time away: whole periods up to the maximum (stamina above it is kept),
+    /// and the countdown shortened by the whole time, restarting at a full period once used up.
+    static void regainStamina(double secondsAway);
+
     // Reward-level slots.
     static void getEnableTaskLevel(level_Type type);
 

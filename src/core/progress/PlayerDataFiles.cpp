@@ -199,27 +199,6 @@ std::string checkSave(const SaveImage& s) {
     return {};
 }
 
-/// Seconds away since `exitTime`; a clock set back or a nonsense time counts as none.
-double timeAwaySince(double exitTime) {
-    const double elapsed = WallClock::now() - exitTime;
-    return std::isfinite(elapsed) && elapsed > 0 ? elapsed : 0.0;
-}
-
-void regainStaminaForTimeAway(double exitTime) {
-    const double elapsed = timeAwaySince(exitTime);
-    if (PlayerData::Phy() < Global::maxPhy) {
-        const std::int64_t whole =
-            elapsed >= 9.0e18 ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(elapsed);
-        const std::int64_t period =
-            std::max<std::int64_t>(1, static_cast<std::int64_t>(Global::mPhyTimeDelta));
-        const std::int64_t phy = std::min<std::int64_t>(PlayerData::Phy() + whole / period, Global::maxPhy);
-        PlayerData::setPhy(static_cast<std::int32_t>(phy));
-    }
-    // The countdown drops by the whole time away and restarts at a full period; no remainder carries.
-    PlayerData::mPhyTime -= static_cast<float>(elapsed);
-    if (!(PlayerData::mPhyTime > 0)) PlayerData::mPhyTime = Global::mPhyTimeDelta;
-}
-
 void applySave(SaveImage& s, bool replace) {
     PlayerData::mExitTime = s.exitTime;
     PlayerData::mCanGetDailyReward = s.canGetDailyReward;
@@ -274,7 +253,7 @@ void applySave(SaveImage& s, bool replace) {
         PlayerData::setAvhiveValue(static_cast<int>(i), s.block1->achievements[i]);
     PlayerData::setPhy(s.block1->phy);
     PlayerData::mPhyTime = s.block1->phyTime;
-    regainStaminaForTimeAway(s.exitTime);
+    PlayerData::regainStamina(PlayerData::timeAway());
     PlayerData::setBombC4(s.block1->c4);
     PlayerData::setBombMine(s.block1->mines);
 
@@ -306,6 +285,26 @@ bool storedFlag(std::string_view key) {
 }
 
 }  // namespace
+
+double PlayerData::timeAway() {
+    const double elapsed = WallClock::now() - mExitTime;
+    return std::isfinite(elapsed) && elapsed > 0 ? elapsed : 0.0;
+}
+
+void PlayerData::regainStamina(double secondsAway) {
+    if (!std::isfinite(secondsAway) || secondsAway < 0) secondsAway = 0;
+    if (Phy() < Global::maxPhy) {
+        // 64-bit: a long time away must not wrap.
+        const std::int64_t whole = secondsAway >= 9.0e18 ? std::numeric_limits<std::int64_t>::max()
+                                                         : static_cast<std::int64_t>(secondsAway);
+        const std::int64_t period =
+            std::max<std::int64_t>(1, static_cast<std::int64_t>(Global::mPhyTimeDelta));
+        setPhy(static_cast<std::int32_t>(std::min<std::int64_t>(Phy() + whole / period, Global::maxPhy)));
+    }
+    // The countdown drops by the whole time away and restarts at a full period; no remainder carries.
+    mPhyTime -= static_cast<float>(secondsAway);
+    if (!(mPhyTime > 0)) mPhyTime = Global::mPhyTimeDelta;
+}
 
 std::string PlayerData::saveFilePath() { return Global::mWritePath + kSaveFileName; }
 std::string PlayerData::saleFilePath() { return Global::mWritePath + kSaleFileName; }

@@ -50,6 +50,12 @@ protected:
         CoreTestBase::SetUp();
         loadTables();
         Global::mNeedLoad = false;
+        // Hundreds of damaged files are set aside here, each with its warning.
+        engine::log::setMinimumLevel(engine::log::Level::Error);
+    }
+    void TearDown() override {
+        engine::log::setMinimumLevel(engine::log::Level::Info);
+        CoreTestBase::TearDown();
     }
 
     /// A progress that touches every field of the save file.
