@@ -447,6 +447,29 @@ TEST_F(SaveFileTest, StaminaIsRegainedForTheTimeAwayOnce) {
     }
 }
 
+TEST_F(SaveFileTest, TheStaminaRuleSurvivesHugeAndNonsenseTimes) {
+    struct Case {
+        double away;
+        int phyAfter;
+        float countdownAfter;
+    };
+    const Case cases[] = {{1e12, 15, 300},  // far beyond 32 bits of seconds
+                          {-1e9, 10, 200},
+                          {std::numeric_limits<double>::infinity(), 10, 200},
+                          {std::numeric_limits<double>::quiet_NaN(), 10, 200}};
+    for (const Case& c : cases) {
+        PlayerData::setPhy(10);
+        PlayerData::mPhyTime = 200;
+        PlayerData::regainStamina(c.away);
+        EXPECT_EQ(PlayerData::Phy(), c.phyAfter) << c.away;
+        EXPECT_FLOAT_EQ(PlayerData::mPhyTime, c.countdownAfter) << c.away;
+    }
+    PlayerData::mExitTime = kNow + 50;  // saved "in the future": the clock was set back
+    EXPECT_EQ(PlayerData::timeAway(), 0);
+    PlayerData::mExitTime = kNow - 50;
+    EXPECT_EQ(PlayerData::timeAway(), 50);
+}
+
 TEST_F(SaveFileTest, ANonsenseExitTimeCountsAsNoTimeAway) {
     makeProgress();
     PlayerData::setPhy(10);
