@@ -145,7 +145,9 @@ struct FieldCodec<std::vector<M>> {
     static bool fromText(std::vector<M>& f, std::string_view t, LoadContext& c, std::string& err) {
         f.clear();
         if (t.empty()) return true;
-        for (std::string_view part : splitList(t, ';')) {
+        const auto parts = splitList(t, ';');
+        f.reserve(parts.size());  // references resolve later through pointers into the list
+        for (std::string_view part : parts) {
             f.emplace_back();
             if (!FieldCodec<M>::fromText(f.back(), part, c, err)) return false;
         }
