@@ -5,8 +5,6 @@
 namespace engine {
 
 // Each module registers its own components; this is the one place that calls them all.
-void registerEngineTypes() {
-    registerUiTypes();
-}
+void registerEngineTypes() { registerUiTypes(); }
 
 }  // namespace engine

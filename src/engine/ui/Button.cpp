@@ -101,7 +101,8 @@ void Button::showLook() {
     const bool pressed = isPressed() && isActiveAndEnabled();
     if (Graphic* g = target()) {
         g->setTint(!mInteractable ? mDisabledColor : pressed ? mPressedColor : mNormalColor);
-        if (auto* image = dynamic_cast<Image*>(g); image && !(mPressedSprite.empty() && mDisabledSprite.empty())) {
+        if (auto* image = dynamic_cast<Image*>(g);
+            image && !(mPressedSprite.empty() && mDisabledSprite.empty())) {
             if (!mNormalSpriteKnown) {
                 mNormalSprite = image->sprite();
                 mNormalSpriteKnown = true;
@@ -132,11 +133,12 @@ void Button::click() {
             log::warn("button {}: the object for {} is gone", describeObjectPath(&object()), b.method);
             continue;
         }
-        const bool heard = std::any_of(target->components().begin(), target->components().end(),
-                                       [&](const auto& c) { return c->type().findMethod(b.method) != nullptr; });
+        const bool heard =
+            std::any_of(target->components().begin(), target->components().end(),
+                        [&](const auto& c) { return c->type().findMethod(b.method) != nullptr; });
         if (!heard) {
-            log::error("button {}: {} has no method {}", describeObjectPath(&object()), describeObjectPath(target),
-                       b.method);
+            log::error("button {}: {} has no method {}", describeObjectPath(&object()),
+                       describeObjectPath(target), b.method);
             continue;
         }
         target->sendMessage(b.method, b.hasArgument ? Value(b.argument) : Value());

@@ -30,7 +30,10 @@ struct FieldCodec<ButtonBinding> {
     static bool assign(ButtonBinding&, const Value&) { return false; }
 };
 
-class Button : public Component, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler {
+class Button : public Component,
+               public PointerDownHandler,
+               public PointerUpHandler,
+               public PointerClickHandler {
 public:
     static void describe(Type<Button>& type) {
         type.field("interactable", &Button::mInteractable)

@@ -20,11 +20,11 @@ namespace engine {
 class Object;
 
 struct PointerEvent {
-    int pointerId = 0;         // Input::kMouse for the mouse, fingers from 1
-    Vec2 position{0, 0};       // screen point now
-    Vec2 delta{0, 0};          // moved since the previous event of this press
-    Vec2 pressPosition{0, 0};  // where the press began
-    float scroll = 0;          // wheel steps, up positive (scroll events)
+    int pointerId = 0;          // Input::kMouse for the mouse, fingers from 1
+    Vec2 position{0, 0};        // screen point now
+    Vec2 delta{0, 0};           // moved since the previous event of this press
+    Vec2 pressPosition{0, 0};   // where the press began
+    float scroll = 0;           // wheel steps, up positive (scroll events)
     Object* pressed = nullptr;  // the object that took the press
     bool dragging = false;
 };
@@ -80,7 +80,9 @@ public:
 
 class EventSystem : public Component {
 public:
-    static void describe(Type<EventSystem>& type) { type.field("dragThreshold", &EventSystem::mDragThreshold); }
+    static void describe(Type<EventSystem>& type) {
+        type.field("dragThreshold", &EventSystem::mDragThreshold);
+    }
 
     /// How far (canvas units) a press must move before it becomes a drag.
     float dragThreshold() const { return mDragThreshold; }

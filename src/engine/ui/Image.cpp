@@ -75,14 +75,19 @@ void Image::populateMesh(UiMesh& mesh) {
     mesh.texture = frame ? frame->texture : nullptr;
     switch (mType) {
         case ImageType::Sliced:
-            if (frame && (frame->borderLeft + frame->borderRight + frame->borderTop + frame->borderBottom) > 0) {
+            if (frame &&
+                (frame->borderLeft + frame->borderRight + frame->borderTop + frame->borderBottom) > 0) {
                 addSliced(mesh, *frame);
                 return;
             }
             addSimple(mesh, frame);
             return;
-        case ImageType::Filled: addFilled(mesh, frame); return;
-        case ImageType::Simple: addSimple(mesh, frame); return;
+        case ImageType::Filled:
+            addFilled(mesh, frame);
+            return;
+        case ImageType::Simple:
+            addSimple(mesh, frame);
+            return;
     }
 }
 
@@ -149,7 +154,8 @@ void Image::addSliced(UiMesh& mesh, const SpriteFrame& f) const {
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x) {
             if (xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y]) continue;
-            mesh.addQuad({xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, color(), {us[x], vs[y + 1]}, {us[x + 1], vs[y]});
+            mesh.addQuad({xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, color(), {us[x], vs[y + 1]},
+                         {us[x + 1], vs[y]});
         }
 }
 
@@ -203,7 +209,8 @@ void Image::addFilled(UiMesh& mesh, const SpriteFrame* frame) const {
         const Vec2 p = edgePoint(start + dir * s);
         mesh.vertices.push_back({p, color(), uv(p)});
     }
-    for (int i = 1; i + 1 < static_cast<int>(stops.size()) + 1; ++i) mesh.addTriangle(base, base + i, base + i + 1);
+    for (int i = 1; i + 1 < static_cast<int>(stops.size()) + 1; ++i)
+        mesh.addTriangle(base, base + i, base + i + 1);
 }
 
 }  // namespace engine

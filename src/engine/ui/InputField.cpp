@@ -41,14 +41,20 @@ bool isAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c
 bool InputField::accepts(ContentType type, std::string_view current, char32_t c) {
     if (c < 0x20 || c == 0x7F) return false;
     switch (type) {
-        case ContentType::Integer: return isDigit(c) || (c == '-' && current.empty());
+        case ContentType::Integer:
+            return isDigit(c) || (c == '-' && current.empty());
         case ContentType::Decimal:
-            return isDigit(c) || (c == '-' && current.empty()) || (c == '.' && current.find('.') == std::string_view::npos);
-        case ContentType::Alphanumeric: return isDigit(c) || isAsciiLetter(c);
-        case ContentType::Name: return isAsciiLetter(c) || c >= 0x80 || (c == ' ' && !current.empty());
-        case ContentType::Email: return c != ' ';
+            return isDigit(c) || (c == '-' && current.empty()) ||
+                   (c == '.' && current.find('.') == std::string_view::npos);
+        case ContentType::Alphanumeric:
+            return isDigit(c) || isAsciiLetter(c);
+        case ContentType::Name:
+            return isAsciiLetter(c) || c >= 0x80 || (c == ' ' && !current.empty());
+        case ContentType::Email:
+            return c != ' ';
         case ContentType::Standard:
-        case ContentType::Password: return true;
+        case ContentType::Password:
+            return true;
     }
     return true;
 }
@@ -111,8 +117,9 @@ void InputField::backspace() {
 void InputField::refresh() {
     if (Text* t = mTextComponent.tryGet()) {
         t->setRichText(false);  // what is typed is shown as typed
-        t->setText(mContentType == ContentType::Password ? std::string(static_cast<size_t>(countCodepoints(mText)), '*')
-                                                         : mText);
+        t->setText(mContentType == ContentType::Password
+                       ? std::string(static_cast<size_t>(countCodepoints(mText)), '*')
+                       : mText);
     }
     if (Object* p = mPlaceholder.tryGet()) p->setActive(mText.empty());
 }

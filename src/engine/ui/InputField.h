@@ -14,7 +14,8 @@ namespace engine {
 enum class ContentType { Standard, Integer, Decimal, Alphanumeric, Name, Email, Password };
 template <>
 struct EnumNames<ContentType> {
-    static constexpr std::array kNames{"standard", "integer", "decimal", "alphanumeric", "name", "email", "password"};
+    static constexpr std::array kNames{"standard", "integer", "decimal", "alphanumeric",
+                                       "name",     "email",   "password"};
 };
 template <>
 struct FieldCodec<ContentType> : NamedEnumCodec<ContentType> {};

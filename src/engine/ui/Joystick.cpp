@@ -130,8 +130,10 @@ void Joystick::step(const Input* input, bool inputFlows) {
         Vec2 axes{0, 0};
         const UiSystem* ui = UiSystem::find(world());
         if (inputFlows && ui && ui->reachable(object()))
-            axes = {static_cast<float>(keyHeld(*input, mRightKeys)) - static_cast<float>(keyHeld(*input, mLeftKeys)),
-                    static_cast<float>(keyHeld(*input, mUpKeys)) - static_cast<float>(keyHeld(*input, mDownKeys))};
+            axes = {static_cast<float>(keyHeld(*input, mRightKeys)) -
+                        static_cast<float>(keyHeld(*input, mLeftKeys)),
+                    static_cast<float>(keyHeld(*input, mUpKeys)) -
+                        static_cast<float>(keyHeld(*input, mDownKeys))};
         if (axes != Vec2{0, 0}) {
             placeAt(unitOrZero(axes) * radius());
             if (mSource == Source::None) begin(Source::Keys);

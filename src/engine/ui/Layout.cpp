@@ -29,7 +29,8 @@ bool FieldCodec<Padding>::fromText(Padding& f, std::string_view t, LoadContext&,
 }
 
 std::string FieldCodec<Padding>::toText(const Padding& f) {
-    return formatFloat(f.left) + " " + formatFloat(f.right) + " " + formatFloat(f.top) + " " + formatFloat(f.bottom);
+    return formatFloat(f.left) + " " + formatFloat(f.right) + " " + formatFloat(f.top) + " " +
+           formatFloat(f.bottom);
 }
 
 std::vector<Transform*> LayoutGroup::laidOutChildren() const {
@@ -91,14 +92,20 @@ void GridLayout::layoutNow() {
     int columns = 1;
     switch (mConstraint) {
         case GridConstraint::Flexible:
-            columns = static_cast<int>(std::floor((inner.x + mSpacing.x) / std::max(1e-3f, mCellSize.x + mSpacing.x)));
+            columns = static_cast<int>(
+                std::floor((inner.x + mSpacing.x) / std::max(1e-3f, mCellSize.x + mSpacing.x)));
             break;
-        case GridConstraint::FixedColumnCount: columns = count; break;
-        case GridConstraint::FixedRowCount: columns = (n + count - 1) / count; break;
+        case GridConstraint::FixedColumnCount:
+            columns = count;
+            break;
+        case GridConstraint::FixedRowCount:
+            columns = (n + count - 1) / count;
+            break;
     }
     columns = std::clamp(columns, 1, n);
     const int rows = (n + columns - 1) / columns;
-    const Vec2 block{columns * mCellSize.x + (columns - 1) * mSpacing.x, rows * mCellSize.y + (rows - 1) * mSpacing.y};
+    const Vec2 block{columns * mCellSize.x + (columns - 1) * mSpacing.x,
+                     rows * mCellSize.y + (rows - 1) * mSpacing.y};
     const Vec2 f = anchorFraction(mChildAlignment);
     const Vec2 start = Vec2{mPadding.left, mPadding.top} + (inner - block) * Vec2{f.x, 1 - f.y};
     for (int i = 0; i < n; ++i) {

@@ -32,7 +32,9 @@ struct NamedEnumCodec {
         for (std::string_view n : names) err += " " + std::string(n);
         return false;
     }
-    static bool fromText(E& f, std::string_view t, LoadContext&, std::string& err) { return parse(f, t, err); }
+    static bool fromText(E& f, std::string_view t, LoadContext&, std::string& err) {
+        return parse(f, t, err);
+    }
     static std::string toText(E f) {
         const auto& names = EnumNames<E>::kNames;
         auto i = static_cast<std::size_t>(f);

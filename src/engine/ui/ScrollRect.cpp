@@ -12,7 +12,8 @@ namespace {
 /// How far content dragged `overStretch` past the end shows: less and less the further it goes.
 float rubberDelta(float overStretch, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1 - 1 / (std::abs(overStretch) * 0.55f / viewSize + 1)) * viewSize * (overStretch < 0 ? -1.f : 1.f);
+    return (1 - 1 / (std::abs(overStretch) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretch < 0 ? -1.f : 1.f);
 }
 
 /// A critically damped spring towards `target`, as the elastic pull back.
@@ -182,7 +183,8 @@ void ScrollRect::lateUpdate() {
         for (int axis = 0; axis < 2; ++axis) {
             if (mMovementType == MovementType::Elastic && offset[axis] != 0) {
                 float speed = mVelocity[axis];
-                position[axis] = smoothDamp(position[axis], position[axis] + offset[axis], speed, mElasticity, dt);
+                position[axis] =
+                    smoothDamp(position[axis], position[axis] + offset[axis], speed, mElasticity, dt);
                 if (std::abs(speed) < 1) speed = 0;
                 mVelocity[axis] = speed;
             } else if (mInertia) {

@@ -85,7 +85,8 @@ std::vector<Item> parse(std::string_view text, const TextSettings& s) {
                     colors.push_back(c);
                 } else if (tag == "/color" && colors.size() > 1) {
                     colors.pop_back();
-                } else if (auto n = tag.starts_with("size=") ? parseInt(tag.substr(5)) : std::nullopt; n && *n > 0) {
+                } else if (auto n = tag.starts_with("size=") ? parseInt(tag.substr(5)) : std::nullopt;
+                           n && *n > 0) {
                     sizes.push_back(*n);
                 } else if (tag == "/size" && sizes.size() > 1) {
                     sizes.pop_back();
@@ -99,8 +100,8 @@ std::vector<Item> parse(std::string_view text, const TextSettings& s) {
             }
         }
         const char32_t cp = decodeUtf8(text, i);
-        const int size =
-            std::max(s.minSize, static_cast<int>(std::lround(static_cast<float>(sizes.back()) * s.sizeScale)));
+        const int size = std::max(
+            s.minSize, static_cast<int>(std::lround(static_cast<float>(sizes.back()) * s.sizeScale)));
         out.push_back({cp, uifont::Face{s.family, bold > 0, size}, colors.back()});
     }
     return out;
@@ -168,7 +169,8 @@ TextLayoutResult layoutText(std::string_view text, const TextSettings& s) {
     }
 
     TextLayoutResult out;
-    uifont::Face base{s.family, false, std::max(s.minSize, static_cast<int>(std::lround(s.size * s.sizeScale)))};
+    uifont::Face base{s.family, false,
+                      std::max(s.minSize, static_cast<int>(std::lround(s.size * s.sizeScale)))};
     float y = 0;
     for (size_t li = 0; li < lines.size(); ++li) {
         const Line& line = lines[li];
@@ -185,7 +187,8 @@ TextLayoutResult layoutText(std::string_view text, const TextSettings& s) {
         const float baseline = -(y + (step - height) + asc);
         float x = 0;
         for (size_t k = line.begin; k < line.end; ++k) {
-            out.glyphs.push_back({items[k].cp, items[k].face, items[k].color, {x, baseline}, static_cast<int>(li)});
+            out.glyphs.push_back(
+                {items[k].cp, items[k].face, items[k].color, {x, baseline}, static_cast<int>(li)});
             x += advances[k];
         }
         out.caret = {x, baseline};

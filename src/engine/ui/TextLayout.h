@@ -15,8 +15,8 @@ namespace engine {
 enum class TextAnchor { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 template <>
 struct EnumNames<TextAnchor> {
-    static constexpr std::array kNames{"topLeft",    "top",    "topRight", "left",       "center",
-                                       "right",      "bottomLeft", "bottom", "bottomRight"};
+    static constexpr std::array kNames{"topLeft", "top",        "topRight", "left",       "center",
+                                       "right",   "bottomLeft", "bottom",   "bottomRight"};
 };
 template <>
 struct FieldCodec<TextAnchor> : NamedEnumCodec<TextAnchor> {};

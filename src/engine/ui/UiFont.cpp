@@ -73,9 +73,9 @@ public:
 
     const AtlasGlyph* glyph(TextureStore& store, const Face& face, char32_t cp) {
         if (&store != mStore) resetAtlas(store);
-        const std::uint64_t key = static_cast<std::uint64_t>(cp) | (static_cast<std::uint64_t>(face.size) << 21) |
-                                  (static_cast<std::uint64_t>(face.bold) << 40) |
-                                  (static_cast<std::uint64_t>(face.family) << 41);
+        const std::uint64_t key =
+            static_cast<std::uint64_t>(cp) | (static_cast<std::uint64_t>(face.size) << 21) |
+            (static_cast<std::uint64_t>(face.bold) << 40) | (static_cast<std::uint64_t>(face.family) << 41);
         if (auto it = mGlyphs.find(key); it != mGlyphs.end()) return it->second ? &*it->second : nullptr;
         std::optional<AtlasGlyph> made = rasterise(face, cp);
         if (!made && mFull) {  // the atlas ran out: start it again and try once more

@@ -92,8 +92,8 @@ Graphic* UiSystem::raycast(Vec2 screenPoint) const {
             [&](Object& o, const std::vector<Rect>& inside) {
                 for (const auto& c : o.components()) {
                     auto* g = dynamic_cast<Graphic*>(c.get());
-                    if (g && g->isActiveAndEnabled() && g->raycastTarget() && uitree::insideClips(inside, screenPoint) &&
-                        g->hitTest(screenPoint))
+                    if (g && g->isActiveAndEnabled() && g->raycastTarget() &&
+                        uitree::insideClips(inside, screenPoint) && g->hitTest(screenPoint))
                         top = g;
                 }
             },
@@ -155,7 +155,8 @@ void UiSystem::pointerPressed(int id, Vec2 position) {
     press.dragTarget = Ref<Object>(handlerAbove<DragHandler>(hit));
     press.eligibleForClick = true;
 
-    if (InputField* f = focused(); f && !(hit && (hit == &f->object() || hit->isChildOf(f->object())))) f->endEdit();
+    if (InputField* f = focused(); f && !(hit && (hit == &f->object() || hit->isChildOf(f->object()))))
+        f->endEdit();
 
     mPresses[id] = press;
     PointerEvent e{id, position, {0, 0}, position, 0, press.pressTarget.tryGet(), false};
@@ -175,14 +176,16 @@ void UiSystem::pointerMoved(int id, Vec2 position) {
             Object* drag = press.dragTarget.tryGet();
             // A drag taken by a parent (a list under a button) ends the press on the child.
             if (drag != press.pressTarget.tryGet()) {
-                PointerEvent up{id, position, delta, press.pressPosition, 0, press.pressTarget.tryGet(), true};
+                PointerEvent up{id,  position, delta, press.pressPosition, 0, press.pressTarget.tryGet(),
+                                true};
                 send<PointerUpHandler>(mWorld, press.pressTarget.tryGet(), "onPointerUp",
                                        [&](PointerUpHandler& h) { h.onPointerUp(up); });
                 press.pressTarget.reset();
                 press.eligibleForClick = false;
             }
             PointerEvent begin{id, press.pressPosition, {0, 0}, press.pressPosition, 0, drag, true};
-            send<BeginDragHandler>(mWorld, drag, "onBeginDrag", [&](BeginDragHandler& h) { h.onBeginDrag(begin); });
+            send<BeginDragHandler>(mWorld, drag, "onBeginDrag",
+                                   [&](BeginDragHandler& h) { h.onBeginDrag(begin); });
         }
     }
     auto again = mPresses.find(id);  // handlers may have ended it
@@ -203,8 +206,10 @@ void UiSystem::pointerReleased(int id, Vec2 position, bool cancelled) {
     const Press press = it->second;
     mPresses.erase(it);
     Object* pressTarget = press.pressTarget.tryGet();
-    PointerEvent e{id, position, position - press.position, press.pressPosition, 0, pressTarget, press.dragging};
-    send<PointerUpHandler>(mWorld, pressTarget, "onPointerUp", [&](PointerUpHandler& h) { h.onPointerUp(e); });
+    PointerEvent e{id,          position,      position - press.position, press.pressPosition, 0,
+                   pressTarget, press.dragging};
+    send<PointerUpHandler>(mWorld, pressTarget, "onPointerUp",
+                           [&](PointerUpHandler& h) { h.onPointerUp(e); });
     if (!cancelled && press.eligibleForClick && press.clickTarget.tryGet()) {
         Graphic* g = raycast(position);
         Object* over = handlerAbove<PointerClickHandler>(g ? &g->object() : nullptr);
@@ -239,7 +244,8 @@ void UiSystem::updateHover(const Input& input) {
     PointerEvent e{Input::kMouse, at, {0, 0}, at, 0, nullptr, false};
     for (const Ref<Object>& r : before)
         if (Object* o = r.tryGet(); o && !contains(chain, o))
-            send<PointerExitHandler>(mWorld, o, "onPointerExit", [&](PointerExitHandler& h) { h.onPointerExit(e); });
+            send<PointerExitHandler>(mWorld, o, "onPointerExit",
+                                     [&](PointerExitHandler& h) { h.onPointerExit(e); });
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
         if (Object* o = it->tryGet(); o && !contains(before, o))
             send<PointerEnterHandler>(mWorld, o, "onPointerEnter",
@@ -260,7 +266,8 @@ void UiSystem::pressButtonKeys(const Input& input) {
     for (const Ref<Button>& r : buttons) {
         Button* b = r.tryGet();
         if (!b || b->key().empty()) continue;
-        if (input.keyPressed(b->key()) && b->isActiveAndEnabled() && b->interactable() && reachable(b->object()))
+        if (input.keyPressed(b->key()) && b->isActiveAndEnabled() && b->interactable() &&
+            reachable(b->object()))
             b->keyDown();
         if (input.keyReleased(b->key()))
             if (Button* still = r.tryGet())
@@ -277,7 +284,8 @@ void UiSystem::typeText(const Input& input) {
     }
     if (!input.typedText().empty()) f->type(input.typedText());
     if (input.keyPressed("Backspace")) f->backspace();
-    if (input.keyPressed("Return") || input.keyPressed("KP Enter") || input.keyPressed("Escape")) f->endEdit();
+    if (input.keyPressed("Return") || input.keyPressed("KP Enter") || input.keyPressed("Escape"))
+        f->endEdit();
 }
 
 void UiSystem::stepSticks(const Input* input, bool flows) {

@@ -50,10 +50,10 @@ public:
 private:
     struct Press {
         Vec2 position{0, 0}, pressPosition{0, 0};
-        Ref<Object> hit;            // what the press landed on
-        Ref<Object> pressTarget;    // takes down, up and click
-        Ref<Object> clickTarget;    // where a click must land again at release
-        Ref<Object> dragTarget;     // takes the drags
+        Ref<Object> hit;          // what the press landed on
+        Ref<Object> pressTarget;  // takes down, up and click
+        Ref<Object> clickTarget;  // where a click must land again at release
+        Ref<Object> dragTarget;   // takes the drags
         bool dragging = false;
         bool eligibleForClick = false;
         bool overUi = false;

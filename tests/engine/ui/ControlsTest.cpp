@@ -24,7 +24,9 @@ public:
 class FakeLoad : public LoadContext {
 public:
     explicit FakeLoad(Object* root) : mRoot(root) {}
-    Object* findByPath(std::string_view path) override { return path.empty() ? mRoot : mRoot->findChild(path); }
+    Object* findByPath(std::string_view path) override {
+        return path.empty() ? mRoot : mRoot->findChild(path);
+    }
     void later(std::function<bool(std::string&)> fixup) override { mFixups.push_back(std::move(fixup)); }
     bool finish(std::string& error) {
         for (auto& f : mFixups)

@@ -23,12 +23,17 @@ public:
     void onPointerUp(const PointerEvent&) override { gEvents.push_back(label + ".up"); }
     void onPointerClick(const PointerEvent&) override { gEvents.push_back(label + ".click"); }
     void onBeginDrag(const PointerEvent&) override { gEvents.push_back(label + ".begin"); }
-    void onDrag(const PointerEvent& e) override { gEvents.push_back(label + ".drag " + formatFloat(e.delta.x)); }
+    void onDrag(const PointerEvent& e) override {
+        gEvents.push_back(label + ".drag " + formatFloat(e.delta.x));
+    }
     void onEndDrag(const PointerEvent&) override { gEvents.push_back(label + ".end"); }
 };
 
 /// A press-only control, like a button: no drag handling of its own.
-class Pressable : public Component, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler {
+class Pressable : public Component,
+                  public PointerDownHandler,
+                  public PointerUpHandler,
+                  public PointerClickHandler {
 public:
     void onPointerDown(const PointerEvent&) override { gEvents.push_back("p.down"); }
     void onPointerUp(const PointerEvent&) override { gEvents.push_back("p.up"); }
@@ -117,7 +122,7 @@ TEST_F(EventRoutingTest, NoInputFlowsWithoutAnActiveEventSystem) {
 TEST_F(EventRoutingTest, PressesBubbleToTheNearestHandlerAndStayWithItWhereverThePointerGoes) {
     Object* list = element(canvas, "list", {0, 0}, {300, 300});
     listen(list, "a");
-    listen(list, "b");  // every handler on the object hears it
+    listen(list, "b");                        // every handler on the object hears it
     image(list, "cell", {0, 0}, {100, 100});  // no handler: the list takes it
 
     press(1, screen({0, 0}));

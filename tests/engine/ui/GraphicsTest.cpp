@@ -73,7 +73,8 @@ TEST_F(GraphicsTest, FillAmountIsClampedAndNotANumberDrawsNothing) {
         size_t vertices;
     };
     const float inf = std::numeric_limits<float>::infinity();
-    const Case cases[] = {{std::nanf(""), 0, 0}, {inf, 1, 4}, {-inf, 0, 0}, {1.5f, 1, 4}, {-0.2f, 0, 0}, {0.5f, 0.5f, 4}};
+    const Case cases[] = {{std::nanf(""), 0, 0}, {inf, 1, 4},   {-inf, 0, 0},
+                          {1.5f, 1, 4},          {-0.2f, 0, 0}, {0.5f, 0.5f, 4}};
     for (const Case& c : cases) {
         bar->setFillAmount(c.given);
         EXPECT_EQ(bar->fillAmount(), c.kept) << c.given;
@@ -143,13 +144,15 @@ TEST_F(GraphicsTest, ACanvasDrawsInHierarchyOrderAndAMaskClipsItsChildrenOnly) {
     image(canvas, "front", {0, 0}, {10, 10});
     FakeContext ctx;
     canvas->getComponent<Canvas>()->drawTree(ctx);
-    EXPECT_EQ(ctx.log, (std::vector<std::string>{"mesh 1", "mesh 1", "clip 380 220 200", "mesh 1", "unclip", "mesh 1"}));
+    EXPECT_EQ(ctx.log, (std::vector<std::string>{"mesh 1", "mesh 1", "clip 380 220 200", "mesh 1", "unclip",
+                                                 "mesh 1"}));
     EXPECT_FLOAT_EQ(ctx.vertices[0].position.x, 475);  // drawn at its screen place
 
     window->object().getComponent<Mask>()->setShowMaskGraphic(false);
     ctx.log.clear();
     canvas->getComponent<Canvas>()->drawTree(ctx);
-    EXPECT_EQ(ctx.log, (std::vector<std::string>{"mesh 1", "clip 380 220 200", "mesh 1", "unclip", "mesh 1"}));
+    EXPECT_EQ(ctx.log,
+              (std::vector<std::string>{"mesh 1", "clip 380 220 200", "mesh 1", "unclip", "mesh 1"}));
 }
 
 TEST_F(GraphicsTest, TextKnowsItsPreferredSizeAtOnceAndReadsItsTags) {
