@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -270,6 +271,6 @@ const AtlasGlyph* glyph(TextureStore& store, const Face& face, char32_t codepoin
 
 const Texture* atlasTexture(TextureStore& store) { return Library::get().texture(store); }
 int atlasGeneration() { return Library::get().generation(); }
-void addFontFolder(const std::filesystem::path& folder) { Library::get().addFolder(folder); }
+void addFontFolder(const std::string& folder) { Library::get().addFolder(folder); }
 
 }  // namespace engine::uifont

@@ -2,7 +2,7 @@
 // Fonts of the UI text: metrics for layout (known without a window) and a small glyph atlas for
 // drawing. Glyphs are rasterised at twice their design size, like the sprite atlases.
 
-#include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "engine/render/Draw.h"
@@ -38,6 +38,6 @@ const Texture* atlasTexture(TextureStore& store);
 int atlasGeneration();
 
 /// A folder searched first for the font files (the assets' fonts/).
-void addFontFolder(const std::filesystem::path& folder);
+void addFontFolder(const std::string& folder);
 
 }  // namespace engine::uifont

@@ -191,5 +191,25 @@ TEST_F(EventRoutingTest, AHandlerThatDestroysItsObjectEndsThePressQuietly) {
     EXPECT_EQ(world.find("cell"), nullptr);
 }
 
+TEST_F(EventRoutingTest, TheMouseEntersAndLeavesAnElementAndItsParents) {
+    class Hover : public Component, public PointerEnterHandler, public PointerExitHandler {
+    public:
+        std::string label;
+        void onPointerEnter(const PointerEvent&) override { gEvents.push_back(label + ".enter"); }
+        void onPointerExit(const PointerEvent&) override { gEvents.push_back(label + ".exit"); }
+    };
+    Image* panel = image(canvas, "panel", {0, 0}, {300, 300});
+    panel->object().addComponent<Hover>()->label = "panel";
+    Image* icon = image(&panel->object(), "icon", {0, 0}, {50, 50});
+    icon->object().addComponent<Hover>()->label = "icon";
+    input->hover(screen({0, 0}));
+    frame();
+    input->hover(screen({100, 0}));
+    frame();
+    input->hover({5, 5});
+    frame();
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"panel.enter", "icon.enter", "icon.exit", "panel.exit"}));
+}
+
 }  // namespace
 }  // namespace engine::uitest
