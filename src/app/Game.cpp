@@ -18,6 +18,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Http.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/UiFont.h"
 #include "net/client/RoomClient.h"
 #include "net/transport/MemoryTransport.h"
 #include "net/views/NetSession.h"
@@ -70,6 +71,7 @@ bool Game::start(std::string& error) {
     mInput = &mWorld->provide(std::make_unique<engine::Input>());
     mRenderer = &engine::Renderer::install(*mWorld);
     mRenderer->setAssetRoot(assets);
+    engine::uifont::addFontFolder((assets / "fonts").string());
     engine::installPhysics(*mWorld);
     engine::Audio::install(*mWorld);
     engine::Http::install(*mWorld);

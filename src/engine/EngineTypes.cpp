@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ void registerEngineTypes() {
     registerPhysicsTypes();
     registerLightTypes();
     registerSkeletonTypes();
+    registerUiTypes();
 }
 
 }  // namespace engine

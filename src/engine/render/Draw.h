@@ -85,6 +85,14 @@ public:
 class CanvasRoot {
 public:
     virtual ~CanvasRoot() = default;
+    /// Draws the canvas's subtree in canvas space; the default draws every UI drawable in hierarchy
+    /// order (the renderer does that when this returns false).
+    virtual bool drawCanvas(DrawContext& context) {
+        (void)context;
+        return false;
+    }
+    /// Among root canvases, a higher order draws (and takes presses) above a lower one.
+    virtual int canvasOrder() const { return 0; }
 };
 
 /// Makes textures from pixels (for fonts, generated pictures) and finds pictures by resource path.

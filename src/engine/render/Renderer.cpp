@@ -387,9 +387,21 @@ void Renderer::drawInto(Target& target) {
 
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
     const Rect full{0, 0, kDesignWidth, kDesignHeight};
-    for (Object* canvas : scene.canvases) {
+    auto rootOf = [](Object* o) -> CanvasRoot* {
+        for (const auto& c : o->components())
+            if (auto* root = dynamic_cast<CanvasRoot*>(c.get()); root && c->enabled()) return root;
+        return nullptr;
+    };
+    std::vector<Object*> canvases = scene.canvases;
+    std::stable_sort(canvases.begin(), canvases.end(), [&](Object* a, Object* b) {
+        return rootOf(a)->canvasOrder() < rootOf(b)->canvasOrder();
+    });
+    for (Object* canvas : canvases) {
         pass.begin(design, design.pixels(full), box.scale, full);
-        drawUiTree(mWorld, *canvas, pass);
+        CanvasRoot* root = rootOf(canvas);
+        bool drawn = false;
+        mWorld.guarded(dynamic_cast<Component*>(root), "drawCanvas", [&] { drawn = root->drawCanvas(pass); });
+        if (!drawn) drawUiTree(mWorld, *canvas, pass);
     }
     pass.flush();
 }

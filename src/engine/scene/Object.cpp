@@ -58,6 +58,10 @@ void Object::setParent(Object* parent, bool keepWorld) {
     Vec3 worldPos = mTransform.position();
     float worldAngle = mTransform.angle();
     Vec2 worldScale = mTransform.lossyScale();
+    // A UI element's local position is its anchored one under a parent rectangle, and plain otherwise.
+    auto laidOut = [this] { return mTransform.hasRect() && mParent && mParent->mTransform.hasRect(); };
+    const bool wasLaidOut = laidOut();
+    const Vec3 oldLocal = mTransform.localPosition();
 
     auto& from =
         mParent ? mParent->mChildren : const_cast<std::vector<std::unique_ptr<Object>>&>(mWorld->roots());
@@ -76,6 +80,8 @@ void Object::setParent(Object* parent, bool keepWorld) {
         mTransform.setLocalScale({parentScale.x ? worldScale.x / parentScale.x : 1,
                                   parentScale.y ? worldScale.y / parentScale.y : 1,
                                   mTransform.localScale().z});
+    } else if (laidOut() != wasLaidOut) {
+        mTransform.setLocalPosition(oldLocal);
     }
     refreshActive(parent ? parent->mActiveInHierarchy : true);
 }
