@@ -229,12 +229,19 @@ void World::destroyImmediate(Object* object) {
     if (object && object->alive()) destroyNow(object);
 }
 
+void World::farewell(Component& c) {
+    // onDisable for what was enabled, then onDestroy.
+    if (c.mEnableSent) {
+        c.mEnableSent = false;
+        guarded(&c, "onDisable", [&c] { c.onDisable(); });
+    }
+    guarded(&c, "onDestroy", [&c] { c.onDestroy(); });
+}
+
 void World::destroyImmediate(Component* component) {
     if (!component || !component->alive()) return;
     Object& o = component->object();
-    if (component->isActiveAndEnabled())
-        guarded(component, "onDisable", [component] { component->onDisable(); });
-    guarded(component, "onDestroy", [component] { component->onDestroy(); });
+    farewell(*component);
     forgetComponent(*component);
     auto& list = o.mComponents;
     for (auto it = list.begin(); it != list.end(); ++it)
@@ -249,19 +256,12 @@ void World::destroyNow(Object* o) {
     if (!o->alive()) return;
     Ref<Object> guard(o);
     o->mDestroyPending = true;
-    // onDisable for what was enabled, then onDestroy, parents before children.
-    std::function<void(Object&)> farewell = [&](Object& x) {
-        for (size_t i = 0; i < x.mComponents.size(); ++i) {
-            Component* c = x.mComponents[i].get();
-            if (c->mEnableSent) {
-                c->mEnableSent = false;
-                guarded(c, "onDisable", [c] { c->onDisable(); });
-            }
-            guarded(c, "onDestroy", [c] { c->onDestroy(); });
-        }
-        for (size_t i = 0; i < x.mChildren.size(); ++i) farewell(*x.mChildren[i]);
+    // Parents before children.
+    std::function<void(Object&)> farewellTree = [&](Object& x) {
+        for (size_t i = 0; i < x.mComponents.size(); ++i) farewell(*x.mComponents[i]);
+        for (size_t i = 0; i < x.mChildren.size(); ++i) farewellTree(*x.mChildren[i]);
     };
-    farewell(*o);
+    farewellTree(*o);
     if (!guard) return;
     std::vector<Object*> stack{o};
     while (!stack.empty()) {

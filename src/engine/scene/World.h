@@ -170,6 +170,7 @@ private:
     void runRoutinesAndInvocations();
     void finishFrame();
     void destroyNow(Object* o);
+    void farewell(Component& c);
     void place(std::unique_ptr<Object> tree, Object* parent);
     void replaceScene(const std::string& scene);
 };
