@@ -1,5 +1,6 @@
 #include "app/Components.h"
 
+#include "app/fixture/EngineFixture.h"
 #include "engine/EngineTypes.h"
 #include "net/views/NetTypes.h"
 
@@ -11,6 +12,7 @@ void registerAllTypes() {
     done = true;
     engine::registerEngineTypes();
     net::registerNetTypes();
+    fixture::registerFixtureTypes();
 }
 
 }  // namespace app

@@ -32,8 +32,21 @@ using assets::Sprite;
 
 namespace {
 
-constexpr int kScale = 2;    // pictures are drawn at twice their design size
-constexpr int kPadding = 2;  // transparent pixels between sprites, so filtering never bleeds
+constexpr int kScale = 2;  // pictures are drawn at twice their design size
+constexpr int kPadding =
+    2;  // pixels between sprites: one of each side's edge repeated, so filtering never bleeds
+
+/// Repeats a picture's outermost pixels one pixel into the padding around it, so that filtering at a
+/// scaled-up picture's edge samples the picture, not its neighbour or nothing: tiled ground shows no seams.
+void extrudeEdges(std::vector<stbi_uc>& atlas, int width, const Sprite& s) {
+    auto at = [&](int x, int y) { return &atlas[(static_cast<std::size_t>(y) * width + x) * 4]; };
+    for (int row = 0; row < s.h; ++row) {
+        std::memcpy(at(s.x - 1, s.y + row), at(s.x, s.y + row), 4);
+        std::memcpy(at(s.x + s.w, s.y + row), at(s.x + s.w - 1, s.y + row), 4);
+    }
+    std::memcpy(at(s.x - 1, s.y - 1), at(s.x - 1, s.y), static_cast<std::size_t>(s.w + 2) * 4);
+    std::memcpy(at(s.x - 1, s.y + s.h), at(s.x - 1, s.y + s.h - 1), static_cast<std::size_t>(s.w + 2) * 4);
+}
 constexpr int kMaxSize = 4096;
 
 struct Picture {
@@ -139,6 +152,7 @@ int render(const fs::path& sheet, const fs::path& css, const fs::path& outDir) {
     if (!pixels) throw std::runtime_error("cannot read the drawn sheet " + drawn.string());
 
     std::vector<Sprite> sprites;
+    sprites.reserve(pictures.size());
     for (const Picture& p : pictures) {
         if ((p.x + p.w) * kScale > sheetW || (p.y + p.h) * kScale > sheetH || p.x < 0 || p.y < 0)
             throw std::runtime_error(sheet.string() + ": " + p.id +
@@ -160,6 +174,7 @@ int render(const fs::path& sheet, const fs::path& css, const fs::path& outDir) {
             std::memcpy(&atlas[(static_cast<std::size_t>(s.y + row) * layout.width + s.x) * 4],
                         pixels.get() + from, static_cast<std::size_t>(s.w) * 4);
         }
+        extrudeEdges(atlas, layout.width, s);
     }
 
     fs::path image = outDir / (family + ".png");

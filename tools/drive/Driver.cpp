@@ -149,6 +149,12 @@ std::string Driver::evaluate(const std::string& value) {
         engine::Object* o = findObject(value.substr(7), false);
         return o && o->activeInHierarchy() ? "true" : "false";
     }
+    if (value.rfind("x:", 0) == 0 || value.rfind("y:", 0) == 0) {
+        engine::Object* o = findObject(value.substr(2));
+        if (!o) fail("no active object " + value.substr(2));
+        const engine::Vec3 p = o->transform().position();
+        return engine::formatFloat(value[0] == 'x' ? p.x : p.y);
+    }
     if (value.rfind("text:", 0) == 0) {
         engine::Object* o = findObject(value.substr(5));
         if (!o) fail("no active object " + value.substr(5));

@@ -107,11 +107,13 @@ int main(int argc, char** argv) {
     std::string server;
     double now = 0;
     bool check = false;
+    std::string scene;
     std::string script;
     cli.add_option("--seed", seed, "Random seed");
     cli.add_option("--data-dir", dataDir, "Data folder (default: a new empty temporary folder)");
     cli.add_option("--now", now, "Start time, seconds since 1970 (default: the machine's clock)");
     cli.add_option("--server", server, "A room server, HOST:PORT (the run is then in real time)");
+    cli.add_option("--scene", scene, "Start at another scene than the logo");
     cli.add_flag("--check-content", check, "Load every table, prefab, scene, map, rig and sound, and report");
     cli.add_option("script", script, "The script file, or - for standard input");
     CLI11_PARSE(cli, argc, argv);
@@ -136,6 +138,7 @@ int main(int argc, char** argv) {
     options.configFile = options.dataFolder / "kestrova.conf";
     options.server = server;
     options.seed = seed;
+    if (!scene.empty()) options.firstScene = scene;
     options.scriptedStart =
         now > 0 ? now
                 : std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
