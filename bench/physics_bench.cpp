@@ -1,5 +1,6 @@
-// One engine step of a busy fight (60 moving actors, each with a component, and 300 trigger bullets
-// among walls) against the bare physics-library step of the same bodies, in the same run.
+// One engine step of a busy fight (60 moving, animated actors, each with a component of its own and a
+// walking skeleton, and 300 trigger bullets among walls) against the bare physics-library step of the
+// same bodies, in the same run.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -15,6 +16,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/World.h"
+#include "engine/skeleton/Rig.h"
+#include "engine/skeleton/Skeleton.h"
 
 namespace {
 
@@ -74,10 +77,27 @@ public:
     std::vector<engine::Object*> bullets;
 };
 
+/// A person's walk: two feet and a swaying body, as the soldiers' rigs have.
+constexpr const char* kWalkRig = R"(<rig>
+  <bone name="root"/><bone name="body" parent="root"/>
+  <bone name="foot_l" parent="root" x="-7"/><bone name="foot_r" parent="root" x="7"/>
+  <bone name="arm_l" parent="body" x="-13" y="2"/><bone name="arm_r" parent="body" x="13" y="2"/>
+  <bone name="head" parent="body" y="1"/>
+  <slot name="foot_l" bone="foot_l"/><slot name="foot_r" bone="foot_r"/><slot name="body" bone="body"/>
+  <slot name="arm_l" bone="arm_l"/><slot name="arm_r" bone="arm_r"/><slot name="head" bone="head"/>
+  <skin name="default"/>
+  <animation name="walk" duration="0.5">
+    <bone name="foot_l"><translate time="0" x="0" y="7"/><translate time="0.25" x="0" y="-7"/><translate time="0.5" x="0" y="7"/></bone>
+    <bone name="foot_r"><translate time="0" x="0" y="-7"/><translate time="0.25" x="0" y="7"/><translate time="0.5" x="0" y="-7"/></bone>
+    <bone name="body"><rotate time="0" angle="-3"/><rotate time="0.25" angle="3"/><rotate time="0.5" angle="-3"/></bone>
+  </animation>
+</rig>)";
+
 struct EngineScene {
     engine::World world;
     engine::Physics& physics = engine::installPhysics(world);
     EngineScene() {
+        engine::RigLibrary::add("rigs/bench_walker", kWalkRig);
         for (const WallSpec& w : walls()) {
             engine::Object* o = world.create("wall");
             o->transform().setPosition({w.x, w.y, 0});
@@ -90,6 +110,9 @@ struct EngineScene {
             o->addComponent<engine::Rigidbody>()->setFreezeRotation(true);
             o->addComponent<engine::CircleCollider>()->setRadius(0.3f);
             o->addComponent<Wanderer>()->mRandom.s = static_cast<std::uint32_t>(i + 1);
+            auto* rig = o->addComponent<engine::Skeleton>();
+            rig->setRig("rigs/bench_walker");
+            rig->setAnimation(0, "walk", true);
         }
         auto* recycler = world.create("bullets")->addComponent<BulletRecycler>();
         for (int i = 0; i < kBullets; ++i) {
