@@ -23,7 +23,7 @@ constexpr const char* kPictures[] = {"bench/a", "bench/b", "bench/c", "bench/d"}
 std::filesystem::path makeAtlas() {
     const auto root = std::filesystem::temp_directory_path() / "kestrova-render-bench";
     std::filesystem::create_directories(root / "atlas");
-    engine::Image image;
+    engine::PixelImage image;
     image.width = 128;
     image.height = 32;
     const std::uint32_t colours[4] = {0xFF3040E0u, 0xFF30E040u, 0xFFE04030u, 0xFFE0E0E0u};

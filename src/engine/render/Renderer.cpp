@@ -188,7 +188,7 @@ bool pictureOf(const Object& object, const std::string& path, const SpriteFrame*
     return frame != nullptr;
 }
 
-Color Image::at(int x, int y) const {
+Color PixelImage::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
     const std::uint32_t p = pixels[static_cast<size_t>(y) * width + x];
     const auto* b = reinterpret_cast<const std::uint8_t*>(&p);
@@ -263,7 +263,7 @@ void Renderer::drawFrame() {
     SDL_RenderPresent(mWindowTarget->sdl);
 }
 
-const Image& Renderer::drawOffscreen() {
+const PixelImage& Renderer::drawOffscreen() {
     if (!mOffscreen) {
         auto target = std::make_unique<Target>();
         target->surface =
@@ -289,7 +289,7 @@ const Image& Renderer::drawOffscreen() {
     return mOffscreenImage;
 }
 
-bool savePng(const Image& image, const std::filesystem::path& file, std::string* error) {
+bool savePng(const PixelImage& image, const std::filesystem::path& file, std::string* error) {
     auto fail = [&](std::string what) {
         if (error) *error = std::move(what);
         return false;

@@ -33,7 +33,7 @@ struct FrameStats {
 };
 
 /// Pixels of a drawn frame, RGBA8 (bytes R, G, B, A), rows top to bottom.
-struct Image {
+struct PixelImage {
     int width = 0, height = 0;
     std::vector<std::uint32_t> pixels;
     /// The pixel at (x, y) from the top left, as a colour in 0..1.
@@ -41,7 +41,7 @@ struct Image {
 };
 
 /// Writes a picture as PNG (beside, then renamed); false with `error` set when it cannot.
-bool savePng(const Image& image, const std::filesystem::path& file, std::string* error = nullptr);
+bool savePng(const PixelImage& image, const std::filesystem::path& file, std::string* error = nullptr);
 
 class Renderer {
 public:
@@ -70,7 +70,7 @@ public:
     /// Draws a frame into the window and shows it; does nothing without a window.
     void drawFrame();
     /// Draws a frame into the offscreen 1280 x 720 target (no window or video driver needed).
-    const Image& drawOffscreen();
+    const PixelImage& drawOffscreen();
     /// Saves an offscreen frame as PNG; false (with `error` set) when it cannot be written.
     bool shot(const std::filesystem::path& file, std::string* error = nullptr);
     /// The last frame's counts.
@@ -90,7 +90,7 @@ private:
     Platform* mWindow = nullptr;
     std::unique_ptr<Target> mWindowTarget;
     std::unique_ptr<Target> mOffscreen;
-    Image mOffscreenImage;
+    PixelImage mOffscreenImage;
     FrameStats mStats;
     std::unordered_map<const Drawable*, std::shared_ptr<Life>> mVisible;
 };

@@ -3,6 +3,8 @@
 #include "support/LoggedErrors.h"
 
 #include "core/CoreTestBase.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/Files.h"
 
 namespace zefCommon::testing {
 namespace {
@@ -143,6 +145,25 @@ TEST_F(ConfigTablesTest, AMissingTableFailsTheLoad) {
     EXPECT_FALSE(ConfigTables::readAll());
     EXPECT_NE(ConfigTables::lastError().find("xmlData/weapon"), std::string::npos);
     engine::log::resetErrorCount();
+}
+
+}  // namespace
+}  // namespace zefCommon::testing
+
+namespace zefCommon::testing {
+namespace {
+
+// The tables the game ships, read as the game reads them.
+TEST_F(ConfigTablesTest, TheShippedTablesLoad) {
+    core::setTextResourceReader([](std::string_view asked) -> std::optional<std::string> {
+        return engine::files::readAll(engine::Resources::findDefaultRoot() / (std::string(asked) + ".xml"));
+    });
+    ASSERT_TRUE(ConfigTables::readAll()) << ConfigTables::lastError();
+    EXPECT_EQ(Global::mWeapons.size(), 40u);
+    EXPECT_EQ(Global::mEquips.size(), 20u);
+    EXPECT_EQ(Global::mRoledata.size(), 4u);
+    EXPECT_EQ(Global::mAchives.size(), 38u);
+    EXPECT_EQ(Global::mLevelData.size(), 17u);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ public:
         root = std::filesystem::temp_directory_path() /
                ("render-test-" + std::to_string(::getpid()) + "-" + std::to_string(sCount++));
         std::filesystem::create_directories(root / "atlas");
-        Image atlas;
+        PixelImage atlas;
         atlas.width = 64;
         atlas.height = 32;
         for (int y = 0; y < 32; ++y)

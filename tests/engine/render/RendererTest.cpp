@@ -73,7 +73,7 @@ protected:
         r->order = order;
         return r;
     }
-    static void expectColor(const Image& image, int x, int y, Color want) {
+    static void expectColor(const PixelImage& image, int x, int y, Color want) {
         const Color got = image.at(x, y);
         EXPECT_NEAR(got.r, want.r, 0.02f) << "at " << x << "," << y;
         EXPECT_NEAR(got.g, want.g, 0.02f) << "at " << x << "," << y;
@@ -196,7 +196,7 @@ TEST_F(RendererTest, ShotOfASmallSceneShowsEachThingWhereItStands) {
     panel->rect = {0, 0, 100, 100};
     panel->color = {1, 0, 1, 1};
 
-    const Image& shot = renderer.drawOffscreen();
+    const PixelImage& shot = renderer.drawOffscreen();
     ASSERT_EQ(shot.width, 1280);
     ASSERT_EQ(shot.height, 720);
     // 1280 x 720 shows the design screen at 4/3; world (0, 0) is its centre, 100 design pixels a unit.
@@ -233,7 +233,7 @@ TEST_F(RendererTest, CanvasesDrawInHierarchyOrderLaterRootsAboveAndClipTheirChil
     top->rect = {50, 0, 100, 100};
     top->color = {1, 0, 0, 1};
 
-    const Image& shot = renderer.drawOffscreen();
+    const PixelImage& shot = renderer.drawOffscreen();
     EXPECT_EQ(gDrawn, (std::vector<std::string>{"mask", "wide", "top"}));
     expectColor(shot, 20, 700, {0, 1, 0});   // the child over its parent
     expectColor(shot, 100, 700, {1, 0, 0});  // the later canvas over the earlier
