@@ -1,5 +1,6 @@
 #include "app/Components.h"
 
+#include "core/services/ServiceTypes.h"
 #include "engine/EngineTypes.h"
 #include "net/views/NetTypes.h"
 
@@ -11,6 +12,7 @@ void registerAllTypes() {
     done = true;
     engine::registerEngineTypes();
     net::registerNetTypes();
+    zefCommon::registerServiceTypes();
 }
 
 }  // namespace app
