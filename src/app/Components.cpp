@@ -1,6 +1,8 @@
 #include "app/Components.h"
 
+#include "core/services/AdsScript.h"
 #include "engine/EngineTypes.h"
+#include "host/HostSheets.h"
 #include "net/views/NetTypes.h"
 
 namespace app {
@@ -11,6 +13,8 @@ void registerAllTypes() {
     done = true;
     engine::registerEngineTypes();
     net::registerNetTypes();
+    engine::registerType<zefCommon::AdsAction>("AdsAction");
+    host::registerHostTypes();
 }
 
 }  // namespace app

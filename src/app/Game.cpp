@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/Components.h"
+#include "core/services/HostSettings.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -19,6 +20,7 @@
 #include "engine/storage/Http.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/UiFont.h"
+#include "host/DesktopHost.h"
 #include "net/client/RoomClient.h"
 #include "net/transport/MemoryTransport.h"
 #include "net/views/NetSession.h"
@@ -76,6 +78,11 @@ bool Game::start(std::string& error) {
     engine::Audio::install(*mWorld);
     engine::Http::install(*mWorld);
     engine::Resources::installSceneLoader(*mWorld);
+
+    // The outside services: on the desktop, stand-ins that answer on this machine.
+    mHost = std::make_unique<host::DesktopHost>(*mWorld);
+    mHost->install();
+    zefCommon::applyHostSettings();
 
     // Online play: a room server when one is named, else the same service inside the game.
     mRooms = std::make_unique<net::RoomClient>();

@@ -6,6 +6,7 @@
 //
 // Screens subscribe to the result signals with a handler tied to themselves, and remove it when done.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -77,6 +78,8 @@ private:
     void FaceBookLogCallBack(const SocialNetwork::Result* result);
     void FaceBookSharCallBack(const SocialNetwork::Result* result);
     void InviteCallBack(const SocialNetwork::Result* result);
+    template <class... A>
+    std::function<void(A...)> answer(void (FaceBookUtils::*method)(A...));
     static void reportShare(ShareResult& signal, const SocialNetwork::Result* result);
 
     static inline std::unique_ptr<FaceBookUtils> mInstance;

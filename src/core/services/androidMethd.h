@@ -6,7 +6,9 @@
 //
 // Analytics parameters are one text: name and value joined by ",", pairs joined by ";" ("view,teamview").
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace zefCommon {
 
