@@ -1,6 +1,7 @@
 #include "app/Components.h"
 
 #include "core/services/AdsScript.h"
+#include "core/services/ServiceTypes.h"
 #include "engine/EngineTypes.h"
 #include "host/HostSheets.h"
 #include "net/views/NetTypes.h"
@@ -15,6 +16,7 @@ void registerAllTypes() {
     net::registerNetTypes();
     engine::registerType<zefCommon::AdsAction>("AdsAction");
     host::registerHostTypes();
+    zefCommon::registerServiceTypes();
 }
 
 }  // namespace app
