@@ -32,7 +32,7 @@ TEST_F(LocalServerTest, TheDateIsThisMachinesWithinASecond) {
 }
 
 TEST_F(LocalServerTest, CodesComeFromTheCodesSectionOfTheConfiguration) {
-    engine::Config::current().parse("web.server =\n[codes]\nWELCOME = 3\nSPRING 24 = 5\n", "kestrova.conf");
+    engine::Config::current().parse("http.server =\n[codes]\nWELCOME = 3\nSPRING 24 = 5\n", "kestrova.conf");
     for (auto [query, reply] : {std::pair{"WELCOME", "3"}, {"SPRING%2024", "5"}, {"SPRING+24", "5"},
                                 {"welcome", "error"}, {"", "error"}, {"NOPE", "error"}}) {
         const auto r = ask(std::string("/FileServerTest/servlet/requestActiveCode?keycode=") + query);

@@ -10,7 +10,7 @@ namespace zefCommon::configkey {
 /// HOST:PORT of a room server; empty plays online in-process.
 inline constexpr std::string_view kRoomServer = "server";
 /// Address of the date and code server ("http://host:port"); empty answers both from this machine.
-inline constexpr std::string_view kWebServer = "web.server";
+inline constexpr std::string_view kWebServer = "http.server";
 /// The section of redemption codes answered locally: "CODE = reward kind" lines below "[codes]".
 inline constexpr std::string_view kCodesSection = "codes";
 
