@@ -4,9 +4,9 @@
 #include <thread>
 
 #include "app/Components.h"
-#include "core/services/HostSettings.h"
 #include "core/config/WallClock.h"
 #include "core/services/HostCalls.h"
+#include "core/services/HostSettings.h"
 #include "core/services/MianCamera.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"

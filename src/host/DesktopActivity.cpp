@@ -67,12 +67,16 @@ int DesktopActivity::callStatic(zefCommon::HostTarget target, std::string_view m
     };
     static constexpr std::array kCalls = {
         Entry{"showToast", [](DesktopActivity& a, const Args& x) { a.mUi.toast(text(x, 0)); }},
-        Entry{"pay", [](DesktopActivity& a, const Args& x) { a.pay(integer(x, 0), text(x, 2), number(x, 3)); }},
-        Entry{"Rate", [](DesktopActivity& a, const Args&) { a.mUi.openPage(configured(zefCommon::configkey::kRatePage)); }},
+        Entry{"pay",
+              [](DesktopActivity& a, const Args& x) { a.pay(integer(x, 0), text(x, 2), number(x, 3)); }},
+        Entry{"Rate", [](DesktopActivity& a,
+                         const Args&) { a.mUi.openPage(configured(zefCommon::configkey::kRatePage)); }},
         Entry{"toWebView", [](DesktopActivity& a, const Args& x) { a.mUi.openPage(text(x, 0)); }},
         Entry{"openByAppStroe", [](DesktopActivity& a, const Args& x) { a.mUi.openPage(text(x, 0)); }},
         Entry{"moreGame",
-              [](DesktopActivity& a, const Args&) { a.mUi.openPage(configured(zefCommon::configkey::kMoreGamesPage)); }},
+              [](DesktopActivity& a, const Args&) {
+                  a.mUi.openPage(configured(zefCommon::configkey::kMoreGamesPage));
+              }},
         Entry{"toGooglePlay", [](DesktopActivity& a, const Args& x) { a.storePage(text(x, 0)); }},
         Entry{"showProgress",
               [](DesktopActivity& a, const Args& x) {

@@ -23,8 +23,8 @@ void HouseSocial::init(std::function<void()> onInitComplete, std::function<void(
 
 void HouseSocial::activateApp() { engine::log::debug("social: app activated"); }
 
-void HouseSocial::ask(const std::string& title, const std::string& body, std::string rawResult, ResultHandler done,
-                      std::function<void()> onOk) {
+void HouseSocial::ask(const std::string& title, const std::string& body, std::string rawResult,
+                      ResultHandler done, std::function<void()> onOk) {
     auto* sheet = mUi.open<ConfirmSheet>("SocialSheet");
     if (!sheet) {
         Result failed{"the sheet did not load", false, ""};
@@ -42,15 +42,16 @@ void HouseSocial::ask(const std::string& title, const std::string& body, std::st
     });
 }
 
-void HouseSocial::logInWithPublishPermissions(const std::vector<std::string>& permissions, ResultHandler done) {
+void HouseSocial::logInWithPublishPermissions(const std::vector<std::string>& permissions,
+                                              ResultHandler done) {
     std::string asked;
     for (const auto& p : permissions) asked += (asked.empty() ? "" : ", ") + p;
     ask("Log in", "The game asks to log in, with the permission: " + asked + ".",
         "{\"granted_permissions\":\"" + asked + "\"}", std::move(done), [this] { mLoggedIn = true; });
 }
 
-void HouseSocial::shareLink(const std::string& contentUrl, const std::string& title, const std::string& description,
-                            const std::string& photoUrl, ResultHandler done) {
+void HouseSocial::shareLink(const std::string& contentUrl, const std::string& title,
+                            const std::string& description, const std::string& photoUrl, ResultHandler done) {
     ask("Share a link",
         "Would post:\n" + line("Link", contentUrl) + line("Title", title) + line("Text", description) +
             line("Picture", photoUrl),
@@ -58,18 +59,20 @@ void HouseSocial::shareLink(const std::string& contentUrl, const std::string& ti
 }
 
 void HouseSocial::feedShare(const std::string& toId, const std::string& link, const std::string& linkName,
-                            const std::string& caption, const std::string& description, const std::string& picture,
-                            const std::string& mediaSource, ResultHandler done) {
+                            const std::string& caption, const std::string& description,
+                            const std::string& picture, const std::string& mediaSource, ResultHandler done) {
     ask("Share a story",
-        "Would post:\n" + line("To", toId) + line("Link", link) + line("Name", linkName) + line("Caption", caption) +
-            line("Text", description) + line("Picture", picture) + line("Media", mediaSource),
+        "Would post:\n" + line("To", toId) + line("Link", link) + line("Name", linkName) +
+            line("Caption", caption) + line("Text", description) + line("Picture", picture) +
+            line("Media", mediaSource),
         "{\"postId\":\"local\"}", std::move(done));
 }
 
 void HouseSocial::appInvite(const std::string& appLinkUrl, const std::optional<std::string>& previewImageUrl,
                             ResultHandler done) {
     ask("Invite friends",
-        "Would send an invitation:\n" + line("App link", appLinkUrl) + line("Picture", previewImageUrl.value_or("")),
+        "Would send an invitation:\n" + line("App link", appLinkUrl) +
+            line("Picture", previewImageUrl.value_or("")),
         "{\"didComplete\":true}", std::move(done));
 }
 

@@ -17,7 +17,8 @@ public:
     bool isLoggedIn() override { return mLoggedIn; }
     void init(std::function<void()> onInitComplete, std::function<void(bool)> onHideGame) override;
     void activateApp() override;
-    void logInWithPublishPermissions(const std::vector<std::string>& permissions, ResultHandler done) override;
+    void logInWithPublishPermissions(const std::vector<std::string>& permissions,
+                                     ResultHandler done) override;
     void shareLink(const std::string& contentUrl, const std::string& title, const std::string& description,
                    const std::string& photoUrl, ResultHandler done) override;
     void feedShare(const std::string& toId, const std::string& link, const std::string& linkName,

@@ -49,7 +49,8 @@ std::string queryValue(std::string_view query, std::string_view name) {
         size_t amp = query.find('&');
         std::string_view pair = query.substr(0, amp);
         size_t eq = pair.find('=');
-        if (pair.substr(0, eq) == name) return eq == std::string_view::npos ? "" : decode(pair.substr(eq + 1));
+        if (pair.substr(0, eq) == name)
+            return eq == std::string_view::npos ? "" : decode(pair.substr(eq + 1));
         if (amp == std::string_view::npos) break;
         query.remove_prefix(amp + 1);
     }
@@ -80,7 +81,8 @@ engine::HttpResult LocalDateCodeServer::answer(std::string_view pathAndQuery) {
     return {true, 404, "", "HTTP 404"};
 }
 
-void LocalDateCodeServer::get(std::string_view pathAndQuery, std::function<void(const engine::HttpResult&)> done,
+void LocalDateCodeServer::get(std::string_view pathAndQuery,
+                              std::function<void(const engine::HttpResult&)> done,
                               const engine::Lifetime* owner) {
     auto result = answer(pathAndQuery);
     mMailbox.later(

@@ -14,7 +14,8 @@ namespace host {
 
 bool Opener::acceptable(std::string_view url) {
     std::string lower(url.substr(0, 8));
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     size_t rest = 0;
     if (lower.starts_with("https://"))
         rest = 8;

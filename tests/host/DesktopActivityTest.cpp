@@ -64,17 +64,23 @@ TEST_F(HostFixture, APageWithoutAnAddressSaysSoAndAddressesGoToTheOpenerAlone) {
     androidMethd::Rate();
     androidMethd::toGooglePlay("com.example.other; rm -rf ~");
     androidMethd::toWeb("file:///etc/passwd");
-    EXPECT_EQ(launched, (std::vector<std::vector<std::string>>{
-                            {"xdg-open", "https://example.org/rate"},
-                            {"xdg-open", "https://store.example.org/app?id=com.example.other%3B%20rm%20-rf%20~"}}));
+    EXPECT_EQ(launched,
+              (std::vector<std::vector<std::string>>{
+                  {"xdg-open", "https://example.org/rate"},
+                  {"xdg-open", "https://store.example.org/app?id=com.example.other%3B%20rm%20-rf%20~"}}));
     EXPECT_EQ(toasts().back(), HostUi::kBadAddress);
 }
 
 TEST(OpenerTest, OnlyPlainHttpAndHttpsAddressesAreOpened) {
-    for (auto [url, ok] : {std::pair{"https://example.org/a?b=c", true}, {"HTTP://example.org", true},
-                           {"http://", false}, {"https:///path", false}, {"file:///etc/passwd", false},
-                           {"javascript:alert(1)", false}, {"-https://example.org", false},
-                           {"https://example.org/a b", false}, {"https://example.org/\n--help", false},
+    for (auto [url, ok] : {std::pair{"https://example.org/a?b=c", true},
+                           {"HTTP://example.org", true},
+                           {"http://", false},
+                           {"https:///path", false},
+                           {"file:///etc/passwd", false},
+                           {"javascript:alert(1)", false},
+                           {"-https://example.org", false},
+                           {"https://example.org/a b", false},
+                           {"https://example.org/\n--help", false},
                            {"", false}}) {
         EXPECT_EQ(Opener::acceptable(url), ok) << url;
     }

@@ -33,8 +33,12 @@ TEST_F(LocalServerTest, TheDateIsThisMachinesWithinASecond) {
 
 TEST_F(LocalServerTest, CodesComeFromTheCodesSectionOfTheConfiguration) {
     engine::Config::current().parse("http.server =\n[codes]\nWELCOME = 3\nSPRING 24 = 5\n", "kestrova.conf");
-    for (auto [query, reply] : {std::pair{"WELCOME", "3"}, {"SPRING%2024", "5"}, {"SPRING+24", "5"},
-                                {"welcome", "error"}, {"", "error"}, {"NOPE", "error"}}) {
+    for (auto [query, reply] : {std::pair{"WELCOME", "3"},
+                                {"SPRING%2024", "5"},
+                                {"SPRING+24", "5"},
+                                {"welcome", "error"},
+                                {"", "error"},
+                                {"NOPE", "error"}}) {
         const auto r = ask(std::string("/FileServerTest/servlet/requestActiveCode?keycode=") + query);
         ASSERT_TRUE(r.ok()) << query;
         EXPECT_EQ(r.body, reply) << query;
@@ -48,7 +52,8 @@ TEST_F(LocalServerTest, AnUnknownPathFailsAndAGoneOwnerHearsNothing) {
     engine::Object* screen = world.create("codes screen");
     bool heard = false;
     zefCommon::HostServices::current().server->get(
-        "/FileServerTest/servlet/getServerTime", [&heard](const engine::HttpResult&) { heard = true; }, screen);
+        "/FileServerTest/servlet/getServerTime", [&heard](const engine::HttpResult&) { heard = true; },
+        screen);
     world.destroy(screen);
     steps(50);
     EXPECT_FALSE(heard);

@@ -44,7 +44,9 @@ void AdsScript::initAds() {
         l.offerwallShowFailed = [](const std::string&) {
             androidMethd::onEvent("offerwall_fail", "param," + mediationName());
         };
-        l.offerwallCredited = [](const std::map<std::string, std::string>& info) { onMediationCredited(info); };
+        l.offerwallCredited = [](const std::map<std::string, std::string>& info) {
+            onMediationCredited(info);
+        };
         ads->setListener(std::move(l));
     }
     if (SecondOfferwall* wall = second()) {
@@ -159,7 +161,8 @@ void AdsScript::reset() {
 void AdsAction::start() {
     const engine::Vec3 s = object().transform().localScale();
     auto pulse = engine::Tween::sequence();
-    pulse.append(engine::Tween::scale(object(), s * 1.05f, 0.8f)).append(engine::Tween::scale(object(), s, 0.8f));
+    pulse.append(engine::Tween::scale(object(), s * 1.05f, 0.8f))
+        .append(engine::Tween::scale(object(), s, 0.8f));
     pulse.setLoops(-1);
 }
 

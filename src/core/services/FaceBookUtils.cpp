@@ -105,8 +105,8 @@ void FaceBookUtils::FaceBookLogCallBack(const SocialNetwork::Result* result) {
     androidMethd::onEvent("fbLoginSuccess", "param,1");
 }
 
-void FaceBookUtils::shareLink(const std::string& url, const std::string& title, const std::string& Description,
-                              const std::string& imageurl) {
+void FaceBookUtils::shareLink(const std::string& url, const std::string& title,
+                              const std::string& Description, const std::string& imageurl) {
     SocialNetwork* sdk = network();
     if (sdk && sdk->isLoggedIn()) {
         mShareLinkData.enable = false;
@@ -159,7 +159,9 @@ void FaceBookUtils::reportShare(ShareResult& signal, const SocialNetwork::Result
 void FaceBookUtils::FaceBookSharCallBack(const SocialNetwork::Result* result) {
     reportShare(mShareCallBack, result);
 }
-void FaceBookUtils::InviteCallBack(const SocialNetwork::Result* result) { reportShare(mInviteCallBack, result); }
+void FaceBookUtils::InviteCallBack(const SocialNetwork::Result* result) {
+    reportShare(mInviteCallBack, result);
+}
 
 std::optional<std::map<std::string, std::string>> FaceBookUtils::parseParams(const std::string& param) {
     std::map<std::string, std::string> out;

@@ -29,10 +29,12 @@ public:
     virtual void logInWithPublishPermissions(const std::vector<std::string>& permissions,
                                              ResultHandler done) = 0;
     virtual void shareLink(const std::string& contentUrl, const std::string& title,
-                           const std::string& description, const std::string& photoUrl, ResultHandler done) = 0;
+                           const std::string& description, const std::string& photoUrl,
+                           ResultHandler done) = 0;
     virtual void feedShare(const std::string& toId, const std::string& link, const std::string& linkName,
                            const std::string& caption, const std::string& description,
-                           const std::string& picture, const std::string& mediaSource, ResultHandler done) = 0;
+                           const std::string& picture, const std::string& mediaSource,
+                           ResultHandler done) = 0;
     virtual void appInvite(const std::string& appLinkUrl, const std::optional<std::string>& previewImageUrl,
                            ResultHandler done) = 0;
     virtual void logAppEvent(const std::string& name, std::optional<float> valueToSum,

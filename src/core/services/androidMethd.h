@@ -31,7 +31,8 @@ public:
     // The host class.
     static void showMobileToast(const std::string& str);
     /// Starts a store purchase; the result comes back as "PauchesComplete" with "index,state".
-    static void Pauches(int idx, const std::string& sku, const std::string& name, float price, int rewardgold);
+    static void Pauches(int idx, const std::string& sku, const std::string& name, float price,
+                        int rewardgold);
     static void Rate();
     static void toWeb(const std::string& url);
     static void openByAppStroe(const std::string& url);

@@ -1,7 +1,8 @@
 #pragma once
 // The player's configuration file: addresses and switches that are the player's to set (the room server,
 // the date and code server, store and web pages). Plain "key = value" lines; "#" starts a comment;
-// below a "[name]" line keys read as "name.key" (a "[]" line ends the section). It is read once at start; the command line may override single keys.
+// below a "[name]" line keys read as "name.key" (a "[]" line ends the section).
+// It is read once at start; the command line may override single keys.
 
 #include <filesystem>
 #include <map>

@@ -22,8 +22,8 @@ TEST(FaceBookUtilsTest, AShareWhileLoggedOutLogsInFirstThenSharesUnderTheGamesTi
     s.social.answerLogin({"", false, "token"}, true);
 
     ASSERT_EQ(s.social.shares.size(), 1u);
-    EXPECT_EQ(s.social.shares[0],
-              (std::vector<std::string>{"https://example.org/k", "Kestrova", "A fine day", "https://example.org/p.png"}));
+    EXPECT_EQ(s.social.shares[0], (std::vector<std::string>{"https://example.org/k", "Kestrova", "A fine day",
+                                                            "https://example.org/p.png"}));
     EXPECT_FALSE(fb.mShareLinkData.enable);
     EXPECT_EQ(s.activity.count("tdEvent"), 1);
     EXPECT_EQ(std::get<std::string>(s.activity.calls.back().args[0]), "fbLoginSuccess");
@@ -50,9 +50,10 @@ TEST(FaceBookUtilsTest, LoginCallbacksHearWhatTheNetworkAnswered) {
         std::optional<Result> result;
         std::string heard;
     };
-    for (const Case& c : {Case{Result{"", false, "abc"}, "Successabc"}, Case{Result{"", true, "raw"}, "Cancelled:raw"},
-                          Case{Result{"denied", false, "raw"}, ""}, Case{Result{"", false, ""}, ""},
-                          Case{std::nullopt, ""}}) {
+    for (const Case& c :
+         {Case{Result{"", false, "abc"}, "Successabc"}, Case{Result{"", true, "raw"}, "Cancelled:raw"},
+          Case{Result{"denied", false, "raw"}, ""}, Case{Result{"", false, ""}, ""},
+          Case{std::nullopt, ""}}) {
         FakeServices s;
         s.social.started = true;
         auto& fb = FaceBookUtils::FaceBookInstance();
@@ -73,8 +74,9 @@ TEST(FaceBookUtilsTest, ShareResultsSayWhetherTheyWentThrough) {
         bool success;
         std::string text;
     };
-    for (const Case& c : {Case{{"", false, "post 12"}, true, "post 12"}, Case{{"", true, "x"}, false, "Cancelled"},
-                          Case{{"no network", false, "x"}, false, "no network"}, Case{{"", false, ""}, false, ""}}) {
+    for (const Case& c :
+         {Case{{"", false, "post 12"}, true, "post 12"}, Case{{"", true, "x"}, false, "Cancelled"},
+          Case{{"no network", false, "x"}, false, "no network"}, Case{{"", false, ""}, false, ""}}) {
         FakeServices s;
         s.social.started = s.social.loggedIn = true;
         auto& fb = FaceBookUtils::FaceBookInstance();

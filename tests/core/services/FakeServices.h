@@ -85,7 +85,8 @@ struct FakeSocial : SocialNetwork {
         pendingInit = std::move(onInit);
     }
     void activateApp() override { ++activations; }
-    void logInWithPublishPermissions(const std::vector<std::string>& permissions, ResultHandler done) override {
+    void logInWithPublishPermissions(const std::vector<std::string>& permissions,
+                                     ResultHandler done) override {
         askedPermissions = permissions;
         pendingLogin = std::move(done);
     }
@@ -94,12 +95,14 @@ struct FakeSocial : SocialNetwork {
         shares.push_back({url, title, description, photo});
         pendingShare = std::move(done);
     }
-    void feedShare(const std::string&, const std::string& link, const std::string& linkName, const std::string&,
-                   const std::string&, const std::string&, const std::string&, ResultHandler done) override {
+    void feedShare(const std::string&, const std::string& link, const std::string& linkName,
+                   const std::string&, const std::string&, const std::string&, const std::string&,
+                   ResultHandler done) override {
         shares.push_back({link, linkName, "", ""});
         pendingShare = std::move(done);
     }
-    void appInvite(const std::string& url, const std::optional<std::string>& image, ResultHandler done) override {
+    void appInvite(const std::string& url, const std::optional<std::string>& image,
+                   ResultHandler done) override {
         invites.push_back({url, image.value_or("(none)")});
         pendingShare = std::move(done);
     }
@@ -107,7 +110,9 @@ struct FakeSocial : SocialNetwork {
                      const std::map<std::string, std::string>& parameters) override {
         events.push_back({name, parameters});
     }
-    void logPurchase(float amount, const std::string& currency) override { purchases.push_back({amount, currency}); }
+    void logPurchase(float amount, const std::string& currency) override {
+        purchases.push_back({amount, currency});
+    }
 
     /// Finishes the start-up the wrapper asked for.
     void finishInit() {

@@ -42,8 +42,8 @@ TEST(androidMethdTest, CallsCarryTheirMethodNamesAndArgumentsInOrder) {
     ASSERT_EQ(s.activity.calls.size(), 3u);
     EXPECT_EQ(s.activity.calls[0].method, "pay");
     EXPECT_EQ(s.activity.calls[0].target, HostTarget::HostClass);
-    EXPECT_EQ(s.activity.calls[0].args, (std::vector<HostArg>{4, std::string("gold_pack_1"), std::string("Gold pack"),
-                                                               4.99f, 400}));
+    EXPECT_EQ(s.activity.calls[0].args,
+              (std::vector<HostArg>{4, std::string("gold_pack_1"), std::string("Gold pack"), 4.99f, 400}));
     EXPECT_EQ(s.activity.calls[1].method, "showProgress");
     EXPECT_EQ(s.activity.calls[1].args, (std::vector<HostArg>{std::string("loading...")}));
     EXPECT_EQ(s.activity.calls[2].target, HostTarget::RunningActivity);
