@@ -1,7 +1,9 @@
 #include "app/Components.h"
 
+#include "core/services/AdsScript.h"
 #include "core/services/ServiceTypes.h"
 #include "engine/EngineTypes.h"
+#include "host/HostSheets.h"
 #include "net/views/NetTypes.h"
 
 namespace app {
@@ -12,6 +14,8 @@ void registerAllTypes() {
     done = true;
     engine::registerEngineTypes();
     net::registerNetTypes();
+    engine::registerType<zefCommon::AdsAction>("AdsAction");
+    host::registerHostTypes();
     zefCommon::registerServiceTypes();
 }
 
