@@ -1,7 +1,10 @@
 #include "app/Components.h"
 
 #include "app/fixture/EngineFixture.h"
+#include "core/services/AdsScript.h"
+#include "core/services/ServiceTypes.h"
 #include "engine/EngineTypes.h"
+#include "host/HostSheets.h"
 #include "net/views/NetTypes.h"
 
 namespace app {
@@ -13,6 +16,9 @@ void registerAllTypes() {
     engine::registerEngineTypes();
     net::registerNetTypes();
     fixture::registerFixtureTypes();
+    engine::registerType<zefCommon::AdsAction>("AdsAction");
+    host::registerHostTypes();
+    zefCommon::registerServiceTypes();
 }
 
 }  // namespace app
