@@ -2,6 +2,7 @@
 
 #include "engine/EngineTypes.h"
 #include "net/views/NetTypes.h"
+#include "ui/UiTypes.h"
 
 namespace app {
 
@@ -11,6 +12,7 @@ void registerAllTypes() {
     done = true;
     engine::registerEngineTypes();
     net::registerNetTypes();
+    zefUI::registerUiTypes();
 }
 
 }  // namespace app
