@@ -5,6 +5,7 @@
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/framework/BaseUI.h"
 #include "ui/framework/CurrencyBar.h"
+#include "ui/framework/IntroFade.h"
 #include "ui/framework/MenuView.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/CircleList.h"
@@ -22,6 +23,7 @@ void registerUiTypes() {
     engine::registerType<MenuView>("MenuView");
     engine::registerType<UIManager>("UIManager");
     engine::registerType<CurrencyBar>("CurrencyBar");
+    engine::registerType<IntroFade>("IntroFade");
     engine::registerType<TabviewView>("TabviewView");
     engine::registerType<ScrollList>("ScrollList");
     engine::registerType<PageView>("PageView");

@@ -32,7 +32,9 @@ Notice makeNotice(engine::World& world, engine::Object& canvas, const std::strin
     Notice n;
     if (bgPath) {
         n.background = makeElement(world, "toastbg", canvas);
-        n.background->addComponent<engine::Image>()->setSprite(*bgPath);
+        auto* bg = n.background->addComponent<engine::Image>();
+        bg->setSprite(*bgPath);
+        bg->setImageType(engine::ImageType::Sliced);  // keeps the picture's rim at any width
     }
     n.text = makeElement(world, "toastText", canvas);
     auto* text = n.text->addComponent<engine::Text>();

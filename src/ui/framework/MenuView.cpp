@@ -4,6 +4,9 @@
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
+#include "ui/dialogs/DialogGet.h"
+#include "ui/dialogs/MessageDialog.h"
+#include "ui/framework/Screens.h"
 #include "ui/framework/UIManager.h"
 
 namespace zefUI {
@@ -13,11 +16,24 @@ void MenuView::describe(engine::Type<MenuView>& type) {
         .field("mCanvas", &MenuView::mCanvas)
         .field("mExitParts", &MenuView::mExitParts)
         .field("mExitSlide", &MenuView::mExitSlide)
-        .method("leaveTo", &MenuView::leaveToId);
+        .method("leaveTo", &MenuView::leaveToId)
+        .method("toast", &MenuView::toast)
+        .method("openMessage", &MenuView::openMessage)
+        .method("openReward", &MenuView::openReward);
 }
 
 void MenuView::toast(const std::string& text) {
     if (engine::Object* c = canvas()) ShowToast(*c, text, {1, 1, 1, 1}, kToastBackground, kToastFontSize);
+}
+
+void MenuView::openMessage(const std::string& text) {
+    playClickSound(world());
+    MessageDialog::open(world(), "UITexture/frame/message_bg_1", text);
+}
+
+void MenuView::openReward(int count) {
+    playClickSound(world());
+    DialogGet::open(world(), count);
 }
 
 void MenuView::leaveTo(zefCommon::ui_view next) {

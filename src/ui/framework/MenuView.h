@@ -29,6 +29,10 @@ public:
     engine::Object* canvas() const { return mCanvas.tryGet(); }
     /// A toast as the screens show them: white, size 20, on the toast background.
     void toast(const std::string& text);
+    /// A message box with the message title and `text`.
+    void openMessage(const std::string& text);
+    /// The reward pop-up showing `count`.
+    void openReward(int count);
 
 protected:
     /// Runs once, when the exit has played, before the switcher loads.
