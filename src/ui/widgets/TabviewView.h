@@ -62,6 +62,8 @@ public:
     int liveCellCount() const { return static_cast<int>(mCellList.size()); }
     int parkedCellCount() const { return static_cast<int>(unUseItem.size()); }
     bool horizontal() const { return arrangement == Horizontal || arrangement == Horizontal_Circle; }
+    /// The scroll view's content, parent of the cells.
+    engine::Object* content() const;
 
     void onPointerDown(const engine::PointerEvent& event) override;
     void onDrag(const engine::PointerEvent& event) override;
@@ -73,9 +75,6 @@ public:
 protected:
     void awake() override;
     void start() override;
-
-    /// The scroll view's content, parent of the cells.
-    engine::Object* content() const;
 
 private:
     engine::Vec2 sizeOf(int idx) const;
