@@ -128,12 +128,17 @@ void CircleList::update() {
     curAngle += mRotateBackSpd * dt;
     mrotateTime -= world().clock().deltaTime;
     if (mrotateTime <= 0) mRotateBackSpd = 0;
-    if (curAngle < maxAngle) {
-        curAngle = maxAngle;
-        mRotateBackSpd = 0;
-    } else if (curAngle > 0) {
-        curAngle = 0;
-        mRotateBackSpd = 0;
+    // The ends hold against a turn that pushes further out and when a turn ends; a turn back in from
+    // beyond an end keeps its speed until it arrives.
+    const bool outward = (curAngle > 0 && mRotateBackSpd > 0) || (curAngle < maxAngle && mRotateBackSpd < 0);
+    if (outward || mRotateBackSpd == 0) {
+        if (curAngle < maxAngle) {
+            curAngle = maxAngle;
+            mRotateBackSpd = 0;
+        } else if (curAngle > 0) {
+            curAngle = 0;
+            mRotateBackSpd = 0;
+        }
     }
     updatePos();
 }

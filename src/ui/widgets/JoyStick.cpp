@@ -19,6 +19,8 @@ engine::Vec2 normalised(engine::Vec2 p) {
 
 }  // namespace
 
+void JoyStick::setKnob(engine::Object* knob) { mStick = engine::Ref<engine::Object>(knob); }
+
 void JoyStick::start() {
     object().transform().makeRect();
     mBasePos = transform().rect().anchoredPosition;

@@ -34,6 +34,8 @@ public:
     float Radius() const { return mRadius; }
     float getPointRadius() const;
     engine::Vec2 direction() const { return m_dir; }
+    engine::Object* knob() const { return mStick.tryGet(); }
+    void setKnob(engine::Object* knob);
     /// Re-centres the knob; reports the release only when the stick was held.
     void DisActive();
 
