@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "Driver.h"
+#include "MenuCommands.h"
 #include "app/Game.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
@@ -171,6 +172,7 @@ int main(int argc, char** argv) {
         } else {
             GameHost host(game);
             drive::Driver driver(host, std::cout);
+            drive::addMenuCommands(driver);
             if (auto failure = driver.run(parsed.commands)) {
                 std::cerr << (script.empty() ? "-" : script) << ": " << *failure << "\n";
                 code = 1;
