@@ -1,5 +1,6 @@
 #include "app/Components.h"
 
+#include "core/services/ServiceTypes.h"
 #include "engine/EngineTypes.h"
 #include "net/views/NetTypes.h"
 #include "ui/UiTypes.h"
@@ -12,6 +13,7 @@ void registerAllTypes() {
     done = true;
     engine::registerEngineTypes();
     net::registerNetTypes();
+    zefCommon::registerServiceTypes();
     zefUI::registerUiTypes();
 }
 
