@@ -7,6 +7,7 @@
 #include "ui/framework/CurrencyBar.h"
 #include "ui/framework/IntroFade.h"
 #include "ui/framework/MenuView.h"
+#include "ui/framework/MessagePanel.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/CircleList.h"
 #include "ui/widgets/GuideHighlightMask.h"
@@ -21,6 +22,7 @@ namespace zefUI {
 void registerUiTypes() {
     engine::registerType<BaseUI>("BaseUI");
     engine::registerType<MenuView>("MenuView");
+    engine::registerType<MessagePanel>("MessagePanel");
     engine::registerType<UIManager>("UIManager");
     engine::registerType<CurrencyBar>("CurrencyBar");
     engine::registerType<IntroFade>("IntroFade");

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "ui/dialogs/DialogGet.h"
 #include "ui/dialogs/MessageDialog.h"
+#include "ui/framework/MessagePanel.h"
 #include "ui/framework/Screens.h"
 
 namespace zefUI::testing {
@@ -117,6 +118,22 @@ TEST_F(DialogsTest, TheRewardPopUpShowsItsCountWithItsOwnIconUnlessGivenOne) {
         EXPECT_EQ(found("UI_watchad(Clone)"), nullptr);
     }
     EXPECT_EQ(ear->clicks, 3);
+}
+
+TEST_F(DialogsTest, TheVideoMessagePanelGrowsToFullHeightAndItsCloseButtonHidesIt) {
+    engine::Object* panelObj = engine::Resources::instantiate(world, "Prefabs/kit/MessagePanel", canvas);
+    ASSERT_NE(panelObj, nullptr);
+    auto* panel = panelObj->getComponent<MessagePanel>();
+    addEventSystem();
+    EXPECT_FALSE(panel->isShown());
+    panel->show("The video could not be played.");
+    engine::Object* box = panelObj->findChild("box");
+    EXPECT_EQ(box->transform().localScale().y, 0);
+    EXPECT_EQ(box->findChild("text")->getComponent<engine::Text>()->text(), "The video could not be played.");
+    run(0.32f);
+    EXPECT_NEAR(box->transform().localScale().y, 1, 1e-4f);
+    tapObject("Canvas/MessagePanel(Clone)/box/btn_close");
+    EXPECT_FALSE(panel->isShown());
 }
 
 }  // namespace
