@@ -41,7 +41,8 @@ TEST_F(CircleListTest, TheVisibleRangeReachesOneCellBeyondTheListAndTheEndIsWher
     EXPECT_NEAR(list->maxShowAngle(), h + 20, 1e-3f);
     EXPECT_NEAR(list->minShowAngle(), -h - 20, 1e-3f);
     EXPECT_NEAR(list->lowestAngle(), -20 * 12 + list->maxShowAngle() / 2, 1e-3f);
-    EXPECT_EQ(list->liveCellCount(), 3) << "cells at 0, 20 and 40 degrees; 60 is beyond " << list->maxShowAngle();
+    EXPECT_EQ(list->liveCellCount(), 3)
+        << "cells at 0, 20 and 40 degrees; 60 is beyond " << list->maxShowAngle();
     EXPECT_NEAR(list->getCellAtIdx(0)->transform().localPosition().x, 0, 1e-3f) << "angle 0 at the origin";
 }
 

@@ -56,10 +56,12 @@ TEST_F(DialogsTest, TheMessageBoxOpensHeightFirstAndTellsItsOpenerOnceItHasClose
     box->mCallback.add([&] { ++told; });
     frame();
     engine::Object* panel = world.findPath("UI_MsgDialog(Clone)/Canvas/panel");
-    EXPECT_EQ(world.findPath("UI_MsgDialog(Clone)/Canvas/panel/message")->getComponent<engine::Text>()->text(),
-              "Armour protects you.");
-    EXPECT_EQ(world.findPath("UI_MsgDialog(Clone)/Canvas/panel/img_title")->getComponent<engine::Image>()->sprite(),
-              "UITexture/frame/tutorial");
+    EXPECT_EQ(
+        world.findPath("UI_MsgDialog(Clone)/Canvas/panel/message")->getComponent<engine::Text>()->text(),
+        "Armour protects you.");
+    EXPECT_EQ(
+        world.findPath("UI_MsgDialog(Clone)/Canvas/panel/img_title")->getComponent<engine::Image>()->sprite(),
+        "UITexture/frame/tutorial");
     run(0.3f);
     EXPECT_NEAR(panel->transform().localScale().y, 1, 1e-3f);
     EXPECT_LT(panel->transform().localScale().x, 0.5f) << "a thin bar first";
@@ -99,8 +101,7 @@ TEST_F(DialogsTest, TheRewardPopUpShowsItsCountWithItsOwnIconUnlessGivenOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
-        DialogGet* pop = c.setByOpener ? DialogGet::open(world, c.count, c.icon)
-                                       : openPopupForTest();
+        DialogGet* pop = c.setByOpener ? DialogGet::open(world, c.count, c.icon) : openPopupForTest();
         ASSERT_NE(pop, nullptr);
         frame();
         engine::Object* num = world.findPath("UI_watchad(Clone)/Canvas/panel/txt_num");

@@ -26,7 +26,8 @@ TEST_F(DragToolTest, ReportsItselfWithThePressInItsOwnRectangleAndIgnoresPresses
         heard.push_back("start " + std::to_string(who->mUserData));
         local = l;
     });
-    tool->fCellDrag.add([&](engine::Vec2, UIDragTools* who) { heard.push_back("drag " + std::to_string(who->mUserData)); });
+    tool->fCellDrag.add(
+        [&](engine::Vec2, UIDragTools* who) { heard.push_back("drag " + std::to_string(who->mUserData)); });
     tool->fCellEndTouch.add([&](engine::Vec2 at, UIDragTools*) {
         heard.push_back("end");
         end = at;

@@ -4,8 +4,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "ui/widgets/GuideHighlightMask.h"
 #include "ui/widgets/GuidView.h"
+#include "ui/widgets/GuideHighlightMask.h"
 
 namespace zefUI::testing {
 namespace {

@@ -77,7 +77,8 @@ TEST_F(TabviewViewTest, AHundredItemsNeedOnlyTheCellsThatCanBeSeen) {
     EXPECT_EQ(total, list->liveCellCount() + list->parkedCellCount());
     for (int i = 0; i < total; ++i) {
         engine::Object* c = list->content()->child(i);
-        if (list->getCellAtIdx(96) != c && list->getCellAtIdx(97) != c && list->getCellAtIdx(98) != c && list->getCellAtIdx(99) != c) {
+        if (list->getCellAtIdx(96) != c && list->getCellAtIdx(97) != c && list->getCellAtIdx(98) != c &&
+            list->getCellAtIdx(99) != c) {
             EXPECT_EQ(c->transform().localPosition(), (engine::Vec3{100000, 100000, 0}));
         }
     }
@@ -85,7 +86,8 @@ TEST_F(TabviewViewTest, AHundredItemsNeedOnlyTheCellsThatCanBeSeen) {
     for (float p = 9650; p >= 0; p -= 50) list->setOffSet(p);
     EXPECT_EQ(liveIndices(*list), (std::vector<int>{0, 1, 2})) << "backwards, cell 3 at the edge is parked";
     EXPECT_LE(made, 6);
-    EXPECT_FLOAT_EQ(list->content()->transform().rect().sizeDelta.y, 10000) << "the content is the sum of the cells";
+    EXPECT_FLOAT_EQ(list->content()->transform().rect().sizeDelta.y, 10000)
+        << "the content is the sum of the cells";
 }
 
 TEST_F(TabviewViewTest, AFlingPastEveryLiveCellFillsTheViewAtTheCellsOwnSlots) {
@@ -120,7 +122,8 @@ TEST_F(TabviewViewTest, APressShrinksTheCellAndATapWithoutScrollingReportsIt) {
     ScrollList* list = makeList(TabviewView::Vertical, {200, 300}, {200, 100}, 10);
     std::vector<int> tapped, started;
     list->fcellTouched.add([&](engine::Object*, int idx) { tapped.push_back(idx); });
-    list->fCellStartTouch.add([&](engine::Vec2, engine::Vec2, engine::Object*, int idx) { started.push_back(idx); });
+    list->fCellStartTouch.add(
+        [&](engine::Vec2, engine::Vec2, engine::Object*, int idx) { started.push_back(idx); });
     int ended = 0;
     list->fCellEndTouch.add([&](engine::Vec2, engine::Vec2, engine::Object*) { ++ended; });
 

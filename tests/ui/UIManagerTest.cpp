@@ -28,9 +28,9 @@ class UIManagerTest : public ScreensTest {
 protected:
     void SetUp() override {
         ScreensTest::SetUp();
-        for (const char* name : {"MianView", "UI_equip", "UI_upgrade", "UI_skill", "UI_shop2", "coverView",
-                                 "UI_StartCinema", "UI_arsenal", "UI_achivement", "UI_mission_1", "ui_team",
-                                 "UI_MulityLaucher", "UI_equip_pvp"})
+        for (const char* name :
+             {"MianView", "UI_equip", "UI_upgrade", "UI_skill", "UI_shop2", "coverView", "UI_StartCinema",
+              "UI_arsenal", "UI_achivement", "UI_mission_1", "ui_team", "UI_MulityLaucher", "UI_equip_pvp"})
             assets.write(std::string("Prefabs/") + name + ".xml", viewPrefab(name));
         UIManager::next_PrefabView = zefCommon::ui_view_none;
         UIManager::allowTeamViewStart = {};

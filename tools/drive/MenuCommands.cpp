@@ -29,7 +29,8 @@ void showView(Driver& driver, const Command& cmd) {
     switcher->loadView();
     driver.steps(2);  // the new view starts
     engine::Object* shown = switcher->viewObject();
-    if (!shown || !shown->activeInHierarchy()) Driver::fail("view: view " + cmd.words[1] + " is not on screen");
+    if (!shown || !shown->activeInHierarchy())
+        Driver::fail("view: view " + cmd.words[1] + " is not on screen");
 }
 
 void openDialog(Driver& driver, const Command& cmd) {

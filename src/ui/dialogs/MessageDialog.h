@@ -23,7 +23,8 @@ public:
     static constexpr const char* kPrefab = "Prefabs/UI_MsgDialog";
 
     /// A message box at the scene's root, filled; nullptr when its resource did not load.
-    static MessageDialog* open(engine::World& world, const std::string& titlePicture, const std::string& text);
+    static MessageDialog* open(engine::World& world, const std::string& titlePicture,
+                               const std::string& text);
 
     /// The button: a click, the closing animation, then Exit. Further presses while it closes do nothing.
     void keyExit();

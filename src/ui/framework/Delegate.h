@@ -21,7 +21,9 @@ public:
         mEntries.push_back({++mNextId, std::move(handler)});
         return mNextId;
     }
-    void remove(int id) { std::erase_if(mEntries, [id](const Entry& e) { return e.id == id; }); }
+    void remove(int id) {
+        std::erase_if(mEntries, [id](const Entry& e) { return e.id == id; });
+    }
     void clear() { mEntries.clear(); }
     bool empty() const { return mEntries.empty(); }
 

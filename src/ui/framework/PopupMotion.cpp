@@ -30,8 +30,9 @@ void dropOut(engine::Object& panel, std::function<void()> done) {
 void boxOpen(engine::Object& box, std::function<void()> done) {
     box.transform().setLocalScale({0.05f, 0, 0});
     engine::Tween::scaleY(box, 1, kBoxStep);
-    whenDone(engine::Tween::scaleX(box, 1, kBoxStep).setDelay(kBoxSecondDelay).setEase(engine::Ease::InOutQuint),
-             std::move(done));
+    whenDone(
+        engine::Tween::scaleX(box, 1, kBoxStep).setDelay(kBoxSecondDelay).setEase(engine::Ease::InOutQuint),
+        std::move(done));
 }
 
 void boxClose(engine::Object& box, std::function<void()> done) {

@@ -92,7 +92,8 @@ void UIManager::loadView() {
     // Prefab templates stay cached (they are small); the leaving view's objects, pictures in use aside,
     // go with it.
     const std::string path = viewResource(mNextView);
-    if (!path.empty()) mViewObject = engine::Ref<engine::Object>(engine::Resources::instantiate(world(), path));
+    if (!path.empty())
+        mViewObject = engine::Ref<engine::Object>(engine::Resources::instantiate(world(), path));
     mCurView = mNextView;
     mNextView = zefCommon::ui_view_none;
 }

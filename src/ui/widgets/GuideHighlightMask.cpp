@@ -11,7 +11,8 @@ void GuideHighlightMask::describe(engine::Type<GuideHighlightMask>& type) {
 }
 
 void GuideHighlightMask::start() {
-    if (auto* c = object().getComponentInParent<engine::Canvas>()) canvas = engine::Ref<engine::Object>(&c->object());
+    if (auto* c = object().getComponentInParent<engine::Canvas>())
+        canvas = engine::Ref<engine::Object>(&c->object());
 }
 
 void GuideHighlightMask::update() {
@@ -66,7 +67,8 @@ void GuideHighlightMask::populateMesh(engine::UiMesh& mesh) {
     vertex(l, bottom);         // 9
     vertex(q.x + a, q.y + b);  // 10
     vertex(q.x + a, q.y - b);  // 11
-    for (int i : {0, 1, 2, 2, 3, 0, 3, 4, 5, 5, 6, 3, 6, 7, 8, 8, 9, 6, 10, 2, 7, 7, 11, 10}) mesh.indices.push_back(i);
+    for (int i : {0, 1, 2, 2, 3, 0, 3, 4, 5, 5, 6, 3, 6, 7, 8, 8, 9, 6, 10, 2, 7, 7, 11, 10})
+        mesh.indices.push_back(i);
     mNeedUpdate = false;
 }
 

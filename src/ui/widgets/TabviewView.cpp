@@ -36,7 +36,8 @@ void TabviewView::awake() {
     const engine::Vec2 size = transform().rectSize();
     mTabViewWidth = size.x;
     mTabViewHeight = size.y;
-    if (engine::Object* c = content()) c->transform().rect().pivot = horizontal() ? engine::Vec2{0, 0.5f} : engine::Vec2{0, 1};
+    if (engine::Object* c = content())
+        c->transform().rect().pivot = horizontal() ? engine::Vec2{0, 0.5f} : engine::Vec2{0, 1};
     mContentOffset = 0;
 }
 

@@ -79,9 +79,9 @@ protected:
 private:
     engine::Vec2 sizeOf(int idx) const;
     float along(engine::Vec2 size) const { return horizontal() ? size.x : size.y; }
-    float slot(int idx) const;  // S(i)
-    float contentPos() const;   // p
-    float viewLength() const;   // L
+    float slot(int idx) const;              // S(i)
+    float contentPos() const;               // p
+    float viewLength() const;               // L
     float leading(int idx, float p) const;  // a(i)
 
     void SetUpdateContentSize();
