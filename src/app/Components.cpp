@@ -6,6 +6,7 @@
 #include "engine/EngineTypes.h"
 #include "host/HostSheets.h"
 #include "net/views/NetTypes.h"
+#include "ui/UiTypes.h"
 
 namespace app {
 
@@ -19,6 +20,7 @@ void registerAllTypes() {
     engine::registerType<zefCommon::AdsAction>("AdsAction");
     host::registerHostTypes();
     zefCommon::registerServiceTypes();
+    zefUI::registerUiTypes();
 }
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "Driver.h"
+#include "MenuCommands.h"
 #include "app/Game.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
@@ -174,16 +175,7 @@ int main(int argc, char** argv) {
         } else {
             GameHost host(game);
             drive::Driver driver(host, std::cout);
-            // open PREFAB: a dialog or view by its resource path below Prefabs/ (or a full path).
-            driver.addCommand("open", [&game](drive::Driver& d, const drive::Command& cmd) {
-                if (cmd.words.size() < 2) drive::Driver::fail("open needs a prefab");
-                std::string path = cmd.words[1];
-                if (path.rfind("Prefabs/", 0) != 0) path = "Prefabs/" + path;
-                engine::Object* o = engine::Resources::instantiate(game.world(), path);
-                if (!o) drive::Driver::fail("cannot open " + path);
-                engine::Ref<engine::Object> opened(o);
-                d.stepUntil([&] { return opened && opened->activeInHierarchy(); }, 5, path + " on screen");
-            });
+            drive::addMenuCommands(driver);
             if (auto failure = driver.run(parsed.commands)) {
                 std::cerr << (script.empty() ? "-" : script) << ": " << *failure << "\n";
                 code = 1;
