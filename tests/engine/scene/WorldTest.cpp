@@ -257,3 +257,32 @@ TEST(WorldLifeTest, DestroyingAnObjectDisablesThenDestroysItsComponentsChildrenT
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+class Waiter : public Component {
+public:
+    Routine waitForFlag(std::shared_ptr<bool> flag) {
+        co_await until([flag] { return *flag; });
+        done = true;
+    }
+    bool done = false;
+};
+
+TEST(RoutineWaitTest, AConditionKeepsWhatItCapturedUntilItHolds) {
+    World w;
+    auto* waiter = w.create("w")->addComponent<Waiter>();
+    auto flag = std::make_shared<bool>(false);
+    waiter->run(waiter->waitForFlag(flag));
+    std::weak_ptr<bool> watch = flag;
+    flag.reset();  // the routine's condition holds the only reference now
+    w.step();
+    ASSERT_FALSE(watch.expired());
+    *watch.lock() = true;
+    w.step();
+    EXPECT_TRUE(waiter->done);
+}
+
+}  // namespace
+}  // namespace engine
