@@ -1,7 +1,10 @@
 #include "app/Components.h"
 
+#include "battle/actors/soldier/playerContral.h"
 #include "engine/EngineTypes.h"
 #include "net/views/NetTypes.h"
+#include "ui/dialogs/RelifeDialog.h"
+#include "ui/hud/BattleUi.h"
 
 namespace app {
 
@@ -11,6 +14,9 @@ void registerAllTypes() {
     done = true;
     engine::registerEngineTypes();
     net::registerNetTypes();
+    engine::registerType<zefCommon::playerContral>("playerContral");
+    engine::registerType<zefCommon::BattleUi>("BattleUi");
+    engine::registerType<zefCommon::RelifeDialog>("RelifeDialog");
 }
 
 }  // namespace app
