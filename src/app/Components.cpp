@@ -1,8 +1,11 @@
 #include "app/Components.h"
 
 #include "battle/actors/map/MapTypes.h"
+#include "battle/actors/soldier/playerContral.h"
 #include "engine/EngineTypes.h"
 #include "net/views/NetTypes.h"
+#include "ui/dialogs/RelifeDialog.h"
+#include "ui/hud/BattleUi.h"
 
 namespace app {
 
@@ -13,6 +16,9 @@ void registerAllTypes() {
     engine::registerEngineTypes();
     net::registerNetTypes();
     zefCommon::registerMapTypes();
+    engine::registerType<zefCommon::playerContral>("playerContral");
+    engine::registerType<zefCommon::BattleUi>("BattleUi");
+    engine::registerType<zefCommon::RelifeDialog>("RelifeDialog");
 }
 
 }  // namespace app
