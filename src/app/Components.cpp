@@ -1,5 +1,6 @@
 #include "app/Components.h"
 
+#include "battle/actors/map/MapTypes.h"
 #include "engine/EngineTypes.h"
 #include "net/views/NetTypes.h"
 
@@ -11,6 +12,7 @@ void registerAllTypes() {
     done = true;
     engine::registerEngineTypes();
     net::registerNetTypes();
+    zefCommon::registerMapTypes();
 }
 
 }  // namespace app
