@@ -1,6 +1,7 @@
 #include "app/Components.h"
 
 #include "battle/actors/map/MapTypes.h"
+#include "battle/actors/weapons/WeaponTypes.h"
 #include "engine/EngineTypes.h"
 #include "net/views/NetTypes.h"
 
@@ -13,6 +14,7 @@ void registerAllTypes() {
     engine::registerEngineTypes();
     net::registerNetTypes();
     zefCommon::registerMapTypes();
+    zefCommon::registerWeaponTypes();
 }
 
 }  // namespace app

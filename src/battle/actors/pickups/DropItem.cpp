@@ -82,7 +82,7 @@ bool DropItem::mineBlocked() const {
 void DropItem::update() {
     if (mAnimaIdx > 0) return;
     if (mWaiteTime > 0) {
-        mWaiteTime -= engine::deltaTime();
+        mWaiteTime -= engine::Time::deltaTime();
         return;
     }
     if (mineBlocked()) return;
@@ -120,7 +120,7 @@ void DropItem::getItem() {
             const auto* record = Global::mBox.find(mNum);
             if (record && *record) {
                 ++Global::mCollectedBoxNum[(*record)->mId];
-                tellHud(world(), "showGetBox", engine::Value::any(*record));
+                tellHud(world(), "showGetBox");  // the HUD reads no argument
             }
             playCameraSound(world(), "player_pickupStrongbox");
             break;

@@ -61,7 +61,7 @@ void Turret::playClip(const std::string& clip) {
 void Turret::update() {
     updateTimeCounters();
     if (Global::mGameState != Game_State_Runing || Global::mCameraState != Camera_state_normal) return;
-    const float dt = engine::deltaTime();
+    const float dt = engine::Time::deltaTime();
     if (mDamageTime >= 0) {
         mDamageTime += dt;
         if (mDamageTime > kFlashTime) {

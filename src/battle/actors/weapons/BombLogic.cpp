@@ -45,7 +45,7 @@ void BombLogic::start() {
 
 void BombLogic::update() {
     if (mIsbomb) return;
-    mDelta -= engine::deltaTime();
+    mDelta -= engine::Time::deltaTime();
     if (mDelta > kPopEnd) {
         const float s = (mDelta - kPopEnd) / kPopTime + 1;
         if (engine::Object* body = mBomb.tryGet()) body->transform().setLocalScale({s, s, s});

@@ -4,7 +4,6 @@
 
 #include "battle/actors/enemies/MonsterAi.h"
 #include "battle/actors/pickups/Turret.h"
-#include "battle/actors/map/CivilianLogic.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "battle/actors/weapons/WeaponSupport.h"
 #include "battle/world/DoorLogic.h"
@@ -101,7 +100,7 @@ void BulletLogic::startShoot(engine::Vec2 Dir) {
 
 void BulletLogic::update() {
     if (mIsBombing) return;
-    const float dt = engine::deltaTime();
+    const float dt = engine::Time::deltaTime();
     m_aimTimeCount += dt;
     const engine::Vec3 p = transform().position();
     if (m_aimTimeCount >= 0.1f && m_aim) {
@@ -199,11 +198,7 @@ bool BulletLogic::enemyHit(engine::Collider& other) {
         return true;
     }
     if (tag == "npc") {
-        CivilianLogic* hostage = contactComponent<CivilianLogic>(other);
-        if (!hostage) return false;
-        hostage->excuteDamage(mDamage);
-        addHitEft2(hostage->transform().position());
-        return true;
+        return false;  // HOSTAGE-PENDING
     }
     if ((tag == "door" && contactComponent<DoorLogic>(other) && !mIngroMap) || (tag == "map" && !mIngroMap) ||
         tag == "shield") {
