@@ -1,7 +1,9 @@
 #include "app/Components.h"
 
 #include "battle/actors/map/MapTypes.h"
+#include "battle/actors/enemies/EnemyTypes.h"
 #include "battle/actors/soldier/playerContral.h"
+#include "battle/actors/weapons/WeaponTypes.h"
 #include "engine/EngineTypes.h"
 #include "net/views/NetTypes.h"
 #include "ui/dialogs/RelifeDialog.h"
@@ -19,6 +21,8 @@ void registerAllTypes() {
     engine::registerType<zefCommon::playerContral>("playerContral");
     engine::registerType<zefCommon::BattleUi>("BattleUi");
     engine::registerType<zefCommon::RelifeDialog>("RelifeDialog");
+    zefCommon::registerWeaponTypes();
+    zefCommon::registerEnemyTypes();
 }
 
 }  // namespace app
