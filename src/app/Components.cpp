@@ -1,9 +1,13 @@
 #include "app/Components.h"
 
 #include "battle/actors/map/MapTypes.h"
+#include "battle/actors/enemies/EnemyTypes.h"
+#include "battle/actors/soldier/playerContral.h"
 #include "battle/actors/weapons/WeaponTypes.h"
 #include "engine/EngineTypes.h"
 #include "net/views/NetTypes.h"
+#include "ui/dialogs/RelifeDialog.h"
+#include "ui/hud/BattleUi.h"
 
 namespace app {
 
@@ -14,7 +18,11 @@ void registerAllTypes() {
     engine::registerEngineTypes();
     net::registerNetTypes();
     zefCommon::registerMapTypes();
+    engine::registerType<zefCommon::playerContral>("playerContral");
+    engine::registerType<zefCommon::BattleUi>("BattleUi");
+    engine::registerType<zefCommon::RelifeDialog>("RelifeDialog");
     zefCommon::registerWeaponTypes();
+    zefCommon::registerEnemyTypes();
 }
 
 }  // namespace app

@@ -102,6 +102,8 @@ private:
     void refreshLowBullet(const playerWeapon* wp);
     void setGunPanelShown(bool shown);
     void showFireStick(bool shown);
+    /// The mouse held on the field, or Space, holds the fire stick towards the pointer or ahead.
+    void steerFireStick();
 
     float mReloadTime = 0;  // seconds shown so far, -1 while hidden
     float mReloadLength = 0;
@@ -109,6 +111,8 @@ private:
     float mHurtSpeed = 1;
     float mHpPulse = -1;  // seconds into the bar's grow-and-back, -1 while still
     float mLowBlink = 0;
+    bool mFieldPress = false;  // the mouse's press began on the field, not on a control
+    bool mHolding = false;
 };
 
 }  // namespace zefCommon

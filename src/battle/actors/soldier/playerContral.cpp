@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "battle/actors/soldier/SoldierShared.h"
+
+#include <glm/geometric.hpp>
 #include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
 #include "engine/audio/Audio.h"

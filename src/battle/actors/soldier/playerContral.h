@@ -26,6 +26,8 @@ class Joystick;
 class Rigidbody;
 }  // namespace engine
 
+class TimeCounter;
+
 namespace zefCommon {
 
 class BattleUi;
@@ -37,7 +39,6 @@ class PlayerRole;
 class playerWeapon;
 class StZefPoint;
 class StZefGraph;
-class TimeCounter;
 
 /// Which named animation a soldier plays; subsystems outside the battle set and read it too.
 enum ROLE_ANIMATION_IDX : std::int32_t {
