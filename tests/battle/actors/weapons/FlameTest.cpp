@@ -4,6 +4,7 @@
 #include "battle/actors/weapons/FireAttackLogic.h"
 #include "battle/actors/weapons/WeaponFixture.h"
 #include "battle/world/DoorLogic.h"
+#include "engine/render/Particles.h"
 
 namespace zefCommon::testing {
 namespace {
@@ -78,10 +79,11 @@ TEST_F(FlameTest, AFlameTurnedOffForgetsItsTargetsAndATurretAtZeroLeavesTheList)
 TEST_F(FlameTest, TheFlamesReachIsItsFarthestParticleFromTheSoldier) {
     soldier({0, 0});
     engine::Object* jet = engine::Resources::instantiate(world, "Prefabs/Flamethrower");
+    steps(1);
+    jet->getComponent<engine::Particles>()->play();
     steps(20);
     EXPECT_GT(Global::mFireParticLen, 1.0f);
     EXPECT_LT(Global::mFireParticLen, 4.0f);
-    (void)jet;
 }
 
 TEST_F(FlameTest, TheBuffsShotHurtsEachEnemyItPassesAndEndsAtAWall) {
