@@ -32,10 +32,10 @@ public:
     void draw(engine::DrawContext& ctx) override {
         LoadMapData* tool = mTool.tryGet();
         if (!tool) return;
-        const engine::Color line{0.44f, 0.81f, 0.34f, 0.85f}, dot{0.25f, 0.82f, 0.88f, 1}, ring{0.06f, 0.08f, 0.1f, 1};
+        const engine::Color line{0.44f, 0.81f, 0.34f, 0.6f}, dot{0.25f, 0.82f, 0.88f, 1}, ring{0.06f, 0.08f, 0.1f, 1};
         if (tool->mShowPointLine)
             for (const auto& [id, l] : tool->mLines)
-                if (l.mObj0 && l.mObj1) bar(ctx, at(*l.mObj0), at(*l.mObj1), 0.025f, line);
+                if (l.mObj0 && l.mObj1) bar(ctx, at(*l.mObj0), at(*l.mObj1), 0.014f, line);
         for (const auto& [id, p] : tool->mPoints) {
             if (!p) continue;
             square(ctx, at(*p), 0.11f, ring);

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "battle/world/explosivesLogic.h"
 #include "core/config/Global.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
@@ -29,7 +30,8 @@ void MapBlast::push(engine::World& world, engine::Vec2 pos, float r, float fouce
         if (explosive) explosives.emplace_back(&o);
     }
     for (auto& e : explosives)
-        if (e && mSetOff) mSetOff(*e);
+        if (e)
+            if (explosivesLogic* logic = findExplosiveLogic(*e)) logic->excuteDamage(100000, false);
 }
 
 void MapBlast::install() {

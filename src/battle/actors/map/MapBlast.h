@@ -2,8 +2,6 @@
 // The physics side of a blast (Global::bombMapItem): every prop and explosive whose collider reaches into
 // the blast's circle is pushed, and every explosive there is set off.
 
-#include <functional>
-
 #include "engine/scene/FieldCodec.h"
 
 namespace engine {
@@ -19,10 +17,6 @@ public:
     /// `r` around the world point `pos`: by (r - d) / r x `fouce` in a drawn direction, d the distance of
     /// the collider's object. Explosives among them are set off whatever the force.
     static void push(engine::World& world, engine::Vec2 pos, float r, float fouce);
-
-    /// Sets off the explosive object that a blast reached (the level objects install it: their
-    /// explosive takes a deadly hit without fire). Unset, a blast only pushes explosives.
-    static inline std::function<void(engine::Object& explosive)> mSetOff;
 
     /// Makes Global::bombMapItem reach the current world's physics.
     static void install();

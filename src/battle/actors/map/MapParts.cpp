@@ -19,7 +19,7 @@ namespace {
 
 using engine::Vec2;
 
-constexpr float kOverlap = 0.006f;
+constexpr float kOverlap = 0.02f;
 
 float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
@@ -273,7 +273,9 @@ void MapWall::draw(engine::DrawContext& context) {
                 strip(context, side, white, m, a - d * half, d, len + mThickness, half, piece);
         }
     }
-    for (size_t i = 0; i < n && post; ++i) picture(context, post, white, m, mPoints[i], 0, 1);
+    // Posts are at least as wide as the wall they hold.
+    const float postScale = post ? std::max(1.f, (mThickness + 0.04f) / (post->size.x / engine::kPixelsPerUnit)) : 1;
+    for (size_t i = 0; i < n && post; ++i) picture(context, post, white, m, mPoints[i], 0, postScale);
 }
 
 bool MapWall::worldBounds(engine::Rect& bounds) const {
