@@ -4,6 +4,7 @@
 #include "battle/actors/map/MapTypes.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "battle/actors/weapons/WeaponTypes.h"
+#include "core/services/ServiceTypes.h"
 #include "engine/EngineTypes.h"
 #include "net/views/NetTypes.h"
 #include "ui/dialogs/RelifeDialog.h"
@@ -23,6 +24,7 @@ void registerAllTypes() {
     engine::registerType<zefCommon::RelifeDialog>("RelifeDialog");
     zefCommon::registerWeaponTypes();
     zefCommon::registerEnemyTypes();
+    zefCommon::registerServiceTypes();
 }
 
 }  // namespace app

@@ -4,6 +4,9 @@
 #include <thread>
 
 #include "app/Components.h"
+#include "core/config/WallClock.h"
+#include "core/services/HostCalls.h"
+#include "core/services/MianCamera.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -35,7 +38,11 @@ double systemSeconds() {
 
 Game::Game(GameOptions options) : mOptions(std::move(options)) {}
 
-Game::~Game() { closing(); }
+Game::~Game() {
+    closing();
+    zefCommon::WallClock::setSource({});
+    zefCommon::hostcalls::quitApp = {};
+}
 
 double Game::now() const {
     if (mOptions.scriptedStart)
@@ -46,6 +53,8 @@ double Game::now() const {
 bool Game::start(std::string& error) {
     registerAllTypes();
     engine::Random::seed(mOptions.seed);
+    zefCommon::WallClock::setSource([this] { return now(); });
+    zefCommon::hostcalls::quitApp = [this] { quit(); };
 
     std::error_code ec;
     std::filesystem::create_directories(mOptions.dataFolder, ec);
@@ -88,6 +97,10 @@ bool Game::start(std::string& error) {
 
     if (!mWorld->loadSceneNow(mOptions.firstScene)) {
         error = "the first scene, " + mOptions.firstScene + ", did not load";
+        return false;
+    }
+    if (zefCommon::MianCamera::startUpLoadFailed()) {
+        error = "the game's configuration tables did not load";
         return false;
     }
     // Phones send one resume notice once the app is up; the app hub's set-up waits for it.
