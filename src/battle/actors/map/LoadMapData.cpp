@@ -343,4 +343,45 @@ int editWaypoints(engine::World& world, const std::string& map, const std::files
     return 0;
 }
 
+std::vector<std::string> checkWaypointFiles() {
+    std::vector<std::string> problems;
+    std::error_code ec;
+    std::vector<std::filesystem::path> prefabs;
+    for (const auto& e :
+         std::filesystem::directory_iterator(engine::Resources::root() / "Prefabs" / "maps", ec))
+        if (e.path().extension() == ".xml" && !e.path().stem().string().ends_with("_waypoints"))
+            prefabs.push_back(e.path());
+    std::sort(prefabs.begin(), prefabs.end());
+    for (const auto& prefab : prefabs) {
+        const std::string name = prefab.stem().string();
+        engine::World world;
+        engine::installPhysics(world);
+        engine::Object* root = engine::Resources::instantiate(world, "Prefabs/maps/" + name);
+        auto* map = root ? root->getComponent<MapScript>() : nullptr;
+        if (!map) continue;
+        const auto shipped = engine::Resources::loadText("map/" + map->mapfile);
+        if (!shipped) {
+            problems.push_back("Prefabs/maps/" + name + ": no waypoint file map/" + map->mapfile);
+            continue;
+        }
+        if (*shipped != generateWaypointFile(*root))
+            problems.push_back("map/" + map->mapfile + " is stale: make it again with --edit-waypoints " +
+                               name + " --generate");
+        const auto graph = StZefGraph::read(*shipped);
+        std::vector<int> reached{0};
+        std::vector<char> seen(static_cast<size_t>(graph->mMaxPoibtId) + 1, 0);
+        if (graph->pointCount() > 0) seen[0] = 1;
+        for (size_t i = 0; i < reached.size(); ++i)
+            for (StZefLine* l : graph->point(reached[i])->mLinesOut)
+                if (!seen[static_cast<size_t>(l->mEndPoint->mId)]) {
+                    seen[static_cast<size_t>(l->mEndPoint->mId)] = 1;
+                    reached.push_back(l->mEndPoint->mId);
+                }
+        if (graph->pointCount() < 2 || static_cast<int>(reached.size()) != graph->pointCount())
+            problems.push_back("map/" + map->mapfile + " falls apart: " + std::to_string(reached.size()) +
+                               " of " + std::to_string(graph->pointCount()) + " waypoints are joined");
+    }
+    return problems;
+}
+
 }  // namespace zefCommon

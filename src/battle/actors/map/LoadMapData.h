@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "battle/actors/map/WaypointLinks.h"
 #include "engine/scene/Object.h"
@@ -80,5 +81,9 @@ enum class WaypointMode {
 /// the editor on it or writes its waypoint file into `assets`. The exit code (0 when done).
 int editWaypoints(engine::World& world, const std::string& map, const std::filesystem::path& assets,
                   WaypointMode mode);
+
+/// Every shipped map whose waypoint file is missing, not what the linking rule makes of the map today,
+/// or falls apart into pieces: one line each.
+std::vector<std::string> checkWaypointFiles();
 
 }  // namespace zefCommon
