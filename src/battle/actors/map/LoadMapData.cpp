@@ -80,7 +80,8 @@ void LoadMapData::describe(engine::Type<LoadMapData>& type) {
     type.field("mShowPointLine", &LoadMapData::mShowPointLine)
         .field("saveFileName", &LoadMapData::saveFileName)
         .method("drawLine", &LoadMapData::drawLine)
-        .method("exportSceneData", &LoadMapData::exportSceneData);
+        .method("exportFile", &LoadMapData::exportFile)
+        .method("createTriggerObject", &LoadMapData::createTriggerObject);
 }
 
 engine::Object* LoadMapData::group() const {
@@ -191,7 +192,7 @@ std::string LoadMapData::exportText() const {
     return text;
 }
 
-bool LoadMapData::exportSceneData() {
+bool LoadMapData::exportFile() {
     if (saveFileName.empty()) {
         engine::log::warn("导出失败,没有输入文件名");
         mStatus = "Not saved: the map has no file name";
@@ -219,6 +220,12 @@ bool LoadMapData::exportSceneData() {
     mStatus = "Saved map/" + saveFileName + ".txt: " + std::to_string(mPoints.size()) + " waypoints, " +
               std::to_string(mLines.size()) + " lines";
     return true;
+}
+
+engine::Object* LoadMapData::createTriggerObject() {
+    engine::Object* trigger = world().create("trigger", &object());
+    trigger->setTag("editortrigger");
+    return trigger;
 }
 
 bool LoadMapData::loadFile(const std::filesystem::path& file) {
@@ -269,7 +276,7 @@ void LoadMapData::update() {
     if (input->key("E")) camera->setOrthographicSize(std::max(1.5f, size / 1.02f));
     if (input->wheelSteps() != 0)
         camera->setOrthographicSize(std::clamp(size * std::pow(0.9f, input->wheelSteps()), 1.5f, 40.f));
-    if (ctrl && input->keyPressed("S")) exportSceneData();
+    if (ctrl && input->keyPressed("S")) exportFile();
     if (input->keyPressed("L")) {
         const auto file = sAssetFolder / "map" / (saveFileName + ".txt");
         loadFile(file);

@@ -55,7 +55,13 @@ public:
     /// The waypoint file's text from the current lines.
     std::string exportText() const;
     /// Writes map/<saveFileName>.txt and the waypoint objects; false (logged) when it cannot.
-    bool exportSceneData();
+    bool exportFile();
+    /// A new object "trigger" under the map, tagged "editortrigger", for an enemy spawn trigger.
+    engine::Object* createTriggerObject();
+    // Kept for the tool's panel; they do nothing.
+    void showWindow(int id) { (void)id; }
+    void exportSceneData() {}
+    void updateMonsterData() {}
     /// Replaces the waypoints with the distinct points of a waypoint file.
     bool loadFile(const std::filesystem::path& file);
     /// The map folder's waypoint files.
