@@ -4,8 +4,10 @@
 #include "battle/actors/enemies/EnemyTypes.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "battle/actors/weapons/WeaponTypes.h"
+#include "core/services/AdsScript.h"
 #include "core/services/ServiceTypes.h"
 #include "engine/EngineTypes.h"
+#include "host/HostSheets.h"
 #include "net/views/NetTypes.h"
 #include "ui/dialogs/RelifeDialog.h"
 #include "ui/hud/BattleUi.h"
@@ -24,6 +26,8 @@ void registerAllTypes() {
     engine::registerType<zefCommon::RelifeDialog>("RelifeDialog");
     zefCommon::registerWeaponTypes();
     zefCommon::registerEnemyTypes();
+    engine::registerType<zefCommon::AdsAction>("AdsAction");
+    host::registerHostTypes();
     zefCommon::registerServiceTypes();
 }
 

@@ -6,6 +6,7 @@
 #include "app/Components.h"
 #include "core/config/WallClock.h"
 #include "core/services/HostCalls.h"
+#include "core/services/HostSettings.h"
 #include "core/services/MianCamera.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -22,6 +23,7 @@
 #include "engine/storage/Http.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/UiFont.h"
+#include "host/DesktopHost.h"
 #include "net/client/RoomClient.h"
 #include "net/transport/MemoryTransport.h"
 #include "net/views/NetSession.h"
@@ -85,6 +87,11 @@ bool Game::start(std::string& error) {
     engine::Audio::install(*mWorld);
     engine::Http::install(*mWorld);
     engine::Resources::installSceneLoader(*mWorld);
+
+    // The outside services: on the desktop, stand-ins that answer on this machine.
+    mHost = std::make_unique<host::DesktopHost>(*mWorld);
+    mHost->install();
+    zefCommon::applyHostSettings();
 
     // Online play: a room server when one is named, else the same service inside the game.
     mRooms = std::make_unique<net::RoomClient>();

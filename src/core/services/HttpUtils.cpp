@@ -24,7 +24,7 @@ engine::Routine HttpUtils::GET(std::string url, std::map<std::string, std::strin
         if (callback) callback(0, "no HTTP service");
         co_return;
     }
-    engine::HttpRequest request = http->get(address(url, get), {}, nullptr, kTimeoutSeconds);
+    engine::HttpRequest request = http->get(address(url, get), {}, nullptr, mTimeoutSeconds);
     co_await engine::until([request] { return request.done(); });
     const engine::HttpResult& result = request.result();
     if (!result.error.empty()) {

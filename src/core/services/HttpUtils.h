@@ -16,7 +16,7 @@ public:
     using httpCallBack = std::function<void(int state, std::string data)>;
 
     /// Seconds after which a request that got no reply fails.
-    static constexpr float kTimeoutSeconds = 10;
+    static inline float mTimeoutSeconds = 10;
 
     /// The address is `url` followed by "?k=v&k2=v2" in the map's order, nothing escaped (callers
     /// encode what needs it), or `url` alone for an empty map.
