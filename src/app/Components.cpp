@@ -1,7 +1,7 @@
 #include "app/Components.h"
 
-#include "battle/actors/map/MapTypes.h"
 #include "battle/actors/enemies/EnemyTypes.h"
+#include "battle/actors/map/MapTypes.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "battle/actors/weapons/WeaponTypes.h"
 #include "core/services/AdsScript.h"
