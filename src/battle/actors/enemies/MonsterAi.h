@@ -28,6 +28,28 @@ class TrackEntry;
 struct SkeletonEvent;
 }  // namespace engine
 
+namespace engine {
+/// Fixed arrays are written like lists, "a;b;c"; entries left out keep their value.
+template <class M, size_t N>
+struct FieldCodec<std::array<M, N>> {
+    static bool fromText(std::array<M, N>& f, std::string_view t, LoadContext& c, std::string& err) {
+        std::vector<M> read;
+        if (!FieldCodec<std::vector<M>>::fromText(read, t, c, err)) return false;
+        if (read.size() > N) {
+            err = "at most " + std::to_string(N) + " entries";
+            return false;
+        }
+        std::copy(read.begin(), read.end(), f.begin());
+        return true;
+    }
+    static std::string toText(const std::array<M, N>& f) {
+        return FieldCodec<std::vector<M>>::toText(std::vector<M>(f.begin(), f.end()));
+    }
+    static void copy(const std::array<M, N>& from, std::array<M, N>& to, const Remap&) { to = from; }
+    static bool assign(std::array<M, N>&, const Value&) { return false; }
+};
+}  // namespace engine
+
 namespace zefCommon {
 
 class StZefGraph;
@@ -111,6 +133,8 @@ public:
     void spineEvent(engine::TrackEntry& entry, const engine::SkeletonEvent& e);
     void resumeCameraAction();
 
+    /// Plays a timed event's action once; the attack step waits until it ends.
+    void playTimedAction(const std::string& name);
     /// Plays an animation on track 0 and records its index.
     void playAnimation(const std::string& name, bool loop, MONSTER_ANIMA_STATE index);
     /// Hit points over full hit points (0 when full hit points are 0).
@@ -136,13 +160,13 @@ public:
     PointPtr mLastPoint;
     float mSeachPathDelta = 0.15f;
     float mSeachPathTime = 0;
-    std::vector<engine::Vec2> mMovePath;  // map-local, target first, start last
-    std::vector<PointPtr> mMovePathInGraph;
+    std::vector<engine::Vec2> mMovePath;           // map-local, target first, start last
+    std::vector<StZefPoint*> mMovePathInGraph;     // map points are the graph's; the ends are temporary
     std::vector<engine::Vec2> mMovePathVigilance;  // world
     int mPathIdx = 0;
     int mMoveState = 0;
     engine::Vec2 mNextPoint{0, 0};
-    PointPtr mNextPointInGraph;
+    StZefPoint* mNextPointInGraph = nullptr;  // a map point of the graph, or none
     engine::Ref<engine::Object> mTargetEnemy;
     std::vector<engine::Ref<playerContral>> mcurAtkAblePlayer;
     MONSTER_STATE monsterState = MONSTER_STATE_DisActive;  // D: the starting state
@@ -151,47 +175,47 @@ public:
     float mHp = 0;
     float mDef = 0;
     engine::Ref<engine::Object> mSkeleRoot;
-    bool mIgnoreHurt = true;                    // D
-    std::string hitEft = "Prefabs/hit_eft";     // D
-    std::string mHitEftActionName;              // D
-    engine::Ref<engine::LightCone> dlight;      // D
-    float mScanningAngle = 0;                   // D, degrees
-    float mRotateSpeed = 90;                    // D, degrees a second
-    float mScanningWaiteTime = 1;               // D, seconds
-    bool HasGun = true;                         // D
-    float mFireDela = 0.2f;                     // D, seconds
+    bool mIgnoreHurt = true;                                 // D
+    std::string hitEft = "Prefabs/hit_eft";                  // D
+    std::string mHitEftActionName;                           // D
+    engine::Ref<engine::LightCone> dlight;                   // D
+    float mScanningAngle = 0;                                // D, degrees
+    float mRotateSpeed = 90;                                 // D, degrees a second
+    float mScanningWaiteTime = 1;                            // D, seconds
+    bool HasGun = true;                                      // D
+    float mFireDela = 0.2f;                                  // D, seconds
     engine::Ref<engine::Skeleton> skeletonAnimationFireEft;  // D
-    float mAttack_def_WaiteTime = 2;            // D
-    monster_type monsterType = monster_type_normal;  // D
-    engine::Ref<engine::Object> mTargetCivilian;     // D
-    bool mEnabeMoveAttack = false;              // D
-    std::int32_t mBulletMaxNum = 1000000;       // D
-    float mEquipBulletTime = 2;                 // D
-    bool mBulletCanThroughMap = false;          // D
-    engine::Ref<engine::Object> mFollowedPos;   // D
-    float mFollowedZOffet = -0.1f;              // D
-    engine::Ref<engine::Object> mFollowedRotate;  // D
-    bool mIngroNormalBullet = false;            // D
-    bool mAimTarget = true;                     // D
-    bool mInTheAir = false;                     // D
-    std::int32_t mFireCount = 1;                // D: muzzles "gun_pistol_1".."n"
-    std::int32_t m_fireBulletNum = 1;           // D
-    bool mDefAttackPathLoop = false;            // D
-    std::int32_t mDefAttakPathStartIdx = 0;     // D
-    bool shakeWithScale = true;                 // D
-    engine::Ref<engine::Skeleton> m_talkAnima;  // D
-    std::string m_wakeUpAction;                 // D
-    bool m_bombSelf = false;                    // D
-    std::string m_fireAudio;                    // D: none plays "shouqiang"
+    float mAttack_def_WaiteTime = 2;                         // D
+    monster_type monsterType = monster_type_normal;          // D
+    engine::Ref<engine::Object> mTargetCivilian;             // D
+    bool mEnabeMoveAttack = false;                           // D
+    std::int32_t mBulletMaxNum = 1000000;                    // D
+    float mEquipBulletTime = 2;                              // D
+    bool mBulletCanThroughMap = false;                       // D
+    engine::Ref<engine::Object> mFollowedPos;                // D
+    float mFollowedZOffet = -0.1f;                           // D
+    engine::Ref<engine::Object> mFollowedRotate;             // D
+    bool mIngroNormalBullet = false;                         // D
+    bool mAimTarget = true;                                  // D
+    bool mInTheAir = false;                                  // D
+    std::int32_t mFireCount = 1;                             // D: muzzles "gun_pistol_1".."n"
+    std::int32_t m_fireBulletNum = 1;                        // D
+    bool mDefAttackPathLoop = false;                         // D
+    std::int32_t mDefAttakPathStartIdx = 0;                  // D
+    bool shakeWithScale = true;                              // D
+    engine::Ref<engine::Skeleton> m_talkAnima;               // D
+    std::string m_wakeUpAction;                              // D
+    bool m_bombSelf = false;                                 // D
+    std::string m_fireAudio;                                 // D: none plays "shouqiang"
     bool m_istalk = false;
-    bool enableFire = true;                     // D
+    bool enableFire = true;                                 // D
     std::string mBulletPrefabs = "Prefabs/monster_bullet";  // D
     engine::Ref<CivilianLogic> mTargetCivilianLogic;
     engine::Ref<engine::Skeleton> skeletonAnimation;
     engine::Ref<engine::Skeleton> skeleton;  // the same component: bones and tint
     engine::Ref<MonsterData> mMonsterData;
-    float mSpeedMoleTime = 0;                   // D
-    engine::Ref<engine::Object> mAtkBox;        // D
+    float mSpeedMoleTime = 0;             // D
+    engine::Ref<engine::Object> mAtkBox;  // D
     engine::Ref<monsterAtkBox> mBoxScript;
     engine::Vec2 mSrcPos{0, 0};
     engine::Vec2 mSrcVigilancPos{0, 0};  // map-local
@@ -204,14 +228,14 @@ public:
     engine::Vec2 mVelocity{0, 0};
     float mDeathAnimaTime = 0;
     engine::Ref<engine::Rigidbody> mRigidbody;
-    std::string monsterAnimaNameMove = "move";       // D
-    std::string monsterAnimaNameMove1 = "move1";     // D
-    std::string monsterAnimaNameAtk = "attack1";     // D
-    std::string monsterAnimaNameDeath = "died";      // D
-    std::string monsterAnimaNamehurt = "hurt";       // D
-    std::string mSrcAtkName = "attack1";             // D
-    std::string mStandByWithoutGun = "standby1";     // D
-    std::string mStandByWithGun = "standby2";        // D
+    std::string monsterAnimaNameMove = "move";    // D
+    std::string monsterAnimaNameMove1 = "move1";  // D
+    std::string monsterAnimaNameAtk = "attack1";  // D
+    std::string monsterAnimaNameDeath = "died";   // D
+    std::string monsterAnimaNamehurt = "hurt";    // D
+    std::string mSrcAtkName = "attack1";          // D
+    std::string mStandByWithoutGun = "standby1";  // D
+    std::string mStandByWithGun = "standby2";     // D
     float mPauseTime = 3;
     engine::Vec2 mBombPos{0, 0};
     MONSTER_STATE monsterStateBeforePause = MONSTER_STATE_DisActive;
@@ -219,10 +243,10 @@ public:
     bool DoingScanningEvent = false;
     bool DoingAttackEvent = false;
     engine::Ref<engine::Drawable> mRender;
-    std::string mHitAudio;      // D
-    std::string mDestoryAudio;  // D
-    std::string mWakeUpAudio;   // D, not played
-    std::string mAttackAudio;   // D, not played
+    std::string mHitAudio;                     // D
+    std::string mDestoryAudio;                 // D
+    std::string mWakeUpAudio;                  // D, not played
+    std::string mAttackAudio;                  // D, not played
     engine::Ref<engine::Object> mAudioSource;  // the object whose audio source plays
     float ColorTime = -1;
     std::vector<pathPoint> ScanningPath1;  // D
@@ -272,7 +296,9 @@ private:
     void updateVigilance(float dt);
     void showAlarmMark(bool red);
     void retargetShared(engine::Vec2 mapLocal);
-    PointPtr targetPointFor(playerContral* soldier);
+    /// The point a chase heads for: the soldier's graph point (once a frame for all enemies), or a
+    /// temporary one at a hostage; `temporary` tells which.
+    PointPtr chaseTarget(bool& temporary);
 
     // MonsterAiAttack.cpp
     void updateAttack(float dt);
@@ -304,7 +330,10 @@ private:
     void playSound(const std::string& clip);
 
     bool mStartedUp = false;
-    bool mTimedActionPlaying = false;  // a timed event's animation holds the attack step
+    bool mBossSeen = false;
+    PointPtr mAlertTarget;                       // an alert's own target point, linked for its searches only
+    StZefPoint* mSearchTarget = nullptr;         // the point the running search heads for
+    bool mTimedActionPlaying = false;            // a timed event's animation holds the attack step
     std::vector<engine::Tween> mVigilanceTurns;  // the alert's two half turns
     std::shared_ptr<TimeCounter> mHitEftHide;
 };

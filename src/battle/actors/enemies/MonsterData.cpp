@@ -91,8 +91,8 @@ void MonsterData::drawLine() {
     for (const auto& ally : objActivedAfterActive) {
         if (!ally) continue;
         const engine::Vec3 to = ally->transform().position();
-        engine::log::debug("{} alerts {}: ({}, {}) -> ({}, {})", object().name(), ally->name(), from.x, from.y,
-                           to.x, to.y);
+        engine::log::debug("{} alerts {}: ({}, {}) -> ({}, {})", object().name(), ally->name(), from.x,
+                           from.y, to.x, to.y);
     }
 }
 

@@ -24,9 +24,9 @@ enum MONSTER_STATE {
     MONSTER_STATE_Attack = 5,
     MONSTER_STATE_Retreated = 6,
     MONSTER_STATE_MoveToTarget = 7,
-    MONSTER_STATE_DETH = 8,    // dead
-    MONSTER_STATE_PAUSE = 9,   // frozen or held
-    MONSTER_STATE_WAKEUP = 10, // playing its wake-up animation
+    MONSTER_STATE_DETH = 8,     // dead
+    MONSTER_STATE_PAUSE = 9,    // frozen or held
+    MONSTER_STATE_WAKEUP = 10,  // playing its wake-up animation
     MONSTER_STATE_MAX = 11,
 };
 

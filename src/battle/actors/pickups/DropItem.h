@@ -2,7 +2,8 @@
 // A pick-up lying on a single-player map: a strongbox, a magazine, cash, a grenade, a cryo grenade, a
 // health pack, a gun or a mine. The player's soldier collects it by touching it, or by coming within
 // 0.5 of it once its wait is over; a pick-up is collected once. Creators set mPropType, mNum, mIdx,
-// mWaiteTime and m_collectSelf right after creating it, before it first runs.
+// mWaiteTime and m_collectSelf right after creating it, before it first runs. A gun ignores contact
+// while it waits: the soldier throws his trial gun down with a wait, from inside himself.
 
 #include <cstdint>
 
@@ -52,10 +53,6 @@ public:
     engine::Ref<BattleUi> mBattleUi;
     engine::Ref<playerContral> player;
     bool m_collectSelf = false;
-
-    /// A gun thrown down by the soldier: it ignores contact as well as proximity during its wait, so
-    /// that it is not collected again by the soldier it starts inside.
-    bool m_thrownBySoldier = false;
 
     /// How near the soldier must come to collect a pick-up, in x and y.
     static constexpr float kCollectDistance = 0.5f;

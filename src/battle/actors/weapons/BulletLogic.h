@@ -72,8 +72,8 @@ public:
 
 private:
     /// Applies the side's hit rules to one contact; true when the contact counts as a hit.
-    bool friendlyHit(engine::Object& other);
-    bool enemyHit(engine::Object& other);
+    bool friendlyHit(engine::Collider& other);
+    bool enemyHit(engine::Collider& other);
     void afterHit();
     void burst();
     void rebound();
