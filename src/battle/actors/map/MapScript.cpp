@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "battle/actors/enemies/MonsterAi.h"
+#include "battle/actors/soldier/playerContral.h"
 #include "core/config/Global.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
@@ -101,10 +103,79 @@ bool MapScript::inSight(engine::Vec2 from, engine::Vec2 to) const {
     return !hit || !hit->collider->object().compareTag("map");
 }
 
-MonsterAi* MapScript::getDistanceLogicToMonster(playerContral*, float, MonsterAi*, bool) { return nullptr; }
+namespace {
 
-MonsterAi* MapScript::getNearstMonsterByAutoAim() { return nullptr; }
+// An enemy that the target queries may look at: listed, alive as an object, not a camera.
+MonsterAi* candidate(const engine::Ref<MonsterAi>& entry) {
+    MonsterAi* m = entry.tryGet();
+    if (!m || m->object().destroyed() || m->monsterType == monster_type_camer) return nullptr;
+    return m;
+}
 
-void MapScript::VigilanceMonster(engine::Vec2, float) {}
+engine::Vec2 placeOf(const engine::Component& c) { return flat(c.transform().position()); }
+
+}  // namespace
+
+MonsterAi* MapScript::getDistanceLogicToMonster(playerContral* player, float atkdis, MonsterAi* lastTarget,
+                                                bool playerIsFire) {
+    if (!player) return nullptr;
+    const engine::Vec2 o = placeOf(*player);
+    MonsterAi* kept = nullptr;
+    if (lastTarget && lastTarget->monsterState != MONSTER_STATE_DETH) {
+        const engine::Vec2 at = placeOf(*lastTarget);
+        if (glm::distance(o, at) <= atkdis && inSight(o, at)) kept = lastTarget;
+    }
+    const float noise = playerIsFire ? player->mFireVoicePrint : player->mMoveVoicePrint;
+    const bool stabbing = player->m_curAnimaidx == ROLE_ANIMATION_IDX_ATTACK;
+    float best = 1e9f;
+    MonsterAi* pick = nullptr;
+    // By index, reading the length anew: an alerted enemy may change the list.
+    for (size_t i = 0; i < monsters.size(); ++i) {
+        MonsterAi* m = candidate(monsters[i]);
+        if (!m || m->monsterState == MONSTER_STATE_DisActive || !m->object().activeInHierarchy()) continue;
+        const engine::Vec2 at = placeOf(*m);
+        const float d = glm::distance(o, at);
+        int seen = -1;  // the sight test, once it was made
+        if (!kept && d < best && m->monsterType != monster_type_turret) {
+            seen = inSight(o, at) ? 1 : 0;
+            if (seen) {
+                pick = m;
+                best = d;
+            }
+        }
+        const bool unaware = m->monsterState == MONSTER_STATE_Standby || m->monsterState == MONSTER_STATE_Scanning;
+        if (!unaware || stabbing || d > noise) continue;
+        if (playerIsFire || (seen >= 0 ? seen == 1 : inSight(o, at))) m->ToVigilanceState(o);
+    }
+    if (kept) return kept;
+    return best <= atkdis ? pick : nullptr;
+}
+
+MonsterAi* MapScript::getNearstMonsterByAutoAim() {
+    playerContral* player = Global::mCurControledRole.tryGet();
+    if (!player) return nullptr;
+    const engine::Vec2 o = placeOf(*player);
+    float best = 1e9f;
+    MonsterAi* pick = nullptr;
+    for (size_t i = 0; i < monsters.size(); ++i) {
+        MonsterAi* m = candidate(monsters[i]);
+        if (!m || m->monsterState == MONSTER_STATE_DisActive || m->monsterState == MONSTER_STATE_DETH) continue;
+        const float d = glm::distance(o, placeOf(*m));
+        if (d < best && d <= kAutoAimReach) {
+            best = d;
+            pick = m;
+        }
+    }
+    return pick;
+}
+
+void MapScript::VigilanceMonster(engine::Vec2 pos, float limitDis) {
+    for (size_t i = 0; i < monsters.size(); ++i) {
+        MonsterAi* m = candidate(monsters[i]);
+        if (!m) continue;
+        if (m->monsterState != MONSTER_STATE_Standby && m->monsterState != MONSTER_STATE_Scanning) continue;
+        if (glm::distance(placeOf(*m), pos) <= limitDis) m->ToVigilanceState(pos);
+    }
+}
 
 }  // namespace zefCommon

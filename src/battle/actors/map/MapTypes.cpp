@@ -1,5 +1,7 @@
 #include "battle/actors/map/MapTypes.h"
 
+#include "battle/actors/map/MapBlast.h"
+#include "battle/actors/map/MapParts.h"
 #include "battle/actors/map/MapScript.h"
 #include "engine/scene/Type.h"
 
@@ -7,6 +9,10 @@ namespace zefCommon {
 
 void registerMapTypes() {
     engine::registerType<MapScript>("MapScript");
+    engine::registerType<MapFloor>("MapFloor");
+    engine::registerType<MapWall>("MapWall");
+    engine::registerType<MapScatter>("MapScatter");
+    MapBlast::install();
 }
 
 }  // namespace zefCommon
