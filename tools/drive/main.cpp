@@ -11,6 +11,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "BattleCommands.h"
 #include "Driver.h"
 #include "app/Game.h"
 #include "engine/base/Log.h"
@@ -171,6 +172,7 @@ int main(int argc, char** argv) {
         } else {
             GameHost host(game);
             drive::Driver driver(host, std::cout);
+            drive::addBattleCommands(driver);
             if (auto failure = driver.run(parsed.commands)) {
                 std::cerr << (script.empty() ? "-" : script) << ": " << *failure << "\n";
                 code = 1;

@@ -18,7 +18,7 @@ void RelifeDialog::describe(engine::Type<RelifeDialog>& type) {
 }
 
 void RelifeDialog::start() {
-    if (auto* t = mPriceText.tryGet()) t->setText(fmt::format("{}", kRelifePrice));
+    if (auto* t = mPriceText.tryGet()) t->setText(fmt::format("{} diamonds", kRelifePrice));
     if (auto* t = mMessage.tryGet()) t->setText(fmt::format("You have {} diamonds.", PlayerData::Diamond()));
 }
 
