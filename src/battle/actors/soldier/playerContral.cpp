@@ -113,6 +113,7 @@ void playerContral::awake() {
     if (Global::mCurControledRole.empty()) {
         ControlByPlayer();
         Global::players.emplace_back(this);
+        soldier::reportMissionBegin();
     } else {
         AutoControl();
     }

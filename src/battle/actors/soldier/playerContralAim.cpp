@@ -83,7 +83,9 @@ void playerContral::shootStickActive() {
     if (Global::mAutoAim) {
         if (stick)
             if (auto* img = stick->getComponent<engine::Image>()) img->setColor({0.6f, 0.6f, 0.6f, 1});
-        if (engine::Object* target = findTarget()) lookAtNow(target, 0);
+        engine::Object* target = findTarget();
+        if (!target) target = soldier::autoAimFallback(*this);
+        if (target) lookAtNow(target, 0);
         return;
     }
     if (!stick) return;
