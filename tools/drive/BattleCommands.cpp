@@ -1,7 +1,9 @@
 #include "BattleCommands.h"
 
 #include "Driver.h"
+#include "battle/actors/map/MapScript.h"
 #include "battle/actors/soldier/playerContral.h"
+#include "core/services/BulletPool.h"
 #include "core/config/GameLoder.h"
 #include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
@@ -61,6 +63,7 @@ void resetBattleState() {
     Global::m_unStealthAblemonster.clear();
     Global::mCurControledRole.reset();
     zefCommon::playerContral::setStealth(false);
+    zefCommon::BulletPool::getInstance().clear();
 }
 
 /// The map of a mission: a level key's prefab, or a prefab named below "Prefabs/".
@@ -80,6 +83,7 @@ void mission(Driver& d, const Command& cmd) {
     if (!map) Driver::fail("no map " + mapPrefab(cmd.words[1]));
     world.keepAcrossScenes(map);
     Global::mMapObject = engine::Ref<engine::Object>(map);
+    if (auto* root = map->getComponent<zefCommon::MapScript>()) root->ReadMapFile();
     map->setActive(false);  // the player's soldier switches it on when it wakes
     world.loadScene("GameScene");
     d.stepUntil([&] { return world.sceneName() == "GameScene" && Global::mCurControledRole; }, 10,
