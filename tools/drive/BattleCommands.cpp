@@ -3,10 +3,10 @@
 #include "Driver.h"
 #include "battle/actors/map/MapScript.h"
 #include "battle/actors/soldier/playerContral.h"
-#include "core/services/BulletPool.h"
 #include "core/config/GameLoder.h"
 #include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
+#include "core/services/BulletPool.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Statics.h"
@@ -19,7 +19,8 @@ using zefCommon::PlayerData;
 
 void addProperty(const char* name, std::int32_t (*get)(), void (*set)(std::int32_t)) {
     if (engine::statics::find(name)) return;
-    engine::statics::add({name, [get] { return engine::Value(get()); }, [set](const engine::Value& v) {
+    engine::statics::add({name, [get] { return engine::Value(get()); },
+                          [set](const engine::Value& v) {
                               auto i = v.to<int>();
                               if (!i) return false;
                               set(*i);
@@ -75,7 +76,8 @@ std::string mapPrefab(const std::string& key) {
 
 void mission(Driver& d, const Command& cmd) {
     if (cmd.words.size() < 2) Driver::fail("mission needs a level key or a map prefab");
-    if (Global::mWeapons.empty() && !zefCommon::GameLoder::initData()) Driver::fail("the game data did not load");
+    if (Global::mWeapons.empty() && !zefCommon::GameLoder::initData())
+        Driver::fail("the game data did not load");
     engine::World& world = d.host().world();
     resetBattleState();
     PlayerData::mCurFightLevel = engine::parseInt(cmd.words[1]).value_or(0);

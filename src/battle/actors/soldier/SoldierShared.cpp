@@ -52,7 +52,8 @@ void reportMissionBegin() {
 }
 
 void bindMap(playerContral& s) {
-    if (auto* map = Global::mMapObject.tryGet()) s.mMapScript = engine::Ref<MapScript>(map->getComponent<MapScript>());
+    if (auto* map = Global::mMapObject.tryGet())
+        s.mMapScript = engine::Ref<MapScript>(map->getComponent<MapScript>());
     if (!s.isPlayer()) return;
     const LevelData* level = currentLevel();
     auto* cam = engine::Camera::main();
@@ -93,7 +94,9 @@ engine::Object* takeFromPool(playerContral&, const std::string& prefab) {
     return BulletPool::getInstance().GetBullet(prefab);
 }
 
-void returnToPool(engine::Object& o, const std::string& prefab) { BulletPool::getInstance().RecycleBullet(&o, prefab); }
+void returnToPool(engine::Object& o, const std::string& prefab) {
+    BulletPool::getInstance().RecycleBullet(&o, prefab);
+}
 
 void launch(playerContral& shooter, const Shot& shot) {
     engine::Object* o = takeFromPool(shooter, shot.prefab);
@@ -113,10 +116,11 @@ void launch(playerContral& shooter, const Shot& shot) {
         bullet->shooter = engine::Ref<engine::Object>(&shooter.object());
         bullet->mReboundCount = Global::mBulletReboundCount;
         if (shot.kind == GUN_TYPE_LMG)
-            bullet->m_BulletSpeed =
-                engine::Random::range(bullet->bulletSpeed - kLmgSpeedSpread, bullet->bulletSpeed + kLmgSpeedSpread);
+            bullet->m_BulletSpeed = engine::Random::range(bullet->bulletSpeed - kLmgSpeedSpread,
+                                                          bullet->bulletSpeed + kLmgSpeedSpread);
         if (shot.kind == GUN_TYPE_SANDANG)
-            bullet->bulletSpeed = bullet->m_BulletSpeed = engine::Random::range(kPelletSpeedMin, kPelletSpeedMax);
+            bullet->bulletSpeed = bullet->m_BulletSpeed =
+                engine::Random::range(kPelletSpeedMin, kPelletSpeedMax);
         bullet->startShoot(shot.direction);
     }
     o->setActive(true);
