@@ -1,10 +1,13 @@
 #include "app/Components.h"
 
-#include "battle/actors/map/MapTypes.h"
 #include "battle/actors/enemies/EnemyTypes.h"
+#include "battle/actors/map/MapTypes.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "battle/actors/weapons/WeaponTypes.h"
+#include "core/services/AdsScript.h"
+#include "core/services/ServiceTypes.h"
 #include "engine/EngineTypes.h"
+#include "host/HostSheets.h"
 #include "net/views/NetTypes.h"
 #include "ui/dialogs/RelifeDialog.h"
 #include "ui/hud/BattleUi.h"
@@ -23,6 +26,9 @@ void registerAllTypes() {
     engine::registerType<zefCommon::RelifeDialog>("RelifeDialog");
     zefCommon::registerWeaponTypes();
     zefCommon::registerEnemyTypes();
+    engine::registerType<zefCommon::AdsAction>("AdsAction");
+    host::registerHostTypes();
+    zefCommon::registerServiceTypes();
 }
 
 }  // namespace app

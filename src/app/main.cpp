@@ -10,11 +10,11 @@
 #include "app/Paths.h"
 #include "battle/actors/map/LoadMapData.h"
 #include "core/config/Global.h"
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
-#include "engine/base/Log.h"
 
 namespace {
 
@@ -62,8 +62,10 @@ int main(int argc, char** argv) {
     cli.add_option("--server", server, "A room server for online play, HOST:PORT");
     cli.add_flag("--fullscreen", fullscreen, "Start in full screen");
     cli.add_option("--edit-waypoints", editMap, "Edit the waypoints of a map (a name under Prefabs/maps)");
-    cli.add_flag("--generate", generate, "With --edit-waypoints: write the map's waypoint file by the linking rule, no window");
-    cli.add_option("--into", assetsOut, "With --edit-waypoints: the assets folder to write (default: the game's own)");
+    cli.add_flag("--generate", generate,
+                 "With --edit-waypoints: write the map's waypoint file by the linking rule, no window");
+    cli.add_option("--into", assetsOut,
+                   "With --edit-waypoints: the assets folder to write (default: the game's own)");
     cli.add_option("--shot", shotFile, "With --edit-waypoints: save a picture of the map (PNG), no window");
     cli.add_option("--view", view, "With --shot: the view's centre and half-height, X Y SIZE")->expected(3);
     cli.set_version_flag("--version", "kestrova 0.1.0");
@@ -84,7 +86,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!editMap.empty()) {
-        const std::filesystem::path into = assetsOut.empty() ? engine::Resources::root() : std::filesystem::path(assetsOut);
+        const std::filesystem::path into =
+            assetsOut.empty() ? engine::Resources::root() : std::filesystem::path(assetsOut);
         using zefCommon::WaypointMode;
         const WaypointMode mode = generate            ? WaypointMode::Generate
                                   : !shotFile.empty() ? WaypointMode::View

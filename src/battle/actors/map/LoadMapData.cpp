@@ -32,7 +32,8 @@ public:
     void draw(engine::DrawContext& ctx) override {
         LoadMapData* tool = mTool.tryGet();
         if (!tool) return;
-        const engine::Color line{0.44f, 0.81f, 0.34f, 0.6f}, dot{0.25f, 0.82f, 0.88f, 1}, ring{0.06f, 0.08f, 0.1f, 1};
+        const engine::Color line{0.44f, 0.81f, 0.34f, 0.6f}, dot{0.25f, 0.82f, 0.88f, 1},
+            ring{0.06f, 0.08f, 0.1f, 1};
         if (tool->mShowPointLine)
             for (const auto& [id, l] : tool->mLines)
                 if (l.mObj0 && l.mObj1) bar(ctx, at(*l.mObj0), at(*l.mObj1), 0.014f, line);
@@ -52,7 +53,8 @@ private:
         const float len = glm::distance(a, b);
         if (len <= 0) return;
         const Vec2 n = Vec2{-(b - a).y, (b - a).x} / len * half;
-        const engine::Vertex q[4] = {{a - n, c, {0, 0}}, {b - n, c, {0, 0}}, {b + n, c, {0, 0}}, {a + n, c, {0, 0}}};
+        const engine::Vertex q[4] = {
+            {a - n, c, {0, 0}}, {b - n, c, {0, 0}}, {b + n, c, {0, 0}}, {a + n, c, {0, 0}}};
         ctx.quad(nullptr, q);
     }
     static void square(engine::DrawContext& ctx, Vec2 p, float half, engine::Color c) {
@@ -99,7 +101,8 @@ void LoadMapData::start() {
     g->setActive(true);
     for (const auto& child : g->children()) mPoints[pointIdx++] = engine::Ref<engine::Object>(child.get());
     if (saveFileName.empty())
-        if (auto* map = getComponent<MapScript>()) saveFileName = map->mapfile.substr(0, map->mapfile.rfind('.'));
+        if (auto* map = getComponent<MapScript>())
+            saveFileName = map->mapfile.substr(0, map->mapfile.rfind('.'));
     listFiles();
     engine::Object* overlay = world().create("waypointOverlay", &object());
     overlay->transform().setLocalPosition({0, 0, -5});
@@ -169,7 +172,8 @@ void LoadMapData::drawLine() {
     for (const auto& [id, p] : mPoints)
         if (p) objs.push_back(p);
     const engine::Vec3 root = transform().position();
-    for (const WaypointLink& l : linkWaypoints(localPoints(), {root.x, root.y}, world().service<engine::Physics>()))
+    for (const WaypointLink& l :
+         linkWaypoints(localPoints(), {root.x, root.y}, world().service<engine::Physics>()))
         mLines[lineidx++] = {objs[l.from], objs[l.to], l.distance};
     mcanexport = true;
 }
@@ -181,8 +185,8 @@ std::string LoadMapData::exportText() const {
         const engine::Vec3 a = l.mObj0->transform().position(), b = l.mObj1->transform().position();
         const Vec2 la = local({a.x, a.y}), lb = local({b.x, b.y});
         if (!text.empty()) text += ';';
-        text += engine::formatFloat(la.x) + ',' + engine::formatFloat(la.y) + ':' + engine::formatFloat(lb.x) +
-                ',' + engine::formatFloat(lb.y);
+        text += engine::formatFloat(la.x) + ',' + engine::formatFloat(la.y) + ':' +
+                engine::formatFloat(lb.x) + ',' + engine::formatFloat(lb.y);
     }
     return text;
 }
@@ -259,7 +263,8 @@ void LoadMapData::update() {
     const float size = camera->orthographicSize();
     engine::Transform& view = camera->transform();
     const engine::Vec3 v = view.position();
-    view.setPosition({v.x + pan.x * size * engine::Time::unscaledDeltaTime(), v.y + pan.y * size * engine::Time::unscaledDeltaTime(), v.z});
+    view.setPosition({v.x + pan.x * size * engine::Time::unscaledDeltaTime(),
+                      v.y + pan.y * size * engine::Time::unscaledDeltaTime(), v.z});
     if (input->key("Q")) camera->setOrthographicSize(std::min(40.f, size * 1.02f));
     if (input->key("E")) camera->setOrthographicSize(std::max(1.5f, size / 1.02f));
     if (input->wheelSteps() != 0)
@@ -272,11 +277,13 @@ void LoadMapData::update() {
     if (input->keyPressed("H")) mDisGui = !mDisGui;
     if (engine::Object* help = world().find("editorHelp"))
         if (auto* text = help->getComponent<engine::Text>()) {
-            text->setText(mDisGui ? std::string()
-                                  : "Click: add a waypoint   Drag: move   Shift+click: remove\n"
-                                    "Arrows/WASD: move the view   Q/E or wheel: zoom   Ctrl+S: save   L: load   H: hide\n" +
-                                        saveFileName + ".txt   " + std::to_string(mPoints.size()) + " waypoints   " +
-                                        std::to_string(mLines.size()) + " lines   " + mStatus);
+            text->setText(
+                mDisGui
+                    ? std::string()
+                    : "Click: add a waypoint   Drag: move   Shift+click: remove\n"
+                      "Arrows/WASD: move the view   Q/E or wheel: zoom   Ctrl+S: save   L: load   H: hide\n" +
+                          saveFileName + ".txt   " + std::to_string(mPoints.size()) + " waypoints   " +
+                          std::to_string(mLines.size()) + " lines   " + mStatus);
         }
 
     // The mouse.

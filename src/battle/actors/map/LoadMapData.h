@@ -30,7 +30,7 @@ public:
     int pointIdx = 0;
     int lineidx = 0;
     bool mShowPointLine = true;
-    std::string saveFileName;  // without ".txt"
+    std::string saveFileName;                      // without ".txt"
     std::map<std::string, std::string> mFileList;  // the map folder's ".txt" files: name to full path
     std::map<int, LineData> mLines;
     bool mDisGui = false;  // the help is hidden

@@ -158,7 +158,8 @@ void MapFloor::draw(engine::DrawContext& context) {
     // A texel in from the picture's edge, so that filtering never reads its neighbours in the atlas.
     const float du = f && f->texture ? 1.0f / static_cast<float>(f->texture->width()) : 0;
     const float dv = f && f->texture ? 1.0f / static_cast<float>(f->texture->height()) : 0;
-    const float u0 = f ? f->u0 + du : 0, u1 = f ? f->u1 - du : 1, v0 = f ? f->v0 + dv : 0, v1 = f ? f->v1 - dv : 1;
+    const float u0 = f ? f->u0 + du : 0, u1 = f ? f->u1 - du : 1, v0 = f ? f->v0 + dv : 0,
+                v1 = f ? f->v1 - dv : 1;
     std::vector<engine::Vertex> vertices;
     std::vector<int> indices;
     for (size_t t = 0; t + 2 < tris.size(); t += 3) {
@@ -181,7 +182,8 @@ void MapFloor::draw(engine::DrawContext& context) {
                 const int base = static_cast<int>(vertices.size());
                 for (Vec2 p : piece) {
                     const Vec2 in = glm::clamp((p - c0) / tile, Vec2{0, 0}, Vec2{1, 1});
-                    vertices.push_back({toWorld(m, p), mColor, {u0 + (u1 - u0) * in.x, v1 - (v1 - v0) * in.y}});
+                    vertices.push_back(
+                        {toWorld(m, p), mColor, {u0 + (u1 - u0) * in.x, v1 - (v1 - v0) * in.y}});
                 }
                 for (int k = 1; k + 1 < static_cast<int>(piece.size()); ++k)
                     indices.insert(indices.end(), {base, base + k, base + k + 1});
@@ -274,7 +276,8 @@ void MapWall::draw(engine::DrawContext& context) {
         }
     }
     // Posts are at least as wide as the wall they hold.
-    const float postScale = post ? std::max(1.f, (mThickness + 0.04f) / (post->size.x / engine::kPixelsPerUnit)) : 1;
+    const float postScale =
+        post ? std::max(1.f, (mThickness + 0.04f) / (post->size.x / engine::kPixelsPerUnit)) : 1;
     for (size_t i = 0; i < n && post; ++i) picture(context, post, white, m, mPoints[i], 0, postScale);
 }
 
@@ -314,10 +317,11 @@ std::vector<MapScatter::Piece> MapScatter::layout() const {
         p.scale = rng.range(mScale.x, mScale.y);
         p.kind = static_cast<int>(rng.next() % static_cast<std::uint64_t>(kinds));
         const Vec2 w = toWorld(m, p.at);
-        const bool nearWall = std::any_of(walls.begin(), walls.end(),
-                                          [&](const MapWall* wall) { return wall->distanceTo(w) < mClearance; });
-        const bool crowded = std::any_of(out.begin(), out.end(),
-                                         [&](const Piece& q) { return glm::distance(q.at, p.at) < mSpacing; });
+        const bool nearWall = std::any_of(walls.begin(), walls.end(), [&](const MapWall* wall) {
+            return wall->distanceTo(w) < mClearance;
+        });
+        const bool crowded = std::any_of(
+            out.begin(), out.end(), [&](const Piece& q) { return glm::distance(q.at, p.at) < mSpacing; });
         if (!nearWall && !crowded) out.push_back(p);
     }
     return out;
@@ -340,7 +344,8 @@ void MapScatter::draw(engine::DrawContext& context) {
     for (const Piece& p : mPieces) {
         if (p.kind >= static_cast<int>(mPictures.size())) continue;
         const engine::SpriteFrame* f = nullptr;
-        if (engine::pictureOf(object(), mPictures[p.kind], f)) picture(context, f, mColor, m, p.at, p.angle, p.scale);
+        if (engine::pictureOf(object(), mPictures[p.kind], f))
+            picture(context, f, mColor, m, p.at, p.angle, p.scale);
     }
 }
 

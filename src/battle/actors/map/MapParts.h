@@ -1,9 +1,10 @@
 #pragma once
 // The pieces a map is drawn up from, so that a map prefab reads as a plan:
 //
-//   <object name="yard" pos="0 0 0.5"><MapFloor mMaterial="depot/floor_dirt" mPoints="-10 -6;10 -6;10 6;-10 6"/></object>
-//   <object name="north"><MapWall mPoints="-10 6;10 6" mMaterial="depot/wall_concrete"/></object>
-//   <object name="junk"><MapScatter mMin="-9 -5" mMax="-2 5" mSeed="7" mCount="6" mPictures="depot/bush;depot/oil_stain"/></object>
+//   <object name="yard" pos="0 0 0.5"><MapFloor mMaterial="depot/floor_dirt" mPoints="-10 -6;10 -6;10 6;-10
+//   6"/></object> <object name="north"><MapWall mPoints="-10 6;10 6"
+//   mMaterial="depot/wall_concrete"/></object> <object name="junk"><MapScatter mMin="-9 -5" mMax="-2 5"
+//   mSeed="7" mCount="6" mPictures="depot/bush;depot/oil_stain"/></object>
 //
 // Points are in the object's own space. Walls make their own colliders on "maplayer", tagged "map", so
 // they block walking, shots, sight and light; scatter keeps clear of the walls of its map.
@@ -25,8 +26,8 @@ public:
     bool worldBounds(engine::Rect& bounds) const override;
 
     std::vector<engine::Vec2> mPoints;
-    std::string mMaterial;   // a seamless picture; its size is one tile unless mTile says otherwise
-    float mTile = 0;         // tile side in world units; 0: the picture's own width
+    std::string mMaterial;      // a seamless picture; its size is one tile unless mTile says otherwise
+    float mTile = 0;            // tile side in world units; 0: the picture's own width
     engine::Vec2 mPhase{0, 0};  // shifts the tiling, so neighbouring floors need not line up
     engine::Color mColor{1, 1, 1, 1};
     int mOrder = 0;

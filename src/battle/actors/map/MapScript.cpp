@@ -76,8 +76,8 @@ void MapScript::update() {
     // The battle-object pool registers no templates, so it is never short: there is nothing to top up.
     if (mChangeMapFlag && mChangeMapFlag->activeInHierarchy() && mRole &&
         Global::mMapState == MAP_STATE_NORMAL) {
-        const float d = glm::distance(flat(mRole->transform().position()),
-                                      flat(mChangeMapFlag->transform().position()));
+        const float d =
+            glm::distance(flat(mRole->transform().position()), flat(mChangeMapFlag->transform().position()));
         if (d <= kExitReach) {
             Global::mMapState = MAP_STATE_CHANGEING;
             if (engine::Object* hud = world().find("CanvasView")) hud->sendMessage("changeMap", mnextMap);
@@ -96,10 +96,9 @@ bool MapScript::inSight(engine::Vec2 from, engine::Vec2 to) const {
     auto* physics = world().service<engine::Physics>();
     const float d = glm::distance(from, to);
     if (!physics || d <= 0) return true;
-    const auto hit = physics->raycast(from, to - from, d,
-                                      engine::Layers::bit(engine::Layers::kMonster) |
-                                          engine::Layers::bit(engine::Layers::kMap),
-                                      false);
+    const auto hit = physics->raycast(
+        from, to - from, d,
+        engine::Layers::bit(engine::Layers::kMonster) | engine::Layers::bit(engine::Layers::kMap), false);
     return !hit || !hit->collider->object().compareTag("map");
 }
 
@@ -143,7 +142,8 @@ MonsterAi* MapScript::getDistanceLogicToMonster(playerContral* player, float atk
                 best = d;
             }
         }
-        const bool unaware = m->monsterState == MONSTER_STATE_Standby || m->monsterState == MONSTER_STATE_Scanning;
+        const bool unaware =
+            m->monsterState == MONSTER_STATE_Standby || m->monsterState == MONSTER_STATE_Scanning;
         if (!unaware || stabbing || d > noise) continue;
         if (playerIsFire || (seen >= 0 ? seen == 1 : inSight(o, at))) m->ToVigilanceState(o);
     }
@@ -159,7 +159,8 @@ MonsterAi* MapScript::getNearstMonsterByAutoAim() {
     MonsterAi* pick = nullptr;
     for (size_t i = 0; i < monsters.size(); ++i) {
         MonsterAi* m = candidate(monsters[i]);
-        if (!m || m->monsterState == MONSTER_STATE_DisActive || m->monsterState == MONSTER_STATE_DETH) continue;
+        if (!m || m->monsterState == MONSTER_STATE_DisActive || m->monsterState == MONSTER_STATE_DETH)
+            continue;
         const float d = glm::distance(o, placeOf(*m));
         if (d < best && d <= kAutoAimReach) {
             best = d;

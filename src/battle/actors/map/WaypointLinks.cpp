@@ -21,8 +21,8 @@ std::vector<WaypointLink> linkWaypoints(const std::vector<engine::Vec2>& points,
             if (j == i || linked[static_cast<size_t>(i) * n + j]) continue;
             const engine::Vec2 way = points[j] - points[i];
             const float d = glm::length(way);
-            if (physics &&
-                physics->raycast(origin + points[i], way, d, engine::Layers::bit(engine::Layers::kMap), false))
+            if (physics && physics->raycast(origin + points[i], way, d,
+                                            engine::Layers::bit(engine::Layers::kMap), false))
                 continue;
             linked[static_cast<size_t>(i) * n + j] = linked[static_cast<size_t>(j) * n + i] = 1;
             links.push_back({i, j, d});

@@ -7,6 +7,7 @@
 #include "battle/actors/weapons/RocketLogic.h"
 #include "battle/actors/weapons/WeaponSupport.h"
 #include "core/config/Global.h"
+#include "core/services/BulletPool.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/Skeleton.h"
@@ -49,7 +50,7 @@ void Turret::start() {
     mSkeleton = engine::Ref<engine::Skeleton>(object().getComponentInChildren<engine::Skeleton>(true));
     mHpSrc = mHp;
     if (auto* sk = mSkeleton.tryGet()) sk->setAnimation(0, m_standbyAnimation, true);
-    fillShots(world(), m_bulletPrefab, kPoolFill);
+    BulletPool::getInstance().AddBullet(m_bulletPrefab, kPoolFill, false);
     m_curBulletNum = m_bulletCap;
     m_equipBulletTimeCount = 0;
 }
@@ -96,7 +97,7 @@ void Turret::volley() {
         engine::Object* muzzle = muzzleRef.tryGet();
         if (!muzzle) continue;
         const float a = transform().angle() + 90;
-        engine::Object* shot = takeShot(world(), m_bulletPrefab);
+        engine::Object* shot = BulletPool::getInstance().GetBullet(m_bulletPrefab);
         if (!shot) continue;
         const engine::Vec3 m = muzzle->transform().position();
         shot->transform().setAngle(a);

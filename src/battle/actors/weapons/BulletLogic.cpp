@@ -9,6 +9,7 @@
 #include "battle/world/DoorLogic.h"
 #include "battle/world/explosivesLogic.h"
 #include "core/config/Global.h"
+#include "core/services/BulletPool.h"
 #include "core/progress/PlayerData.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -256,7 +257,7 @@ void BulletLogic::compelteMove() { recyle(); }
 void BulletLogic::recyle() {
     if (mNeedRecycle) {
         object().setActive(false);
-        returnShot(object(), mPrefab);
+        BulletPool::getInstance().RecycleBullet(&object(), mPrefab);
     } else {
         world().destroy(&object());
     }

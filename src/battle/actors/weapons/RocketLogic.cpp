@@ -5,6 +5,7 @@
 #include "battle/actors/weapons/WeaponSupport.h"
 #include "battle/world/DoorLogic.h"
 #include "core/config/Global.h"
+#include "core/services/BulletPool.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -40,7 +41,7 @@ void RocketLogic::awake() {
             if (!mListening || e.animationName() != "bomb" || !mBomb) return;
             mListening = false;
             object().setActive(false);
-            returnShot(object(), PrefabName);
+            BulletPool::getInstance().RecycleBullet(&object(), PrefabName);
         });
         sk->onEvent(*this, [this](engine::TrackEntry&, const engine::SkeletonEvent& ev) {
             if (!mListening || ev.name != "attacking") return;
@@ -115,7 +116,7 @@ void RocketLogic::explode(engine::Object& other) {
         mAttackEnd = true;
         object().broadcastMessage("excutedamage");
         object().setActive(false);
-        returnShot(object(), PrefabName);
+        BulletPool::getInstance().RecycleBullet(&object(), PrefabName);
     }
 }
 

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/config/Global.h"
+#include "core/services/AudioManager.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
@@ -25,11 +24,8 @@ void shakeCamera(engine::World& world, float strength) {
 }
 
 void playClipOn(engine::Object* source, const std::string& clip) {
-    if (!source || clip.empty() || !Global::mSoundEnable) return;
-    if (auto* audio = source->getComponent<engine::AudioSource>()) {
-        audio->setClip("audios/" + clip);
-        audio->play();
-    }
+    if (!source || clip.empty()) return;
+    if (auto* audio = source->getComponent<engine::AudioSource>()) AudioManager::playAudio(audio, clip);
 }
 
 float headingOf(engine::Vec2 d) {
@@ -38,23 +34,6 @@ float headingOf(engine::Vec2 d) {
 }
 
 float planarDistance(engine::Vec3 a, engine::Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-engine::Object* takeShot(engine::World& world, std::string_view path) {
-    engine::Object* shot = engine::Resources::instantiate(world, path);
-    if (shot) shot->setActive(false);
-    return shot;
-}
-
-void fillShots(engine::World& world, const std::string& path, int count) {
-    (void)world;
-    (void)path;
-    (void)count;
-}
-
-void returnShot(engine::Object& shot, const std::string& path) {
-    (void)path;
-    shot.world()->destroy(&shot);
-}
 
 void addOnce(std::vector<engine::Ref<engine::Object>>& list, engine::Object& o) {
     if (!isListed(list, o)) list.emplace_back(&o);

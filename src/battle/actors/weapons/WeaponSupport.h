@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers the battle's weapons share: the main camera's sound and shake messages, the angle and
-// distance arithmetic of shots, and the shots' way back to the bullet pool.
+// Small helpers the battle's weapons share: the main camera's sound and shake messages, and the angle and
+// distance arithmetic of shots.
 
 #include <string>
 #include <string_view>
@@ -28,13 +28,6 @@ void playClipOn(engine::Object* source, const std::string& clip);
 float headingOf(engine::Vec2 d);
 /// Distance in x and y only.
 float planarDistance(engine::Vec3 a, engine::Vec3 b);
-
-/// Takes an inactive shot of the kind at `path` from the bullet pool.
-engine::Object* takeShot(engine::World& world, std::string_view path);
-/// Makes the pool hold at least `count` idle shots of the kind at `path`.
-void fillShots(engine::World& world, const std::string& path, int count);
-/// Hands a shot (deactivated first by the caller) back to the bullet pool under `path`.
-void returnShot(engine::Object& shot, const std::string& path);
 
 /// Adds `o` unless it is listed already.
 void addOnce(std::vector<engine::Ref<engine::Object>>& list, engine::Object& o);

@@ -44,7 +44,7 @@ TEST_F(MapBlastTest, APropAtTheCentreTakesTheFullPushAndOneAtTheRadiusNone) {
 
 TEST_F(MapBlastTest, OnlyTaggedBodiesMoveAndExplosivesGoOffEvenWithoutForce) {
     engine::Rigidbody* untagged = thing("crate", {0.2f, 0});
-    thing("prop", {-0.2f, 0}, false);  // no body: nothing to push, and nothing breaks
+    thing("prop", {-0.2f, 0}, false);                      // no body: nothing to push, and nothing breaks
     engine::Rigidbody* drum = thing("explosive", {1, 0});  // at the radius: no force
     auto* logic = world.create("logic", &drum->object())->addComponent<explosivesLogic>();
     engine::Rigidbody* farDrum = thing("explosive", {3, 0});

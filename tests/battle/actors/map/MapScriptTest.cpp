@@ -10,8 +10,8 @@
 #include "core/config/Global.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/World.h"
 #include "engine/resources/TempAssets.h"
+#include "engine/scene/World.h"
 
 namespace zefCommon {
 namespace {
@@ -19,7 +19,9 @@ namespace {
 // Stands in for the battle HUD: records the map changes it is asked for.
 class HudRecorder : public engine::Component {
 public:
-    static void describe(engine::Type<HudRecorder>& type) { type.method("changeMap", &HudRecorder::changeMap); }
+    static void describe(engine::Type<HudRecorder>& type) {
+        type.method("changeMap", &HudRecorder::changeMap);
+    }
     void changeMap(std::string map) { changes.push_back(std::move(map)); }
     std::vector<std::string> changes;
 };
@@ -148,7 +150,8 @@ TEST_F(MapScriptTest, ShotsAreHeardThroughWallsAndStepsOnlyInSight) {
         playerContral* hero = soldier({0, 0});
         MonsterAi* m = enemy(c.at, MONSTER_STATE_Scanning);
         map->getDistanceLogicToMonster(hero, 4.5f, nullptr, c.firing);
-        EXPECT_EQ(m->monsterState == MONSTER_STATE_Vigilance, c.alerted) << c.firing << " " << c.at.x << "," << c.at.y;
+        EXPECT_EQ(m->monsterState == MONSTER_STATE_Vigilance, c.alerted)
+            << c.firing << " " << c.at.x << "," << c.at.y;
         map->monsters.clear();
         world.destroyImmediate(&m->object());
         world.destroyImmediate(hero->object().parent());

@@ -27,7 +27,8 @@ namespace {
 std::vector<std::string> shippedMaps() {
     std::vector<std::string> out;
     std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(engine::Resources::root() / "Prefabs" / "maps", ec)) {
+    for (const auto& e :
+         std::filesystem::directory_iterator(engine::Resources::root() / "Prefabs" / "maps", ec)) {
         const std::string name = e.path().stem().string();
         if (e.path().extension() == ".xml" && !name.ends_with("_waypoints")) out.push_back(name);
     }
@@ -51,8 +52,8 @@ TEST(ShippedMapsTest, WaypointFilesAreFreshConnectedAndReachableFromEveryOpenSpo
         ASSERT_NE(map, nullptr);
         const auto shipped = engine::Resources::loadText("map/" + map->mapfile);
         ASSERT_TRUE(shipped.has_value()) << map->mapfile;
-        EXPECT_EQ(*shipped, generateWaypointFile(*root)) << "stale: make it again with --edit-waypoints "
-                                                         << name << " --generate";
+        EXPECT_EQ(*shipped, generateWaypointFile(*root))
+            << "stale: make it again with --edit-waypoints " << name << " --generate";
         map->ReadMapFile();
         StZefGraph& graph = *map->getGraph();
         ASSERT_GT(graph.pointCount(), 1);

@@ -141,7 +141,8 @@ TEST_F(WaypointLinksTest, TheEditorPlacesRemovesAndReloadsWaypointsAndRefusesANa
     EXPECT_EQ(warnings, std::vector<std::string>{"导出失败,没有输入文件名"});
 
     // Loading: one waypoint for each distinct end (within 0.1), the lines made again from sight.
-    const auto file = std::filesystem::temp_directory_path() / ("kestrova-waypoints-" + std::to_string(getpid()) + ".txt");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("kestrova-waypoints-" + std::to_string(getpid()) + ".txt");
     { std::ofstream(file) << "0,0:2,0;2.05,0:2,3;2,3:0,0"; }
     ASSERT_TRUE(tool->loadFile(file));
     std::filesystem::remove(file);
