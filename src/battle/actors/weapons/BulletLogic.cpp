@@ -9,8 +9,8 @@
 #include "battle/world/DoorLogic.h"
 #include "battle/world/explosivesLogic.h"
 #include "core/config/Global.h"
-#include "core/services/BulletPool.h"
 #include "core/progress/PlayerData.h"
+#include "core/services/BulletPool.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Particles.h"
@@ -199,7 +199,13 @@ bool BulletLogic::enemyHit(engine::Collider& other) {
         return true;
     }
     if (tag == "npc") {
-        return false;  // HOSTAGE-PENDING
+        // The hostage is reached through its registered component and its damage method by name.
+        const engine::TypeInfo* kind = engine::findType("CivilianLogic");
+        engine::Component* hostage = kind ? o.getComponent(*kind) : nullptr;
+        if (!hostage) return false;
+        hostage->call("excuteDamage", mDamage);
+        addHitEft2(o.transform().position());
+        return true;
     }
     if ((tag == "door" && contactComponent<DoorLogic>(other) && !mIngroMap) || (tag == "map" && !mIngroMap) ||
         tag == "shield") {
