@@ -10,7 +10,8 @@ void registerEnemyTypes() {
     engine::registerType<MonsterAi>("MonsterAi");
     engine::registerType<MonsterData>("MonsterData");
     // A trigger's enemy takes the trigger's numbers and shows itself on the map part.
-    GameObjectPool::mWakeEnemy = [](engine::Object& enemy, const MonseterDataForTrigger& m, engine::Object* map) {
+    GameObjectPool::mWakeEnemy = [](engine::Object& enemy, const MonseterDataForTrigger& m,
+                                    engine::Object* map) {
         if (auto* d = enemy.getComponent<MonsterData>()) {
             d->mAtk = m.mAtk;
             d->mAtkCoe = m.mAtkCoe;

@@ -56,7 +56,8 @@ protected:
         Global::mCameraState = Camera_state_normal;
         world.makeCurrent();
         engine::installPhysics(world);
-        engine::RigLibrary::setSource([](std::string_view path) { return engine::Resources::loadText(path); });
+        engine::RigLibrary::setSource(
+            [](std::string_view path) { return engine::Resources::loadText(path); });
         engine::RigLibrary::add("rigs/test/enemy", kEnemyRig);
         engine::Object* cam = world.create("MianCamera");
         cam->setTag("MainCamera");

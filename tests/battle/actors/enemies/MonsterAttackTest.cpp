@@ -91,11 +91,13 @@ TEST_F(EnemyFixture, TimedActionHoldsTheAttackStepUntilItEnds) {
     });
     frames(1);
     m->getComponent<engine::Skeleton>()->setFrozen(false);
-    ASSERT_TRUE(until([&] { return m->getComponent<engine::Skeleton>()->current()->animationName() == "roar"; }, 2));
+    ASSERT_TRUE(
+        until([&] { return m->getComponent<engine::Skeleton>()->current()->animationName() == "roar"; }, 2));
     seconds(0.4f);  // in reach, yet the roar plays on
     EXPECT_EQ(m->getComponent<engine::Skeleton>()->current()->animationName(), "roar");
     // Its end hands back to the attack: the enemy strikes again.
-    EXPECT_TRUE(until([&] { return m->getComponent<engine::Skeleton>()->current()->animationName() == "attack1"; }, 1));
+    EXPECT_TRUE(until(
+        [&] { return m->getComponent<engine::Skeleton>()->current()->animationName() == "attack1"; }, 1));
 }
 
 TEST_F(EnemyFixture, PatrolGoesBackAndForthAlongItsPoints) {
@@ -125,7 +127,8 @@ TEST_F(EnemyFixture, PathEventsSetTheWaitAtAPoint) {
         e.mFloaValue = f;
         return e;
     };
-    MonsterAi::pathPoint blocked{{0, 0}, {event(monsterPathEvent_excuteAction, ""), event(monsterPathEvent_activeMonster, "")}};
+    MonsterAi::pathPoint blocked{
+        {0, 0}, {event(monsterPathEvent_excuteAction, ""), event(monsterPathEvent_activeMonster, "")}};
     blocked.events[1].objList.emplace_back(minion);
     EXPECT_FLOAT_EQ(m->excutePathEvent(blocked), 0);
     EXPECT_EQ(map->childCount(), 2);  // the enemy and the minion: nobody released
@@ -138,7 +141,9 @@ TEST_F(EnemyFixture, PathEventsSetTheWaitAtAPoint) {
     seconds(4);
     EXPECT_NEAR(m->transform().localScale().x, scale.x, 0.01);
 
-    MonsterAi::pathPoint speed{{0, 0}, {event(monsterPathEvent_excuteAction, "roar"), event(monsterPathEvent_ChangeSpeedMole, "", {1.5f, -1, -1, -1, -1})}};
+    MonsterAi::pathPoint speed{{0, 0},
+                               {event(monsterPathEvent_excuteAction, "roar"),
+                                event(monsterPathEvent_ChangeSpeedMole, "", {1.5f, -1, -1, -1, -1})}};
     EXPECT_FLOAT_EQ(m->excutePathEvent(speed), 0);
     EXPECT_FLOAT_EQ(m->mSpeedMole, 1.5f);
 }
@@ -187,11 +192,15 @@ TEST_F(EnemyFixture, ShootEventFansProjectilesAboutTheFacing) {
 
 TEST_F(EnemyFixture, AlliesAlarmLeavesTheDeadAndTheFrozenAndWakesTheDormant) {
     soldierAt({10, 0});
-    MonsterAi* dead = enemyAt({1, 0}, [](MonsterAi& m, MonsterData&) { m.m_wakeUpAction = "wake"; }, "dead");
-    MonsterAi* frozen = enemyAt({2, 0}, [](MonsterAi& m, MonsterData&) {
-        m.m_wakeUpAction = "wake";
-        m.monsterState = MONSTER_STATE_Standby;
-    }, "frozen");
+    MonsterAi* dead = enemyAt(
+        {1, 0}, [](MonsterAi& m, MonsterData&) { m.m_wakeUpAction = "wake"; }, "dead");
+    MonsterAi* frozen = enemyAt(
+        {2, 0},
+        [](MonsterAi& m, MonsterData&) {
+            m.m_wakeUpAction = "wake";
+            m.monsterState = MONSTER_STATE_Standby;
+        },
+        "frozen");
     MonsterAi* sleeper = enemyAt({3, 0}, {}, "sleeper");
     MonsterAi* caller = enemyAt({0, 0}, [&](MonsterAi& m, MonsterData& d) {
         m.monsterState = MONSTER_STATE_Standby;
