@@ -11,6 +11,7 @@
 #include "battle/actors/enemies/MonsterAi.h"
 #include "battle/actors/map/MapScript.h"
 #include "battle/actors/soldier/playerContral.h"
+#include "battle/actors/weapons/WeaponTypes.h"
 #include "core/config/Global.h"
 #include "engine/EngineTypes.h"
 #include "engine/physics/Collider.h"
@@ -50,6 +51,7 @@ protected:
     void SetUp() override {
         engine::registerEngineTypes();
         registerEnemyTypes();
+        registerWeaponTypes();
         Global::classInit();
         MonsterAi::resetShared();
         Global::mGameState = Game_State_Runing;

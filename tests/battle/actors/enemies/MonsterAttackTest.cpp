@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/actors/enemies/EnemyFixture.h"
+#include "battle/actors/weapons/BombLogic.h"
 #include "engine/tween/Tween.h"
 
 namespace zefCommon {
@@ -243,6 +244,44 @@ TEST_F(EnemyFixture, CalledMinionsJoinTheFightWhenTheyFirstRun) {
     ASSERT_NE(minion, nullptr);
     frames(2);
     EXPECT_EQ(minion->monsterState, MONSTER_STATE_Attack);
+}
+
+}  // namespace
+}  // namespace zefCommon
+
+namespace zefCommon {
+namespace {
+
+TEST_F(EnemyFixture, GrenadeFanLeavesOneThrowEveryFourTenthsOfASecondAtFourAndAHalfTimesTheAttack) {
+    soldierAt({9, 9});
+    MonsterAi* m = enemyAt({0, 0}, [](MonsterAi&, MonsterData& d) { d.mAtk = 10, d.mAtkCoe = 0; });
+    frames(1);
+    auto grenades = [&] { return world.findComponents<BombLogic>(); };
+    m->ThrowBomb(3);
+    frames(1);
+    ASSERT_EQ(grenades().size(), 1u);
+    EXPECT_FLOAT_EQ(grenades()[0]->mEnemyDamage, 45);
+    EXPECT_TRUE(grenades()[0]->mIsEnemy);
+    seconds(0.4f);
+    EXPECT_EQ(grenades().size(), 2u);
+    seconds(0.4f);
+    EXPECT_EQ(grenades().size(), 3u);
+}
+
+TEST_F(EnemyFixture, AFallenTeamMateIsNoLongerATarget) {
+    playerContral* player = soldierAt({6, 0});
+    engine::Object* mate = world.create("role_mate", world.find("soldiers"));
+    mate->transform().setPosition({1, 0, -1});
+    auto* m = enemyAt({0, 0});
+    frames(1);
+    m->mcurAtkAblePlayer.emplace_back(mate->addComponent<playerContral>());
+    m->mcurAtkAblePlayer.back()->setEnabled(false);
+    m->getAttackedPlayer();
+    EXPECT_EQ(m->mTargetEnemy.tryGet(), mate);
+    world.destroy(mate);  // he falls: his soldier component goes at once
+    frames(1);
+    m->getAttackedPlayer();
+    EXPECT_EQ(m->mTargetEnemy.tryGet(), &player->object());
 }
 
 }  // namespace
