@@ -16,6 +16,7 @@
 #include "battle/actors/enemies/MonsterAi.h"
 #include "battle/actors/map/MapScript.h"
 #include "battle/actors/soldier/playerContral.h"
+#include "battle/actors/weapons/WeaponTypes.h"
 #include "core/config/Global.h"
 #include "engine/EngineTypes.h"
 #include "engine/physics/Collider.h"
@@ -145,6 +146,7 @@ struct Battle {
 void EnemyFrame(benchmark::State& state) {
     engine::registerEngineTypes();
     registerEnemyTypes();
+    registerWeaponTypes();
     engine::registerType<playerContral>("playerContral");
     Battle battle(static_cast<int>(state.range(0)));
     for (int i = 0; i < kWarmFrames; ++i) battle.step();
