@@ -1,11 +1,11 @@
 #include "app/Components.h"
 
 #include "app/fixture/EngineFixture.h"
-#include "core/services/AdsScript.h"
 #include "battle/actors/enemies/EnemyTypes.h"
 #include "battle/actors/map/MapTypes.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "battle/actors/weapons/WeaponTypes.h"
+#include "core/services/AdsScript.h"
 #include "core/services/ServiceTypes.h"
 #include "engine/EngineTypes.h"
 #include "host/HostSheets.h"
