@@ -47,7 +47,7 @@ void extrudeEdges(std::vector<stbi_uc>& atlas, int width, const Sprite& s) {
     std::memcpy(at(s.x - 1, s.y - 1), at(s.x - 1, s.y), static_cast<std::size_t>(s.w + 2) * 4);
     std::memcpy(at(s.x - 1, s.y + s.h), at(s.x - 1, s.y + s.h - 1), static_cast<std::size_t>(s.w + 2) * 4);
 }
-constexpr int kMaxSize = 4096;
+constexpr int kPageSize = 2048;  // 16 MB of pixels a page at most
 
 struct Picture {
     std::string id;
@@ -163,30 +163,53 @@ int render(const fs::path& sheet, const fs::path& css, const fs::path& outDir) {
         sprites.push_back(sprite);
     }
 
-    assets::Layout layout = assets::pack(sprites, kPadding, kMaxSize);
-    std::vector<stbi_uc> atlas(static_cast<std::size_t>(layout.width) * layout.height * 4, 0);
+    // Pages of at most kPageSize a side, so that a screen loads only the page it shows: a family that
+    // fills one page moves on to the next (FAMILY.png, then FAMILY_1.png ...), each with its own index.
+    std::vector<std::vector<std::size_t>> pages(1);
     for (std::size_t i = 0; i < sprites.size(); ++i) {
-        const Sprite& s = sprites[i];
-        for (int row = 0; row < s.h; ++row) {
-            std::size_t from =
-                (static_cast<std::size_t>(pictures[i].y * kScale + row) * sheetW + pictures[i].x * kScale) *
-                4;
-            std::memcpy(&atlas[(static_cast<std::size_t>(s.y + row) * layout.width + s.x) * 4],
-                        pixels.get() + from, static_cast<std::size_t>(s.w) * 4);
+        std::vector<Sprite> trial;
+        for (std::size_t j : pages.back()) trial.push_back(sprites[j]);
+        trial.push_back(sprites[i]);
+        try {
+            assets::pack(trial, kPadding, kPageSize);
+            pages.back().push_back(i);
+        } catch (const std::runtime_error&) {
+            if (pages.back().empty()) throw;  // one picture larger than a page
+            pages.push_back({i});
         }
-        extrudeEdges(atlas, layout.width, s);
     }
-
-    fs::path image = outDir / (family + ".png");
-    fs::path temp = outDir / (family + ".png.tmp");
-    if (!stbi_write_png(temp.c_str(), layout.width, layout.height, 4, atlas.data(), layout.width * 4))
-        throw std::runtime_error("cannot write " + temp.string());
-    fs::rename(temp, image);
-
-    std::sort(sprites.begin(), sprites.end(),
-              [](const Sprite& a, const Sprite& b) { return a.name < b.name; });
-    writeFile(outDir / (family + ".xml"), assets::indexXml(image.filename().string(), kScale, sprites));
-    std::printf("%s: %zu pictures on %dx%d\n", family.c_str(), sprites.size(), layout.width, layout.height);
+    for (int k = static_cast<int>(pages.size());; ++k) {  // pages left over from a larger family
+        fs::path stale = outDir / (family + "_" + std::to_string(k) + ".xml");
+        if (!fs::exists(stale)) break;
+        fs::remove(stale);
+        fs::remove(outDir / (family + "_" + std::to_string(k) + ".png"));
+    }
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        const std::string name = k == 0 ? family : family + "_" + std::to_string(k);
+        std::vector<Sprite> page;
+        for (std::size_t i : pages[k]) page.push_back(sprites[i]);
+        assets::Layout layout = assets::pack(page, kPadding, kPageSize);
+        std::vector<stbi_uc> atlas(static_cast<std::size_t>(layout.width) * layout.height * 4, 0);
+        for (std::size_t n = 0; n < page.size(); ++n) {
+            const Sprite& s = page[n];
+            const Picture& from = pictures[pages[k][n]];
+            for (int row = 0; row < s.h; ++row) {
+                std::size_t at =
+                    (static_cast<std::size_t>(from.y * kScale + row) * sheetW + from.x * kScale) * 4;
+                std::memcpy(&atlas[(static_cast<std::size_t>(s.y + row) * layout.width + s.x) * 4],
+                            pixels.get() + at, static_cast<std::size_t>(s.w) * 4);
+            }
+            extrudeEdges(atlas, layout.width, s);
+        }
+        fs::path image = outDir / (name + ".png");
+        fs::path temp = outDir / (name + ".png.tmp");
+        if (!stbi_write_png(temp.c_str(), layout.width, layout.height, 4, atlas.data(), layout.width * 4))
+            throw std::runtime_error("cannot write " + temp.string());
+        fs::rename(temp, image);
+        std::sort(page.begin(), page.end(), [](const Sprite& a, const Sprite& b) { return a.name < b.name; });
+        writeFile(outDir / (name + ".xml"), assets::indexXml(image.filename().string(), kScale, page));
+        std::printf("%s: %zu pictures on %dx%d\n", name.c_str(), page.size(), layout.width, layout.height);
+    }
     return 0;
 }
 
