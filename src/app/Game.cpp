@@ -24,6 +24,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/ui/UiFont.h"
 #include "host/DesktopHost.h"
+#include "host/HostClock.h"
 #include "net/client/RoomClient.h"
 #include "net/transport/MemoryTransport.h"
 #include "net/views/NetSession.h"
@@ -43,6 +44,7 @@ Game::Game(GameOptions options) : mOptions(std::move(options)) {}
 Game::~Game() {
     closing();
     zefCommon::WallClock::setSource({});
+    host::setClock({});
     zefCommon::AppExit::mQuit = {};
 }
 
@@ -56,6 +58,7 @@ bool Game::start(std::string& error) {
     registerAllTypes();
     engine::Random::seed(mOptions.seed);
     zefCommon::WallClock::setSource([this] { return now(); });
+    host::setClock([this] { return now(); });
     zefCommon::AppExit::mQuit = [this] { quit(); };
 
     std::error_code ec;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "core/services/ConfigKeys.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/storage/Config.h"
 #include "engine/storage/Http.h"
+#include "host/ConfigKeys.h"
 #include "host/HostSheets.h"
 #include "host/HostUi.h"
 

@@ -4,8 +4,8 @@
 // browser when the configuration gives their address, and say so in a toast when it does not; the exit
 // dialog asks before it sends "QuitGame"; the house video answers "AdsComplete".
 
-#include "core/services/HostActivity.h"
 #include "engine/base/Ref.h"
+#include "host/HostActivity.h"
 
 namespace host {
 

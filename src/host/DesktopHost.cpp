@@ -1,7 +1,7 @@
 #include "host/DesktopHost.h"
 
-#include "core/services/HostServices.h"
 #include "engine/scene/World.h"
+#include "host/HostServices.h"
 
 namespace host {
 

@@ -1,8 +1,8 @@
 #include "host/HouseAds.h"
 
-#include "core/services/ConfigKeys.h"
 #include "engine/scene/Object.h"
 #include "engine/storage/Config.h"
+#include "host/ConfigKeys.h"
 #include "host/HostSheets.h"
 #include "host/HostUi.h"
 

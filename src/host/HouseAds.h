@@ -4,8 +4,8 @@
 // offerwall that credits a test amount; the second offerwall connects and fills at once and credits the
 // same way. Nothing is fetched from anywhere.
 
-#include "core/services/AdNetworks.h"
 #include "engine/base/Ref.h"
+#include "host/AdNetworks.h"
 
 namespace host {
 

@@ -3,7 +3,7 @@
 // says what would be sent, with OK and Cancel; app events and purchases go to the log. Nothing leaves
 // the machine.
 
-#include "core/services/SocialNetwork.h"
+#include "host/SocialNetwork.h"
 
 namespace host {
 

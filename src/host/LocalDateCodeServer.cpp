@@ -6,9 +6,9 @@
 
 #include <fmt/format.h>
 
-#include "core/config/WallClock.h"
-#include "core/services/ConfigKeys.h"
 #include "engine/storage/Config.h"
+#include "host/ConfigKeys.h"
+#include "host/HostClock.h"
 #include "host/Mailbox.h"
 
 namespace host {
@@ -58,7 +58,7 @@ std::string queryValue(std::string_view query, std::string_view name) {
 }
 
 std::string today() {
-    const std::time_t t = static_cast<std::time_t>(zefCommon::WallClock::now());
+    const std::time_t t = static_cast<std::time_t>(host::now());
     std::tm local{};
     localtime_r(&t, &local);
     return fmt::format("{},{},{}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);

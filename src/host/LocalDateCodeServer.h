@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/services/LocalServer.h"
+#include "host/LocalServer.h"
 
 namespace host {
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "host/DesktopHost.h"
+#include "host/HostClock.h"
 #include "host/HostSheets.h"
 
 namespace host::testing {
@@ -39,6 +40,7 @@ class HostFixture : public zefCommon::testing::CoreTestBase {
 protected:
     void SetUp() override {
         CoreTestBase::SetUp();
+        ::host::setClock([] { return zefCommon::WallClock::now(); });  // the game's clock, as the app sets it
         engine::registerEngineTypes();
         registerHostTypes();
         engine::Resources::setRoot(engine::Resources::findDefaultRoot());
@@ -57,6 +59,7 @@ protected:
         camera = addCamera();
     }
     void TearDown() override {
+        ::host::setClock({});
         zefCommon::FaceBookUtils::reset();
         zefCommon::AdsScript::reset();
         zefCommon::AdsScript::mOfferwallRoll = {};

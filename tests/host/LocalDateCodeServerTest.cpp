@@ -3,8 +3,8 @@
 #include <ctime>
 
 #include "HostFixture.h"
-#include "core/services/HostServices.h"
-#include "core/services/LocalServer.h"
+#include "host/HostServices.h"
+#include "host/LocalServer.h"
 
 namespace host::testing {
 namespace {

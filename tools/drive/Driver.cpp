@@ -23,10 +23,10 @@ std::string stripClone(std::string_view name) {
     return out;
 }
 
-std::vector<std::string> splitPath(const std::string& spec) {
+std::vector<std::string> splitPath(const std::string& wanted) {
     std::vector<std::string> parts;
     std::string cur;
-    for (char c : spec) {
+    for (char c : wanted) {
         if (c == '/') {
             parts.push_back(cur);
             cur.clear();
@@ -102,11 +102,11 @@ void Driver::stepUntil(const std::function<bool()>& done, float seconds, const s
     fail(what + " did not hold within " + engine::formatFloat(seconds) + " s");
 }
 
-engine::Object* Driver::findObject(const std::string& spec, bool activeOnly) {
-    if (spec == "camera") {
+engine::Object* Driver::findObject(const std::string& wanted, bool activeOnly) {
+    if (wanted == "camera") {
         if (auto* cam = mHost.world().findWithTag("MainCamera")) return cam;
     }
-    const auto parts = splitPath(spec);
+    const auto parts = splitPath(wanted);
     std::vector<engine::Object*> all;
     for (const auto& r : mHost.world().roots()) collect(*r, all);
     engine::Object* best = nullptr;

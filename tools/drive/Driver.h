@@ -57,7 +57,7 @@ public:
     void stepUntil(const std::function<bool()>& done, float seconds, const std::string& what);
     std::string evaluate(const std::string& value);
     /// Finds OBJECT: a name or the end of a path, "(Clone)" ignored, the topmost active match.
-    engine::Object* findObject(const std::string& spec, bool activeOnly = true);
+    engine::Object* findObject(const std::string& wanted, bool activeOnly = true);
     [[noreturn]] static void fail(const std::string& reason) { throw Failure{reason}; }
 
 private:

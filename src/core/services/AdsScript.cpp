@@ -2,14 +2,14 @@
 
 #include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
-#include "core/services/AdNetworks.h"
-#include "core/services/HostServices.h"
 #include "core/services/androidMethd.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Object.h"
 #include "engine/storage/Settings.h"
 #include "engine/tween/Tween.h"
+#include "host/AdNetworks.h"
+#include "host/HostServices.h"
 
 namespace zefCommon {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "core/services/HostServices.h"
 #include "core/services/androidMethd.h"
+#include "host/HostServices.h"
 
 namespace zefCommon {
 namespace {

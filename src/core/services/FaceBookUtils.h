@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "core/services/SocialNetwork.h"
 #include "engine/ui/Signal.h"
+#include "host/SocialNetwork.h"
 
 namespace zefCommon {
 

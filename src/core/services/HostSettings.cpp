@@ -1,9 +1,9 @@
 #include "core/services/HostSettings.h"
 
 #include "core/config/Global.h"
-#include "core/services/ConfigKeys.h"
 #include "core/services/androidMethd.h"
 #include "engine/storage/Config.h"
+#include "host/ConfigKeys.h"
 
 namespace zefCommon {
 

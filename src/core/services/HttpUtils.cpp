@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "core/services/HostServices.h"
-#include "core/services/LocalServer.h"
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Http.h"
+#include "host/HostServices.h"
+#include "host/LocalServer.h"
 
 std::string HttpUtils::address(const std::string& url, const std::map<std::string, std::string>& get) {
     std::string out = url;

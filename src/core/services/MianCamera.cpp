@@ -12,7 +12,6 @@
 #include "core/services/AdsScript.h"
 #include "core/services/AppExit.h"
 #include "core/services/AudioManager.h"
-#include "core/services/ConfigKeys.h"
 #include "core/services/FaceBookUtils.h"
 #include "core/services/HttpUtils.h"
 #include "core/services/exitGame.h"
@@ -28,6 +27,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "host/ConfigKeys.h"
 
 namespace zefCommon {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/services/FaceBookUtils.h"
-#include "core/services/HostActivity.h"
-#include "core/services/HostServices.h"
+#include "host/HostActivity.h"
+#include "host/HostServices.h"
 
 namespace zefCommon {
 namespace {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/services/AdNetworks.h"
 #include "core/services/AdsScript.h"
 #include "core/services/FaceBookUtils.h"
-#include "core/services/HostActivity.h"
-#include "core/services/HostServices.h"
-#include "core/services/SocialNetwork.h"
+#include "host/AdNetworks.h"
+#include "host/HostActivity.h"
+#include "host/HostServices.h"
+#include "host/SocialNetwork.h"
 
 namespace zefCommon::testing {
 

@@ -8,10 +8,7 @@
 
 #include "core/CoreTestBase.h"
 #include "core/services/AudioManager.h"
-#include "core/services/ConfigKeys.h"
-#include "core/services/HostServices.h"
 #include "core/services/HttpUtils.h"
-#include "core/services/LocalServer.h"
 #include "core/services/MianCamera.h"
 #include "core/services/exitGame.h"
 #include "engine/audio/AudioSource.h"
@@ -20,6 +17,9 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Config.h"
 #include "engine/storage/Http.h"
+#include "host/ConfigKeys.h"
+#include "host/HostServices.h"
+#include "host/LocalServer.h"
 
 namespace zefCommon::testing {
 
