@@ -3,6 +3,8 @@
 #include "app/fixture/EngineFixture.h"
 #include "battle/actors/enemies/EnemyTypes.h"
 #include "battle/actors/map/MapTypes.h"
+#include "battle/actors/soldier/PlantedCharge.h"
+#include "battle/actors/soldier/PlayerAtkBox.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "battle/actors/weapons/WeaponTypes.h"
 #include "core/services/AdsScript.h"
@@ -27,6 +29,8 @@ void registerAllTypes() {
     host::registerHostTypes();
     zefCommon::registerMapTypes();
     engine::registerType<zefCommon::playerContral>("playerContral");
+    engine::registerType<zefCommon::PlayerAtkBox>("PlayerAtkBox");
+    engine::registerType<zefCommon::PlantedCharge>("PlantedCharge");
     engine::registerType<zefCommon::BattleUi>("BattleUi");
     engine::registerType<zefCommon::RelifeDialog>("RelifeDialog");
     zefCommon::registerWeaponTypes();

@@ -137,6 +137,8 @@ public:
 
     // Timed tasks, planted mines and HUD forwards.
     bool addProgressTask(Role_TimerCounter_type iType);
+    /// The HUD's C-4 button: a time-bomb task whose end places the charge and spends one C-4.
+    bool addTimeBombByButton();
     float progressTaskPecten() const;
     void StopProgressTask();
     void ProgressTaskCallBack(std::any param);
@@ -231,6 +233,7 @@ public:
     bool mFireVoiceFlag = false;
     float mFireVoicePrint = 3.5f;
     bool mIsEquipTimeBomb = false;
+    bool mTimeBombByButton = false;  // the running time-bomb task came from the C-4 button
     bool mIsEquipMinesBomb = false;
     bool mIsDownLoading = false;
     bool mIsDestoryObj = false;
