@@ -11,6 +11,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "BattleCommands.h"
 #include "Driver.h"
 #include "MenuCommands.h"
 #include "app/Game.h"
@@ -176,6 +177,7 @@ int main(int argc, char** argv) {
             GameHost host(game);
             drive::Driver driver(host, std::cout);
             drive::addMenuCommands(driver);
+            drive::addBattleCommands(driver);
             if (auto failure = driver.run(parsed.commands)) {
                 std::cerr << (script.empty() ? "-" : script) << ": " << *failure << "\n";
                 code = 1;
