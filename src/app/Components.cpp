@@ -3,6 +3,7 @@
 #include "app/fixture/EngineFixture.h"
 #include "battle/actors/enemies/EnemyTypes.h"
 #include "battle/actors/map/MapTypes.h"
+#include "battle/actors/pickups/PickupTypes.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "battle/actors/weapons/WeaponTypes.h"
 #include "core/services/AdsScript.h"
@@ -29,6 +30,7 @@ void registerAllTypes() {
     engine::registerType<zefCommon::RelifeDialog>("RelifeDialog");
     zefCommon::registerWeaponTypes();
     zefCommon::registerEnemyTypes();
+    zefCommon::registerPickupTypes();
     engine::registerType<zefCommon::AdsAction>("AdsAction");
     host::registerHostTypes();
     zefCommon::registerServiceTypes();
