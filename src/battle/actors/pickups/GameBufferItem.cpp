@@ -96,8 +96,8 @@ void GameBufferItem::bufActived() {
         case bufferItemType_shield: {
             const float d = longBuffs() ? 25.f : 15.f;
             if (soldier) {
-                if (engine::Object* shield = engine::Resources::instantiate(world(), "Prefabs/Shield",
-                                                                             &soldier->object())) {
+                if (engine::Object* shield =
+                        engine::Resources::instantiate(world(), "Prefabs/Shield", &soldier->object())) {
                     shield->transform().setLocalPosition({0, 0, 0});
                     shield->transform().setLocalAngle(0);
                     if (auto* sk = shield->getComponentInChildren<engine::Skeleton>(true))
