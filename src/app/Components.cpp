@@ -3,6 +3,7 @@
 #include "app/fixture/EngineFixture.h"
 #include "battle/actors/enemies/EnemyTypes.h"
 #include "battle/actors/map/MapTypes.h"
+#include "battle/actors/pickups/PickupTypes.h"
 #include "battle/actors/soldier/PlantedCharge.h"
 #include "battle/actors/soldier/PlayerAtkBox.h"
 #include "battle/actors/soldier/playerContral.h"
@@ -35,6 +36,7 @@ void registerAllTypes() {
     engine::registerType<zefCommon::RelifeDialog>("RelifeDialog");
     zefCommon::registerWeaponTypes();
     zefCommon::registerEnemyTypes();
+    zefCommon::registerPickupTypes();
     zefCommon::registerServiceTypes();
     zefUI::registerUiTypes();
 }
