@@ -4,7 +4,9 @@
 #include "core/services/AdsScript.h"
 #include "core/services/ServiceTypes.h"
 #include "engine/EngineTypes.h"
+#include "frontend/FrontendTypes.h"
 #include "host/HostSheets.h"
+#include "loadout/LoadoutTypes.h"
 #include "net/views/NetTypes.h"
 #include "ui/UiTypes.h"
 
@@ -21,6 +23,8 @@ void registerAllTypes() {
     host::registerHostTypes();
     zefCommon::registerServiceTypes();
     zefUI::registerUiTypes();
+    zefUI::registerFrontendTypes();
+    zefUI::registerLoadoutTypes();
 }
 
 }  // namespace app
