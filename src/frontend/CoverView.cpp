@@ -127,11 +127,8 @@ void CoverView::keyMoreGame() {
 
 void CoverView::setSwitchPictures() {
     engine::Object* bg = parts::find(mSettingPanel.tryGet(), "bg");
-    const std::string root = "UITexture/" + Global::mResRoottPath;
-    parts::setSprite(parts::find(bg, "btnsound"),
-                     root + (Global::mSoundEnable ? "paused/paused_sfx" : "paused/paused_unsfx"));
-    parts::setSprite(parts::find(bg, "btnmusic"),
-                     root + (Global::mMusicEnable ? "paused/paused_muisc" : "paused/paused_unmusic"));
+    parts::setText(parts::find(bg, "btnsound/label"), Global::mSoundEnable ? "SOUND: ON" : "SOUND: OFF");
+    parts::setText(parts::find(bg, "btnmusic/label"), Global::mMusicEnable ? "MUSIC: ON" : "MUSIC: OFF");
 }
 
 void CoverView::keyShowSet() {

@@ -47,6 +47,16 @@ void reslide(engine::Object* o) {
     slideIn(*o, 500, 0);
 }
 
+/// The battle button: the amber main button while the mission can start, the slate one that takes no
+/// press while it cannot.
+void setBattleButton(engine::Object* battle, bool open) {
+    parts::setSprite(battle, open ? "UITexture/kit/btn_main" : "UITexture/kit/btn_second");
+    parts::setTouchable(battle, open);
+    if (engine::Object* label = parts::find(battle, "label"))
+        if (auto* t = label->getComponent<engine::Text>())
+            t->setColor(open ? engine::Color{0.06f, 0.08f, 0.1f, 1} : engine::Color{0.58f, 0.64f, 0.68f, 1});
+}
+
 }  // namespace
 
 void SelecteMission::describe(engine::Type<SelecteMission>& type) {
@@ -278,8 +288,7 @@ void SelecteMission::pageScrolled() {
     } else {
         // A wholly locked stage: nothing there can be started.
         engine::Object* battle = parts::find(mViewRoot.tryGet(), "mission_bg_2.png/btn_battle");
-        parts::setSprite(battle, "UITexture/mission/mission_button_unenable");
-        parts::setTouchable(battle, false);
+        setBattleButton(battle, false);
     }
     showArrows();
 }
@@ -321,8 +330,7 @@ void SelecteMission::updateMissionSelected() {
     const int ol = PlayerData::OpenedLevel();
     engine::Object* battle = parts::find(root, "mission_bg_2.png/btn_battle");
     const bool open = mCurSelectedStage * kMissions + mCurSelectedLevel <= ol;
-    parts::setSprite(battle, open ? "UITexture/mission/mission_button_1" : "UITexture/mission/mission_button_unenable");
-    parts::setTouchable(battle, open);
+    setBattleButton(battle, open);
 
     const int key = mCurSelectedStage * 10 + mCurSelectedLevel;
     const zefCommon::LevelData* level = Global::mLevelData.find(key);

@@ -94,7 +94,6 @@ void TeamView::start() {
 
     if (!canIntoGame) {
         engine::Object* ok = parts::find(mCanvas.tryGet(), "btnok");
-        parts::setSprite(ok, "UITexture/team/Team_btn_5_0");
         parts::setTouchable(ok, false);
         parts::show(ok, false);
     }
@@ -142,7 +141,8 @@ void TeamView::updateRoleAttribute() {
     const zefCommon::roleData* data = c->getRoleData();
     if (c->mLocked && data) {
         parts::show(buy, true);
-        parts::setSprite(buy, data->mbuyType != 0 ? "UITexture/team/Team_btn_7" : "UITexture/team/Team_btn_8");
+        parts::setSprite(parts::find(buy, "icon"),
+                         data->mbuyType != 0 ? "UITexture/kit/icon_gold" : "UITexture/kit/icon_cash");
         parts::setText(parts::find(buy, "Text"), std::to_string(data->Price()));
     } else {
         parts::show(buy, false);
@@ -205,7 +205,7 @@ void TeamView::updateEquipment() {
             const int id = c->mCurUsedWeapon[i];
             auto it = PlayerData::mListWeapon.find(id);
             if (id < 0 || it == PlayerData::mListWeapon.end()) {
-                parts::setSprite(icon, "UITexture/gun_" + std::to_string(i + 1));
+                parts::show(icon, false);  // an empty slot
                 continue;
             }
             const zefCommon::playerWeapon& g = it->second;
@@ -215,13 +215,10 @@ void TeamView::updateEquipment() {
             cellText(cell, "rate", number(g.getFireRate()));
             cellText(cell, "size", std::to_string(g.getMaxBulletNumInCharge()));
         } else if (guns) {
-            const char* pic = c->mCurUsedItem == 0   ? "UITexture/bom_1"
-                              : c->mCurUsedItem == 1 ? "UITexture/bom_2"
-                                                     : "UITexture/frame/item_bg_15";
-            parts::setSprite(icon, pic);
+            parts::setSprite(icon, c->mCurUsedItem == 2 ? "UITexture/kit/icon_mine" : "UITexture/kit/icon_grenade");
             cellText(cell, "textatk", c->mCurUsedItem == 0 ? "1100" : c->mCurUsedItem == 1 ? " -" : "1500");
         } else {
-            parts::setSprite(icon, "UITexture/clothes_" + std::to_string(i + 1));
+            parts::show(icon, false);  // armour pieces show on the equipment view
         }
     }
 }
