@@ -199,7 +199,13 @@ bool BulletLogic::enemyHit(engine::Collider& other) {
         return true;
     }
     if (tag == "npc") {
-        return false;  // HOSTAGE-PENDING
+        // The hostage is reached through its registered component and its damage method by name.
+        const engine::TypeInfo* kind = engine::findType("CivilianLogic");
+        engine::Component* hostage = kind ? o.getComponent(*kind) : nullptr;
+        if (!hostage) return false;
+        hostage->call("excuteDamage", mDamage);
+        addHitEft2(o.transform().position());
+        return true;
     }
     if ((tag == "door" && contactComponent<DoorLogic>(other) && !mIngroMap) || (tag == "map" && !mIngroMap) ||
         tag == "shield") {

@@ -1,5 +1,6 @@
 #include "battle/actors/weapons/WeaponTypes.h"
 
+#include "battle/actors/pickups/AttackObjects.h"
 #include "battle/actors/pickups/DropItem.h"
 #include "battle/actors/pickups/Turret.h"
 #include "battle/actors/weapons/BombLogic.h"
@@ -24,6 +25,12 @@ void registerWeaponTypes() {
     engine::registerType<BufferShoot>("BufferShoot");
     engine::registerType<DropItem>("DropItem");
     engine::registerType<Turret>("Turret");
+    engine::registerType<MonsterShootItem>("MonsterShootItem");
+    engine::registerType<BossShootItem>("BossShootItem");
+    engine::registerType<CustomMonsetrBullet>("CustomMonsetrBullet");
+    engine::registerType<monsterAtkBox>("monsterAtkBox");
+    engine::registerType<WormAtkItem>("WormAtkItem");
+    engine::registerType<BossJiGuang>("BossJiGuang");
     engine::registerType<DoorLogic>("DoorLogic");
     engine::registerType<explosivesLogic>("explosivesLogic");
 }

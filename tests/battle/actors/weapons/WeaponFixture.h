@@ -33,7 +33,14 @@ namespace zefCommon::testing {
 /// The shipped prefabs and rigs, copied once into a folder of this run, with a plain stand-in for each
 /// neighbouring effect that the build does not hold (the shots under test are never stood in for).
 inline const std::filesystem::path& battleAssets() {
-    static const std::filesystem::path root = [] {
+    struct Folder {
+        std::filesystem::path path;
+        ~Folder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Folder root{[] {
         namespace fs = std::filesystem;
         const fs::path shipped = engine::Resources::findDefaultRoot();
         const fs::path made = fs::temp_directory_path() / ("kestrova-weapons-" + std::to_string(::getpid()));
@@ -48,8 +55,8 @@ inline const std::filesystem::path& battleAssets() {
             if (!fs::exists(file)) std::ofstream(file) << "<object name=\"" << name << "\"/>\n";
         }
         return made;
-    }();
-    return root;
+    }()};
+    return root.path;
 }
 
 class WeaponFixture : public ::testing::Test {
@@ -64,6 +71,7 @@ protected:
         engine::RigLibrary::clear();
         engine::RigLibrary::setSource([](std::string_view path) { return engine::Resources::loadText(path); });
         Global::classInit();
+        PlayerData::classInit();
         PlayerData::mIsTeachGame0 = true;  // no tutorial shield on the soldier's health
         BulletPool::getInstance().clear();
         world.makeCurrent();
@@ -81,6 +89,7 @@ protected:
         engine::RigLibrary::clear();
         Global::mBlastHandler = nullptr;
         Global::classInit();
+        PlayerData::classInit();
     }
 
     void steps(int n) {
