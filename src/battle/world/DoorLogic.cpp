@@ -13,7 +13,8 @@ constexpr float kFireZ = -2.1f;
 }  // namespace
 
 void DoorLogic::MonsterInDoor::describe(engine::Type<MonsterInDoor>& type) {
-    type.field("monster", &MonsterInDoor::monster).field("mActiveMonsterState", &MonsterInDoor::mActiveMonsterState);
+    type.field("monster", &MonsterInDoor::monster)
+        .field("mActiveMonsterState", &MonsterInDoor::mActiveMonsterState);
 }
 
 void DoorLogic::describe(engine::Type<DoorLogic>& type) {

@@ -132,7 +132,7 @@ TEST_F(TurretTest, ATurretFiresASecondApartAndReloadsAfterItsMagazine) {
     ASSERT_GE(shotFrames.size(), 4u);
     EXPECT_NEAR(shotFrames[1] - shotFrames[0], 50, 1);
     EXPECT_NEAR(shotFrames[2] - shotFrames[1], 50, 1);
-    EXPECT_NEAR(shotFrames[3] - shotFrames[2], 150, 2);  // 2 s reload, then 1 s
+    EXPECT_NEAR(shotFrames[3] - shotFrames[2], 150, 2);                              // 2 s reload, then 1 s
     EXPECT_FLOAT_EQ(me->mCurHp, 1000 - 10 * static_cast<float>(shotFrames.size()));  // it aims at him
 }
 
