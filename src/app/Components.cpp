@@ -10,9 +10,9 @@
 #include "engine/EngineTypes.h"
 #include "host/HostSheets.h"
 #include "net/views/NetTypes.h"
-#include "ui/dialogs/RelifeDialog.h"
 #include "ui/hud/BattleUi.h"
 #include "ui/UiTypes.h"
+#include "ui/flow/FlowTypes.h"
 
 namespace app {
 
@@ -26,13 +26,13 @@ void registerAllTypes() {
     zefCommon::registerMapTypes();
     engine::registerType<zefCommon::playerContral>("playerContral");
     engine::registerType<zefCommon::BattleUi>("BattleUi");
-    engine::registerType<zefCommon::RelifeDialog>("RelifeDialog");
     zefCommon::registerWeaponTypes();
     zefCommon::registerEnemyTypes();
     engine::registerType<zefCommon::AdsAction>("AdsAction");
     host::registerHostTypes();
     zefCommon::registerServiceTypes();
     zefUI::registerUiTypes();
+    zefUI::registerFlowTypes();
 }
 
 }  // namespace app
