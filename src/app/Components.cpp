@@ -1,6 +1,10 @@
 #include "app/Components.h"
 
 #include "app/fixture/EngineFixture.h"
+#include "battle/actors/enemies/EnemyTypes.h"
+#include "battle/actors/map/MapTypes.h"
+#include "battle/actors/soldier/playerContral.h"
+#include "battle/actors/weapons/WeaponTypes.h"
 #include "core/services/AdsScript.h"
 #include "core/services/ServiceTypes.h"
 #include "engine/EngineTypes.h"
@@ -8,7 +12,9 @@
 #include "host/HostSheets.h"
 #include "loadout/LoadoutTypes.h"
 #include "net/views/NetTypes.h"
+#include "ui/hud/BattleUi.h"
 #include "ui/UiTypes.h"
+#include "ui/flow/FlowTypes.h"
 
 namespace app {
 
@@ -19,12 +25,18 @@ void registerAllTypes() {
     engine::registerEngineTypes();
     net::registerNetTypes();
     fixture::registerFixtureTypes();
+    zefCommon::registerMapTypes();
+    engine::registerType<zefCommon::playerContral>("playerContral");
+    engine::registerType<zefCommon::BattleUi>("BattleUi");
+    zefCommon::registerWeaponTypes();
+    zefCommon::registerEnemyTypes();
     engine::registerType<zefCommon::AdsAction>("AdsAction");
     host::registerHostTypes();
     zefCommon::registerServiceTypes();
     zefUI::registerUiTypes();
     zefUI::registerFrontendTypes();
     zefUI::registerLoadoutTypes();
+    zefUI::registerFlowTypes();
 }
 
 }  // namespace app

@@ -11,9 +11,11 @@
 #include <iostream>
 #include <sstream>
 
+#include "BattleCommands.h"
 #include "Driver.h"
 #include "MenuCommands.h"
 #include "app/Game.h"
+#include "battle/actors/map/LoadMapData.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -87,7 +89,8 @@ private:
 };
 
 int checkContent() {
-    const engine::ContentReport report = engine::Resources::checkContent();
+    engine::ContentReport report = engine::Resources::checkContent();
+    for (auto& p : zefCommon::checkWaypointFiles()) report.problems.push_back(std::move(p));
     for (const auto& p : report.problems) std::cout << p << "\n";
     std::cout << report.prefabs << " prefabs and " << report.scenes << " scenes checked, "
               << report.problems.size() << " problems\n";
@@ -176,6 +179,18 @@ int main(int argc, char** argv) {
             GameHost host(game);
             drive::Driver driver(host, std::cout);
             drive::addMenuCommands(driver);
+            // The battle's open (after the menus' own, which it replaces) also takes a full resource path.
+            // open PREFAB: a dialog or view by its resource path below Prefabs/ (or a full path).
+            driver.addCommand("open", [&game](drive::Driver& d, const drive::Command& cmd) {
+                if (cmd.words.size() < 2) drive::Driver::fail("open needs a prefab");
+                std::string path = cmd.words[1];
+                if (path.rfind("Prefabs/", 0) != 0) path = "Prefabs/" + path;
+                engine::Object* o = engine::Resources::instantiate(game.world(), path);
+                if (!o) drive::Driver::fail("cannot open " + path);
+                engine::Ref<engine::Object> opened(o);
+                d.stepUntil([&] { return opened && opened->activeInHierarchy(); }, 5, path + " on screen");
+            });
+            drive::addBattleCommands(driver);
             if (auto failure = driver.run(parsed.commands)) {
                 std::cerr << (script.empty() ? "-" : script) << ": " << *failure << "\n";
                 code = 1;

@@ -1,0 +1,118 @@
+#include "BattleCommands.h"
+
+#include "Driver.h"
+#include "battle/actors/map/MapScript.h"
+#include "battle/actors/soldier/playerContral.h"
+#include "core/config/GameLoder.h"
+#include "core/config/Global.h"
+#include "core/progress/PlayerData.h"
+#include "core/services/BulletPool.h"
+#include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Statics.h"
+#include "ui/flow/LoadingScene.h"
+
+namespace drive {
+namespace {
+
+using zefCommon::Global;
+using zefCommon::PlayerData;
+
+void addProperty(const char* name, std::int32_t (*get)(), void (*set)(std::int32_t)) {
+    if (engine::statics::find(name)) return;
+    engine::statics::add({name, [get] { return engine::Value(get()); },
+                          [set](const engine::Value& v) {
+                              auto i = v.to<int>();
+                              if (!i) return false;
+                              set(*i);
+                              return true;
+                          }});
+}
+
+template <class T>
+void addVariable(const char* name, T& target) {
+    if (!engine::statics::find(name)) engine::statics::variable(name, target);
+}
+
+void registerBattleStatics() {
+    addVariable("Global.mGameState", Global::mGameState);
+    addVariable("Global.mHpPecnet", Global::mHpPecnet);
+    addVariable("Global.mAutoAim", Global::mAutoAim);
+    addVariable("Global.m_usedBulletInGame", Global::m_usedBulletInGame);
+    addVariable("Global.mRelifeNum", Global::mRelifeNum);
+    addVariable("Global.mVideoRelifeNum", Global::mVideoRelifeNum);
+    addVariable("Global.mNextLevel", Global::mNextLevel);
+    addVariable("Global.mRetryGame", Global::mRetryGame);
+    addVariable("Global.mToupgrade", Global::mToupgrade);
+    addVariable("Global.mGamePassTime", Global::mGamePassTime);
+    addProperty("PlayerData.Diamond", &PlayerData::Diamond, &PlayerData::setDiamond);
+    addProperty("PlayerData.HpNum", &PlayerData::HpNum, &PlayerData::setHpNum);
+}
+
+constexpr int kTrainingKey = 100000;
+
+std::string mapPrefab(const std::string& key) { return "Prefabs/" + key; }
+
+// mission KEY [MAP]: the mission's loading screen, as the team view opens it; MAP (below "Prefabs/")
+// stands in for the mission's own map in this run.
+void loadMission(Driver& d, const Command& cmd, int key) {
+    // The tables are read-only to the game; the driver bends one record for this run only.
+    auto* level = const_cast<zefCommon::LevelData*>(Global::mLevelData.find(key));
+    if (!level) Driver::fail("no mission " + cmd.words[1]);
+    if (cmd.words.size() > 2) level->mPrefab = "Prefabs/" + cmd.words[2];
+    PlayerData::mCurFightLevel = key;
+    Global::mIsInTeachLevel = key == kTrainingKey;
+    if (!Global::mIsInTeachLevel) Global::m_curSelectedLodingLevelIdx = key % 10 + Global::max_mission_target * (key / 10);
+    engine::World& world = d.host().world();
+    world.loadScene("Loading");
+    d.stepUntil([&] { return world.sceneName() == "Loading" && world.find("UI_loading"); }, 10,
+                "the loading screen");
+}
+
+void mission(Driver& d, const Command& cmd) {
+    if (cmd.words.size() < 2) Driver::fail("mission needs a level key or a map prefab");
+    if (Global::mWeapons.empty() && !zefCommon::GameLoder::initData())
+        Driver::fail("the game data did not load");
+    if (auto key = engine::parseInt(cmd.words[1])) {
+        loadMission(d, cmd, *key);
+        return;
+    }
+    // A map prefab on its own: straight into the battle, as the loading screen would leave it.
+    engine::World& world = d.host().world();
+    zefUI::LoadingScene::resetBattleState();
+    Global::staticPlayers.clear();
+    Global::savedCivilian.clear();
+    Global::mFireRateOft = 0;
+    Global::mBulletReboundCount = 0;
+    Global::mCameraMinX = Global::mCameraMinY = -100;
+    Global::mCameraMaxX = Global::mCameraMaxY = 100;
+    Global::showBossWaring = false;
+    Global::m_requestInstil = true;
+    zefCommon::BulletPool::getInstance().clear();
+    PlayerData::mCurFightLevel = 0;
+    engine::Object* map = engine::Resources::instantiate(world, mapPrefab(cmd.words[1]));
+    if (!map) Driver::fail("no map " + mapPrefab(cmd.words[1]));
+    world.keepAcrossScenes(map);
+    Global::mMapObject = engine::Ref<engine::Object>(map);
+    if (auto* root = map->getComponent<zefCommon::MapScript>()) root->ReadMapFile();
+    map->setActive(false);  // the player's soldier switches it on when it wakes
+    world.loadScene("GameScene");
+    d.stepUntil([&] { return world.sceneName() == "GameScene" && Global::mCurControledRole; }, 10,
+                "the battle");
+    // The soldier starts on the map's start marker when it has one.
+    if (engine::Object* start = map->findChild("start"))
+        if (auto* soldier = Global::mCurControledRole.tryGet()) {
+            const engine::Vec3 p = start->transform().position();
+            soldier->transform().setPosition({p.x, p.y, -1});
+        }
+    d.steps(1);
+}
+
+}  // namespace
+
+void addBattleCommands(Driver& driver) {
+    registerBattleStatics();
+    driver.addCommand("mission", mission);
+}
+
+}  // namespace drive
