@@ -8,7 +8,9 @@
 namespace zefUI {
 
 void LogoView::describe(engine::Type<LogoView>& type) {
-    type.field("imgLogo", &LogoView::imgLogo).field("imgLogo2", &LogoView::imgLogo2).method("changeView", &LogoView::changeView);
+    type.field("imgLogo", &LogoView::imgLogo)
+        .field("imgLogo2", &LogoView::imgLogo2)
+        .method("changeView", &LogoView::changeView);
 }
 
 void LogoView::start() {

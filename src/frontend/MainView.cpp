@@ -44,7 +44,9 @@ void MainView::describe(engine::Type<MainView>& type) {
 
 void MainView::start() {
     zefCommon::AdsScript::showHuTui();
-    if (engine::Image* bg = parts::find(mCanvas.tryGet(), "Image") ? parts::find(mCanvas.tryGet(), "Image")->getComponent<engine::Image>() : nullptr) {
+    if (engine::Image* bg = parts::find(mCanvas.tryGet(), "Image")
+                                ? parts::find(mCanvas.tryGet(), "Image")->getComponent<engine::Image>()
+                                : nullptr) {
         bg->setColor({1, 1, 1, 0.33f});
         engine::Tween::fade(*bg, 1, 0.5f);
     }
@@ -101,7 +103,8 @@ void MainView::buttonsArrived() {
         else if (!PlayerData::m_isteachMuliti && ol >= 4)
             target = parts::find(mCanvas.tryGet(), "MutiPlayer");
         if (target && engine::Resources::exists("Prefabs/teachArrow", {".xml"})) {
-            if (engine::Object* arrow = engine::Resources::instantiate(world(), "Prefabs/teachArrow", mCanvas.tryGet())) {
+            if (engine::Object* arrow =
+                    engine::Resources::instantiate(world(), "Prefabs/teachArrow", mCanvas.tryGet())) {
                 arrow->transform().setLocalPosition({0, 0, 0});
                 engine::Tween::move(*arrow, target->transform().position(), 0.5f);
                 parts::show(parts::find(arrow, "tipng"), false);

@@ -154,7 +154,8 @@ void SelecteMission::start() {
             }
             const int stars = d > ol ? 0 : starCount(j * 10 + k);
             for (int i = 0; i < 3; ++i) parts::show(parts::find(m, "star_" + std::to_string(i)), i < stars);
-            if (engine::Button* b = parts::button(m)) b->onClick.add(*this, [this, k] { keySelectedMission(k); });
+            if (engine::Button* b = parts::button(m))
+                b->onClick.add(*this, [this, k] { keySelectedMission(k); });
         }
     }
 
@@ -188,8 +189,9 @@ void SelecteMission::start() {
         selectFromCounter = false;
     } else if (ol > 1 || engine::Settings::current().hasKey("jhk")) {
         if (!PlayerData::m_isteachMuliti && ol > 3) {
-            if (MessageDialog* box = MessageDialog::open(world(), "UITexture/frame/message_bg_1",
-                                                         "\nThe multiplayer mode has been opened, go and fight!"))
+            if (MessageDialog* box =
+                    MessageDialog::open(world(), "UITexture/frame/message_bg_1",
+                                        "\nThe multiplayer mode has been opened, go and fight!"))
                 box->mCallback.add(*this, [this] {
                     Global::mshowSaleShop = false;
                     Global::m_showcitypackage = false;
@@ -334,9 +336,9 @@ void SelecteMission::updateMissionSelected() {
 
     const int key = mCurSelectedStage * 10 + mCurSelectedLevel;
     const zefCommon::LevelData* level = Global::mLevelData.find(key);
-    parts::setSprite(parts::find(root, "mission_bg_2.png/missionIcon"),
-                     "UITexture/mission/mission_" + std::to_string(key < 10 ? 0 : key / 10) +
-                         std::to_string(key % 10));
+    parts::setSprite(
+        parts::find(root, "mission_bg_2.png/missionIcon"),
+        "UITexture/mission/mission_" + std::to_string(key < 10 ? 0 : key / 10) + std::to_string(key % 10));
     if (!level) return;
     parts::setText(parts::find(root, "mission_bg_2.png/mission_name_1.png/LevelBattleValue"),
                    std::to_string(level->mBattleValue));
@@ -350,8 +352,9 @@ void SelecteMission::updateMissionSelected() {
     for (int i = 0; i < 3; ++i) {
         engine::Object* row = parts::find(root, "star_" + std::to_string(i));
         reslide(row);
-        const zefCommon::levelStarTast* task =
-            i < static_cast<int>(level->mTaskIds.size()) ? Global::mStarTasks.find(level->mTaskIds[i]) : nullptr;
+        const zefCommon::levelStarTast* task = i < static_cast<int>(level->mTaskIds.size())
+                                                   ? Global::mStarTasks.find(level->mTaskIds[i])
+                                                   : nullptr;
         parts::setText(parts::find(row, "Text"), task ? task->mDescrib : std::string());
     }
     parts::setText(parts::find(root, "mission_bg_2.png/mission_name_3.png/reward"),
@@ -382,7 +385,8 @@ void SelecteMission::keyPlay() {
 }
 
 void SelecteMission::keyExit() {
-    if (PlayerData::m_isteachMuliti || PlayerData::OpenedLevel() <= 2) zefCommon::AdsScript::RequestInterstitial(false);
+    if (PlayerData::m_isteachMuliti || PlayerData::OpenedLevel() <= 2)
+        zefCommon::AdsScript::RequestInterstitial(false);
     leave(zefCommon::ui_view_main, zefCommon::ui_view_none, true);
 }
 

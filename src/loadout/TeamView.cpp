@@ -182,9 +182,10 @@ void TeamView::updateEquipment() {
         engine::Object* tab = parts::find(tabs, name);
         parts::setSprite(tab, on ? "UITexture/kit/tab_on" : "UITexture/kit/tab_off");
         parts::show(parts::find(tab, "line"), !on);
-        if (engine::Text* t = parts::find(tab, "Text") ? parts::find(tab, "Text")->getComponent<engine::Text>()
-                                                       : nullptr)
-            t->setColor(on ? engine::Color{0.06f, 0.08f, 0.1f, 1} : engine::Color{0.58f, 0.64f, 0.68f, 0.35f});
+        if (engine::Text* t =
+                parts::find(tab, "Text") ? parts::find(tab, "Text")->getComponent<engine::Text>() : nullptr)
+            t->setColor(on ? engine::Color{0.06f, 0.08f, 0.1f, 1}
+                           : engine::Color{0.58f, 0.64f, 0.68f, 0.35f});
     }
     engine::Object* cells = mScrollContent.tryGet();
     auto cellText = [&](engine::Object* cell, const char* name, const std::string& v) {
@@ -215,7 +216,8 @@ void TeamView::updateEquipment() {
             cellText(cell, "rate", number(g.getFireRate()));
             cellText(cell, "size", std::to_string(g.getMaxBulletNumInCharge()));
         } else if (guns) {
-            parts::setSprite(icon, c->mCurUsedItem == 2 ? "UITexture/kit/icon_mine" : "UITexture/kit/icon_grenade");
+            parts::setSprite(icon,
+                             c->mCurUsedItem == 2 ? "UITexture/kit/icon_mine" : "UITexture/kit/icon_grenade");
             cellText(cell, "textatk", c->mCurUsedItem == 0 ? "1100" : c->mCurUsedItem == 1 ? " -" : "1500");
         } else {
             parts::show(icon, false);  // armour pieces show on the equipment view
@@ -313,9 +315,9 @@ void TeamView::keyPlay(bool cheackpower) {
         toGameScene();
     }
     if (played)
-        zefCommon::androidMethd::onEvent("clickPlayInTeam",
-                                         "Role," + (played->getRoleData() ? played->getRoleData()->mName : "") +
-                                             ";usedItem," + std::to_string(played->mCurUsedItem));
+        zefCommon::androidMethd::onEvent(
+            "clickPlayInTeam", "Role," + (played->getRoleData() ? played->getRoleData()->mName : "") +
+                                   ";usedItem," + std::to_string(played->mCurUsedItem));
 }
 
 void TeamView::toGameScene() { world().loadScene("Loading"); }
@@ -389,9 +391,12 @@ void TeamView::actionExit() {
     if (mLeaving) return;
     mLeaving = true;
     if (engine::Object* input = world().find("EventSystem")) input->setActive(false);
-    for (const char* name : {"btnok", "btnbuy", "phyicon"}) parts::show(parts::find(mCanvas.tryGet(), name), false);
-    if (engine::Object* t = mTitle.tryGet()) engine::Tween::localMoveY(*t, t->transform().localPosition().y + 300, kSlideTime);
-    if (engine::Object* l = mLeftView.tryGet()) engine::Tween::localMoveX(*l, l->transform().localPosition().x - 500, kSlideTime);
+    for (const char* name : {"btnok", "btnbuy", "phyicon"})
+        parts::show(parts::find(mCanvas.tryGet(), name), false);
+    if (engine::Object* t = mTitle.tryGet())
+        engine::Tween::localMoveY(*t, t->transform().localPosition().y + 300, kSlideTime);
+    if (engine::Object* l = mLeftView.tryGet())
+        engine::Tween::localMoveX(*l, l->transform().localPosition().x - 500, kSlideTime);
     if (mAttrBg.tryGet())
         slideBy(mAttrBg.tryGet(), 660, 0, true);
     else

@@ -149,7 +149,8 @@ TEST_F(MissionSelectTest, AMarkShowsTheStarsEarnedFromTheLeftAndALockedMarkShows
     EXPECT_TRUE(parts::shown(passed->findChild("star_0")));
     EXPECT_TRUE(parts::shown(passed->findChild("star_1")));
     EXPECT_FALSE(parts::shown(passed->findChild("star_2")));
-    for (const char* star : {"star_0", "star_1", "star_2"}) EXPECT_FALSE(parts::shown(mark(0, 2)->findChild(star)));
+    for (const char* star : {"star_0", "star_1", "star_2"})
+        EXPECT_FALSE(parts::shown(mark(0, 2)->findChild(star)));
 }
 
 TEST_F(MissionSelectTest, PlayStartsTheSelectedMissionThroughTheTeamViewAndALockedMarkCannotBeChosen) {
@@ -164,7 +165,8 @@ TEST_F(MissionSelectTest, PlayStartsTheSelectedMissionThroughTheTeamViewAndALock
     EXPECT_EQ(parts::text(part("mission_bg_2.png/smalllevelId")), "2");
     const auto* level = Global::mLevelData.find(1);
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(parts::text(part("mission_bg_2.png/mission_name_3.png/reward")), "X " + std::to_string(level->Gold()));
+    EXPECT_EQ(parts::text(part("mission_bg_2.png/mission_name_3.png/reward")),
+              "X " + std::to_string(level->Gold()));
 
     tap("mission_bg_2.png/btn_battle");
     screen->keyEquipment();  // a second leaving handler during the fade switches nothing more
