@@ -8,6 +8,7 @@
 #include "frontend/CoverView.h"
 #include "frontend/MainView.h"
 #include "frontend/SelecteMission.h"
+#include "frontend/StartCinema.h"
 #include "ui/framework/ViewParts.h"
 
 namespace zefUI::testing {
@@ -88,6 +89,19 @@ TEST_F(MenuRoadTest, ANewPlayerOnTheMainPageIsSentToTheTrainingLesson) {
     run(0.6f);
     EXPECT_EQ(loadedScene, "Loading");
     EXPECT_EQ(PlayerData::mCurFightLevel, 100000);
+}
+
+TEST_F(MenuRoadTest, SkippingTheOpeningCinematicStartsTheFirstMissionAndMarksItSeen) {
+    engine::Object* cinema = world.create("UI_StartCinema");
+    PlayerData::mCurFightLevel = 12;
+    auto* script = cinema->addComponent<StartCinema>();
+    frame();
+    script->keySkip();
+    script->animaCompelte();  // the animation ending as well starts nothing more
+    frame();
+    EXPECT_EQ(loadedScene, "LoadingScene");
+    EXPECT_EQ(PlayerData::mCurFightLevel, 0);
+    EXPECT_EQ(engine::Settings::current().getString("teachCinema"), "1");
 }
 
 /// Mission select opened on a given opened-level counter.
