@@ -11,10 +11,12 @@
 #include "core/services/AdsScript.h"
 #include "core/services/ServiceTypes.h"
 #include "engine/EngineTypes.h"
+#include "frontend/FrontendTypes.h"
 #include "host/HostSheets.h"
+#include "loadout/LoadoutTypes.h"
 #include "net/views/NetTypes.h"
 #include "ui/UiTypes.h"
-#include "ui/dialogs/RelifeDialog.h"
+#include "ui/flow/FlowTypes.h"
 #include "ui/hud/BattleUi.h"
 
 namespace app {
@@ -33,12 +35,14 @@ void registerAllTypes() {
     engine::registerType<zefCommon::PlayerAtkBox>("PlayerAtkBox");
     engine::registerType<zefCommon::PlantedCharge>("PlantedCharge");
     engine::registerType<zefCommon::BattleUi>("BattleUi");
-    engine::registerType<zefCommon::RelifeDialog>("RelifeDialog");
     zefCommon::registerWeaponTypes();
     zefCommon::registerEnemyTypes();
     zefCommon::registerPickupTypes();
     zefCommon::registerServiceTypes();
     zefUI::registerUiTypes();
+    zefUI::registerFrontendTypes();
+    zefUI::registerLoadoutTypes();
+    zefUI::registerFlowTypes();
 }
 
 }  // namespace app

@@ -179,6 +179,17 @@ int main(int argc, char** argv) {
             GameHost host(game);
             drive::Driver driver(host, std::cout);
             drive::addMenuCommands(driver);
+            // The battle's open (after the menus' own, which it replaces) also takes a full resource path.
+            // open PREFAB: a dialog or view by its resource path below Prefabs/ (or a full path).
+            driver.addCommand("open", [&game](drive::Driver& d, const drive::Command& cmd) {
+                if (cmd.words.size() < 2) drive::Driver::fail("open needs a prefab");
+                std::string path = cmd.words[1];
+                if (path.rfind("Prefabs/", 0) != 0) path = "Prefabs/" + path;
+                engine::Object* o = engine::Resources::instantiate(game.world(), path);
+                if (!o) drive::Driver::fail("cannot open " + path);
+                engine::Ref<engine::Object> opened(o);
+                d.stepUntil([&] { return opened && opened->activeInHierarchy(); }, 5, path + " on screen");
+            });
             drive::addBattleCommands(driver);
             if (auto failure = driver.run(parsed.commands)) {
                 std::cerr << (script.empty() ? "-" : script) << ": " << *failure << "\n";

@@ -57,6 +57,12 @@ void BattleUi::describe(engine::Type<BattleUi>& type) {
         .field("mTimeBombBar", &BattleUi::mTimeBombBar)
         .field("mTimeBombFill", &BattleUi::mTimeBombFill)
         .field("mScreenPanel", &BattleUi::mScreenPanel)
+        .field("mMissionEndEft", &BattleUi::mMissionEndEft)
+        .field("mMissionEndEftCh", &BattleUi::mMissionEndEftCh)
+        .method("showMissionSuccess", &BattleUi::showMissionSuccess)
+        .method("showMissionFaild", &BattleUi::showMissionFaild)
+        .method("toSettlement", &BattleUi::toSettlement)
+        .method("keyPause", &BattleUi::keyPause)
         .method("showRelifeDialog", &BattleUi::showRelifeDialog)
         .method("showHurtEft", &BattleUi::showHurtEft)
         .method("showBulletEft", &BattleUi::showBulletEft)
@@ -92,6 +98,10 @@ void BattleUi::start() {
     updateGold();
     updateBombMineNum();
     updateBomb1Num();
+    updateHpNum();
+}
+
+void BattleUi::updateHpNum() {
     if (auto* t = mHpNumText.tryGet()) t->setText(fmt::format("{}", PlayerData::HpNum()));
 }
 
@@ -118,6 +128,7 @@ void BattleUi::showHurtEft() {
 }
 
 void BattleUi::showRelifeDialog() {
+    if (endingBegun()) return;
     Global::mGameState = Game_State_HeroDie;
     engine::Resources::instantiate(world(), "Prefabs/" + Global::mResRoottPath + "UI_relifeDialog");
 }

@@ -53,6 +53,21 @@ public:
     void updateGold();
     void updateBomb1Num();
     void updateBomb2Num() {}
+    /// The HUD shows no gold (Diamond) counter; kept for the revive dialog's refresh.
+    void updateCrystal() {}
+    void updateHpNum();
+    /// The fire stick's look does not change with the aim mode on this HUD.
+    void reflshShoot() {}
+
+    // The ending of the battle (BattleUiResult.cpp).
+    void showMissionSuccess();
+    void showMissionFaild();
+    void MissionSpineComplete();
+    void toSettlement();
+    /// The pause button: opens the pause menu.
+    void keyPause();
+    /// A won or lost ending has begun; it stands, and nothing else changes the game state.
+    static bool endingBegun();
 
     // What the HUD's controls call.
     void BtnChangeGunLeft();
@@ -93,6 +108,8 @@ public:
     engine::Ref<engine::Object> mTimeBombBar;
     engine::Ref<engine::Image> mTimeBombFill;
     engine::Ref<engine::Object> mScreenPanel;
+    engine::Ref<engine::SkeletonGraphic> mMissionEndEft;
+    engine::Ref<engine::SkeletonGraphic> mMissionEndEftCh;
 
 protected:
     void start() override;

@@ -1,0 +1,70 @@
+#pragma once
+// The cover, first view at every start: the game's name over its cover picture, the privacy consent,
+// and a tap anywhere that starts the game (the first time into the training lesson, later into the
+// main page). It also carries the product's links and a sound and music panel.
+
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "ui/framework/BaseUI.h"
+
+namespace engine {
+class Object;
+}
+
+namespace zefUI {
+
+class CoverView : public BaseUI {
+public:
+    static void describe(engine::Type<CoverView>& type);
+
+    /// Taps in the first second after the cover shows are ignored.
+    static constexpr float kFirstTapAfter = 1;
+    static constexpr int kTrainingLevel = 100000;
+
+    void touchStart();
+    void keyStart() { touchStart(); }
+    void keyAgree();
+    void keyPrivacy();
+    void keyTerms() { keyPrivacy(); }
+    void keyFaceBook();
+    void keyfb();
+    void keytweeter();
+    void keyMoreGame();
+    void keyShowSet();
+    void keyDisSet();
+    void keyMusic();
+    void keySound();
+    void keyCode();
+    void keyDisCodePanel();
+    void DataBackUp();
+    void saveData();
+    void LoadData();
+
+    bool agreed() const { return m_isagree; }
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    void setSwitchPictures();
+
+    engine::Ref<engine::Object> mCanves;
+    engine::Ref<engine::Object> mSettingPanel;
+    engine::Ref<engine::Object> mCodePanel;
+    engine::Ref<engine::Object> m_LoadingPanel;
+    engine::Ref<engine::Object> m_buttom;
+    engine::Ref<engine::Object> m_gou;
+    engine::Ref<engine::Object> m_tap;
+    // The product's pages: configuration values of the layout.
+    std::string mSocialPage;
+    std::string mBlogPage;
+    std::string mDeveloperPage;
+    std::string mPrivacyPage;
+    float mtime = 0;
+    bool m_isagree = true;
+    bool mStarted = false;
+};
+
+}  // namespace zefUI

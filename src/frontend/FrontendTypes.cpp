@@ -1,0 +1,20 @@
+#include "frontend/FrontendTypes.h"
+
+#include "engine/scene/Type.h"
+#include "frontend/CoverView.h"
+#include "frontend/LogoView.h"
+#include "frontend/MainView.h"
+#include "frontend/SelecteMission.h"
+#include "frontend/StartCinema.h"
+
+namespace zefUI {
+
+void registerFrontendTypes() {
+    engine::registerType<LogoView>("LogoView");
+    engine::registerType<StartCinema>("StartCinema");
+    engine::registerType<CoverView>("CoverView");
+    engine::registerType<MainView>("MainView");
+    engine::registerType<SelecteMission>("SelecteMission");
+}
+
+}  // namespace zefUI

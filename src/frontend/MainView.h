@@ -1,0 +1,56 @@
+#pragma once
+// The main page: the three game modes as large buttons. Single player leads to mission select,
+// multiplayer to the launcher once four missions are open, the endless mode is announced. A new player
+// is first sent to the training lesson.
+
+#include "engine/base/Ref.h"
+#include "ui/framework/BaseUI.h"
+#include "ui/framework/UiView.h"
+
+namespace engine {
+class Object;
+}
+
+namespace zefUI {
+
+class MainView : public BaseUI {
+public:
+    static void describe(engine::Type<MainView>& type);
+
+    static constexpr int kMultiplayerOpensAbove = 3;  // opened-level counter
+    /// An interstitial is still due in this run of the app.
+    static inline bool showinster = true;
+
+    void keyMission();
+    void keyMuti();
+    void keyEndless();
+    void StartTeachGame();
+    void DisMsgPanel();
+
+    bool introDone() const { return m_cationIn; }
+    bool isLeaving() const { return mExit; }
+
+protected:
+    void start() override;
+
+private:
+    void buttonsIn();
+    void buttonsArrived();
+    void setModesTouchable(bool on);
+    void showMessage(const std::string& text);
+    void actionExit();
+
+    engine::Ref<engine::Object> mCanvas;
+    engine::Ref<engine::Object> mTitle;
+    engine::Ref<engine::Object> m_ball;
+    engine::Ref<engine::Object> m_ballspine;
+    engine::Ref<engine::Object> mTeachPanel;
+    engine::Ref<engine::Object> mMsgPanel;
+    engine::Ref<engine::Object> mMsgText;
+    engine::Ref<engine::Object> ADsTimeText;
+    engine::Ref<engine::Object> m_teachobj;
+    bool mExit = false;
+    bool m_cationIn = false;
+};
+
+}  // namespace zefUI

@@ -1,0 +1,461 @@
+#include "frontend/SelecteMission.h"
+
+#include <string>
+
+#include "core/config/Global.h"
+#include "core/progress/PlayerData.h"
+#include "core/progress/PlayerRole.h"
+#include "core/services/AdsScript.h"
+#include "core/services/androidMethd.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Settings.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/dialogs/MessageDialog.h"
+#include "ui/framework/Screens.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/ViewParts.h"
+#include "ui/widgets/GuidView.h"
+#include "ui/widgets/PageView.h"
+
+namespace zefUI {
+namespace {
+
+using zefCommon::Global;
+using zefCommon::PlayerData;
+
+constexpr float kSlideTime = 0.5f;
+constexpr float kFadeTime = 0.5f;
+
+std::string markName(int mission) { return "mission_mark_" + std::to_string(mission + 1); }
+
+/// Puts the part `dx, dy` away and moves it back to where the layout has it.
+engine::Tween slideIn(engine::Object& o, float dx, float dy) {
+    const engine::Vec3 home = o.transform().localPosition();
+    o.transform().setLocalPosition({home.x + dx, home.y + dy, home.z});
+    return engine::Tween::localMove(o, home, kSlideTime);
+}
+
+/// Finishes a part's running slide, then slides it in again from the right.
+void reslide(engine::Object* o) {
+    if (!o) return;
+    engine::Tween::completeAll(*o);
+    slideIn(*o, 500, 0);
+}
+
+/// The battle button: the amber main button while the mission can start, the slate one that takes no
+/// press while it cannot.
+void setBattleButton(engine::Object* battle, bool open) {
+    parts::setSprite(battle, open ? "UITexture/kit/btn_main" : "UITexture/kit/btn_second");
+    parts::setTouchable(battle, open);
+    if (engine::Object* label = parts::find(battle, "label"))
+        if (auto* t = label->getComponent<engine::Text>())
+            t->setColor(open ? engine::Color{0.06f, 0.08f, 0.1f, 1} : engine::Color{0.58f, 0.64f, 0.68f, 1});
+}
+
+}  // namespace
+
+void SelecteMission::describe(engine::Type<SelecteMission>& type) {
+    type.base<BaseUI>()
+        .field("mCanvas", &SelecteMission::mCanvas)
+        .field("mViewRoot", &SelecteMission::mViewRoot)
+        .method("keySelectedMission", &SelecteMission::keySelectedMission)
+        .method("keyNextMission", &SelecteMission::keyNextMission)
+        .method("keyLastMission", &SelecteMission::keyLastMission)
+        .method("keyL", &SelecteMission::keyL)
+        .method("keyR", &SelecteMission::keyR)
+        .method("keySelectedMissionMode", &SelecteMission::keySelectedMissionMode)
+        .method("keyPlay", &SelecteMission::keyPlay)
+        .method("keyExit", &SelecteMission::keyExit)
+        .method("keyEquipment", &SelecteMission::keyEquipment)
+        .method("keyToUpGradeView", &SelecteMission::keyToUpGradeView)
+        .method("keyArsenal", &SelecteMission::keyArsenal)
+        .method("keyAchivement", &SelecteMission::keyAchivement)
+        .method("keyToShopView", &SelecteMission::keyToShopView)
+        .method("keyShopDialog", &SelecteMission::keyShopDialog);
+}
+
+int SelecteMission::starCount(int levelKey) {
+    auto it = PlayerData::mStarNum.find(levelKey);
+    if (it == PlayerData::mStarNum.end()) return 0;
+    int n = 0;
+    for (int s : it->second) n += s == 1 ? 1 : 0;
+    return n;
+}
+
+engine::Object* SelecteMission::page(int stage) const {
+    return parts::find(mPageView.tryGet(), "mission_task_" + std::to_string(stage + 1));
+}
+
+engine::Object* SelecteMission::mark(int stage, int mission) const {
+    return parts::find(page(stage), markName(mission));
+}
+
+void SelecteMission::lockMark(engine::Object* m, int mission) {
+    parts::setTouchable(m, false);
+    parts::setSprite(m, mission == kMissions - 1 ? "UITexture/mission/city_quset_boss_1"
+                                                 : "UITexture/mission/mission_mark_3");
+}
+
+void SelecteMission::start() {
+    if (PlayerData::OpenedLevel() > kLastMission) PlayerData::setOpenedLevel(kLastMission);
+    const int ol = PlayerData::OpenedLevel();
+    engine::Object* root = mViewRoot.tryGet();
+
+    if (Global::m_requestInstil) {
+        Global::m_requestInstil = false;
+        zefCommon::AdsScript::RequestInterstitial(false);
+    }
+
+    mPageView = engine::Ref<engine::Object>(parts::find(root, "PageView"));
+    mPageViewScript = mPageView.tryGet() ? mPageView->getComponent<PageView>() : nullptr;
+    if (mPageViewScript) {
+        mPageViewScript->ScrollCompleteCallBack.add(*this, [this] { pageScrolled(); });
+        mPageViewScript->StartTouchCallBack.add(*this, [this](engine::Vec2) { pageStartTouched(); });
+        mPageViewScript->dragCalcel.add(*this, [this] { pageCancelTouch(); });
+    }
+
+    for (int j = 0; j < kStages; ++j) {
+        for (int k = 0; k < kMissions; ++k) {
+            engine::Object* m = mark(j, k);
+            if (!m) continue;
+            const int d = j * kMissions + k;
+            engine::Object* selected = parts::find(m, "selected");
+            switch (markState(d, ol)) {
+                case MarkState::current:
+                    mSelectedFlag = engine::Ref<engine::Object>(selected);
+                    break;
+                case MarkState::locked:
+                    parts::show(selected, false);
+                    lockMark(m, k);
+                    break;
+                case MarkState::passed:
+                    parts::show(selected, false);
+                    parts::setSprite(m, k == kMissions - 1 ? "UITexture/mission/city_quset_boss_2"
+                                                           : "UITexture/mission/mission_mark_1_1");
+                    break;
+            }
+            if (d == ol - 1 && Global::m_showpassEftInMissionSelected) {
+                Global::m_showpassEftInMissionSelected = false;
+                // The newly opened mission on the same page: the map shakes as the route opens.
+                if (ol % kMissions != 0 && mPageView.tryGet()) {
+                    for (float at : {0.6f, 1.1f})
+                        engine::Tween::delay(at).linkTo(*this).onComplete([this] {
+                            if (mTeachPanel.tryGet() || !mPageView.tryGet()) return;
+                            engine::Tween::shakePosition(*mPageView, 0.1f, 10, 10);
+                            if (engine::Object* cam = mainCamera(world()))
+                                cam->sendMessage("playeSound", engine::Value(std::string("M16")));
+                        });
+                }
+            }
+            const int stars = d > ol ? 0 : starCount(j * 10 + k);
+            for (int i = 0; i < 3; ++i) parts::show(parts::find(m, "star_" + std::to_string(i)), i < stars);
+            if (engine::Button* b = parts::button(m))
+                b->onClick.add(*this, [this, k] { keySelectedMission(k); });
+        }
+    }
+
+    parts::show(parts::find(root, "btn_equip/Image"), Global::m_eventEquip);
+    parts::show(parts::find(root, "btn_achivement/Image"), Global::hasAchivement);
+
+    if (engine::Object* bar = parts::find(root, "mission_bg_1.png")) slideIn(*bar, 0, 100);
+    if (engine::Button* b = parts::button(parts::find(root, "mission_bg_1.png/mission_button_3.png")))
+        b->onClick.add(*this, [this] { keyExit(); });
+    if (engine::Object* panel = parts::find(root, "mission_bg_2.png")) slideIn(*panel, 500, 0);
+    if (engine::Button* b = parts::button(parts::find(root, "mission_bg_2.png/btn_battle")))
+        b->onClick.add(*this, [this] { keyPlay(); });
+    if (engine::Button* b = parts::button(parts::find(root, "mission_bg_2.png/mission_upgrade")))
+        b->onClick.add(*this, [this] { keyToUpGradeView(); });
+    for (auto [name, next] : {std::pair{"btn_left", false}, std::pair{"btn_right", true}}) {
+        engine::Object* arrow = parts::find(root, name);
+        if (!arrow) continue;
+        slideIn(*arrow, 500, 0);
+        if (engine::Button* b = parts::button(arrow))
+            b->onClick.add(*this, [this, next] { next ? keyNextMission() : keyLastMission(); });
+    }
+
+    if (mPageViewScript) {
+        mPageViewScript->setCurrentPage(ol / kMissions);
+        mCurrentPage = engine::Ref<engine::Object>(mPageViewScript->getCurrentPage());
+    }
+
+    // Prompts of this page. The selection follows the counter unless a prompt leads elsewhere.
+    bool selectFromCounter = false;
+    if (!PlayerData::mIsTeachEquip || !PlayerData::mIsTeachAddeuip) {
+        selectFromCounter = false;
+    } else if (ol > 1 || engine::Settings::current().hasKey("jhk")) {
+        if (!PlayerData::m_isteachMuliti && ol > 3) {
+            if (MessageDialog* box =
+                    MessageDialog::open(world(), "UITexture/frame/message_bg_1",
+                                        "\nThe multiplayer mode has been opened, go and fight!"))
+                box->mCallback.add(*this, [this] {
+                    Global::mshowSaleShop = false;
+                    Global::m_showcitypackage = false;
+                    keyExit();
+                });
+        } else {
+            selectFromCounter = true;
+        }
+    }
+    if (selectFromCounter) {
+        mCurSelectedLevel = ol % kMissions;
+        mCurSelectedStage = ol / kMissions;
+    }
+    if (mPageViewScript) {
+        mPageViewScript->setCurrentPage(mCurSelectedStage);
+        mCurrentPage = engine::Ref<engine::Object>(mPageViewScript->getCurrentPage());
+    }
+
+    updateMissionChooseState();
+    updateCash();
+    updateGold();
+    updateMissionSelected();
+    showArrows();
+    if (Global::mAdsNum < 1) parts::show(parts::find(mCanvas.tryGet(), "btnjfq"), false);
+    zefCommon::androidMethd::onEvent("mission_show", "param,1");
+}
+
+void SelecteMission::showArrows() {
+    parts::show(parts::find(mCanvas.tryGet(), "r"), mCurSelectedStage < kStages - 1);
+    parts::show(parts::find(mCanvas.tryGet(), "l"), mCurSelectedStage > 0);
+}
+
+void SelecteMission::keySelectedMission(int idx) {
+    if (idx < 0 || idx >= kMissions) return;
+    playClickSound(world());
+    mCurSelectedLevel = idx;
+    updateMissionChooseState();
+    updateMissionSelected();
+}
+
+void SelecteMission::keyNextMission() {
+    if (curSelectedMode != mission_type_normal) return;
+    const int next = mCurSelectedLevel + 1;
+    if (next >= kMissions || mCurSelectedStage * kMissions + next > PlayerData::OpenedLevel()) return;
+    playClickSound(world());
+    mCurSelectedLevel = next;
+    updateMissionChooseState();
+    updateMissionSelected();
+}
+
+void SelecteMission::keyLastMission() {
+    if (curSelectedMode != mission_type_normal || mCurSelectedLevel <= 0) return;
+    playClickSound(world());
+    --mCurSelectedLevel;
+    updateMissionChooseState();
+    updateMissionSelected();
+}
+
+void SelecteMission::keyL() {
+    if (mPageViewScript) mPageViewScript->toPage(mCurSelectedStage - 1);
+}
+
+void SelecteMission::keyR() {
+    if (mPageViewScript) mPageViewScript->toPage(mCurSelectedStage + 1);
+}
+
+void SelecteMission::pageStartTouched() {
+    for (int j = 0; j < kStages; ++j) {
+        if (j == mCurSelectedStage) continue;
+        if (engine::Object* p = page(j))
+            for (int i = 0; i < p->childCount(); ++i) p->child(i)->setActive(false);
+    }
+}
+
+void SelecteMission::pageCancelTouch() {
+    for (int j = 0; j < kStages; ++j)
+        if (engine::Object* p = page(j))
+            for (int i = 0; i < p->childCount(); ++i) p->child(i)->setActive(true);
+    // The marks' own parts keep their state; only whole children of the pages were hidden.
+}
+
+void SelecteMission::pageScrolled() {
+    if (!mPageViewScript) return;
+    const int a = mPageViewScript->getCuuentPageIdx();
+    const int ol = PlayerData::OpenedLevel();
+    const bool open = a * kMissions <= ol;
+    if (open && a != mCurSelectedStage) mCurSelectedLevel = 0;
+    if (a == ol / kMissions) mCurSelectedLevel = ol % kMissions;
+    mCurSelectedStage = a;
+    mCurrentPage = engine::Ref<engine::Object>(mPageViewScript->getCurrentPage());
+    for (int i = 0; i < kMissions; ++i)
+        if (a * kMissions + i > ol) lockMark(mark(a, i), i);
+    if (open) {
+        updateMissionSelected();
+        updateMissionChooseState();
+    } else {
+        // A wholly locked stage: nothing there can be started.
+        engine::Object* battle = parts::find(mViewRoot.tryGet(), "mission_bg_2.png/btn_battle");
+        setBattleButton(battle, false);
+    }
+    showArrows();
+}
+
+void SelecteMission::updateMissionChooseState() {
+    engine::Object* root = mViewRoot.tryGet();
+    parts::show(parts::find(root, "btn_left"), false);
+    parts::show(parts::find(root, "btn_right"), false);
+    if (curSelectedMode != mission_type_normal) {
+        parts::show(parts::find(root, "EmergencyTime"), curSelectedMode == mission_type_emergency);
+        return;
+    }
+    parts::show(parts::find(root, "EmergencyTime"), false);
+    parts::setText(parts::find(root, "mission_bg_2.png/smalllevelId"), std::to_string(mCurSelectedLevel + 1));
+}
+
+void SelecteMission::keySelectedMissionMode(int iType) {
+    static constexpr int kModeMarks[] = {0, 2, 3};
+    if (iType >= mission_type_normal && iType <= mission_type_daily) {
+        parts::show(mSelectedFlag.tryGet(), false);
+        engine::Object* sel = parts::find(mCurrentPage.tryGet(), markName(kModeMarks[iType]) + "/selected");
+        parts::show(sel, true);
+        mSelectedFlag = engine::Ref<engine::Object>(sel);
+        curSelectedMode = static_cast<mission_type>(iType);
+        parts::show(parts::find(mViewRoot.tryGet(), "mission_bg_2.png/smalllevelId"),
+                    iType == mission_type_normal);
+    }
+    updateMissionChooseState();
+    playClickSound(world());
+}
+
+void SelecteMission::updateMissionSelected() {
+    engine::Object* root = mViewRoot.tryGet();
+    parts::show(mSelectedFlag.tryGet(), false);
+    engine::Object* sel = parts::find(mCurrentPage.tryGet(), markName(mCurSelectedLevel) + "/selected");
+    parts::show(sel, true);
+    mSelectedFlag = engine::Ref<engine::Object>(sel);
+
+    const int ol = PlayerData::OpenedLevel();
+    engine::Object* battle = parts::find(root, "mission_bg_2.png/btn_battle");
+    const bool open = mCurSelectedStage * kMissions + mCurSelectedLevel <= ol;
+    setBattleButton(battle, open);
+
+    const int key = mCurSelectedStage * 10 + mCurSelectedLevel;
+    const zefCommon::LevelData* level = Global::mLevelData.find(key);
+    parts::setSprite(
+        parts::find(root, "mission_bg_2.png/missionIcon"),
+        "UITexture/mission/mission_" + std::to_string(key < 10 ? 0 : key / 10) + std::to_string(key % 10));
+    if (!level) return;
+    parts::setText(parts::find(root, "mission_bg_2.png/mission_name_1.png/LevelBattleValue"),
+                   std::to_string(level->mBattleValue));
+    const int idx = PlayerData::mCurUsedPlayIdx;
+    if (idx >= 0 && idx < static_cast<int>(PlayerData::mListRole.size()))
+        parts::setText(parts::find(root, "mission_bg_2.png/mission_name_4.png/playerBattleValue"),
+                       std::to_string(static_cast<int>(PlayerData::mListRole[idx].getPower())));
+    engine::Object* des = parts::find(root, "missionDes");
+    parts::setText(des, level->mDescrib);
+    reslide(des);
+    for (int i = 0; i < 3; ++i) {
+        engine::Object* row = parts::find(root, "star_" + std::to_string(i));
+        reslide(row);
+        const zefCommon::levelStarTast* task = i < static_cast<int>(level->mTaskIds.size())
+                                                   ? Global::mStarTasks.find(level->mTaskIds[i])
+                                                   : nullptr;
+        parts::setText(parts::find(row, "Text"), task ? task->mDescrib : std::string());
+    }
+    parts::setText(parts::find(root, "mission_bg_2.png/mission_name_3.png/reward"),
+                   "X " + std::to_string(level->Gold()));
+}
+
+void SelecteMission::updateCash() {
+    parts::setText(parts::find(mViewRoot.tryGet(), "mission_bg_1.png/mission_toolbar_5.png/txt_cash"),
+                   std::to_string(PlayerData::Gold()));
+}
+
+void SelecteMission::updateGold() {
+    parts::setText(parts::find(mViewRoot.tryGet(), "mission_bg_1.png/mission_toolbar_6.png/txt_gold"),
+                   std::to_string(PlayerData::Diamond()));
+}
+
+void SelecteMission::keyPlay() {
+    if (mLeaving) return;
+    if (mTeachPanel.tryGet())
+        zefCommon::androidMethd::onEvent(
+            PlayerData::OpenedLevel() == 0 ? "teach-mission-battle" : "teach-mission-battle2", "param,1");
+    const int linear = mCurSelectedStage * kMissions + mCurSelectedLevel;
+    if (linear > PlayerData::OpenedLevel()) return;  // the battle button of a locked mission takes no press
+    Global::m_curSelectedLodingLevelIdx = linear;
+    PlayerData::mCurFightLevel = mCurSelectedStage * 10 + mCurSelectedLevel;
+    if (UIManager::allowTeamViewStart) UIManager::allowTeamViewStart();
+    leave(zefCommon::ui_view_team, zefCommon::ui_view_none, true);
+}
+
+void SelecteMission::keyExit() {
+    if (PlayerData::m_isteachMuliti || PlayerData::OpenedLevel() <= 2)
+        zefCommon::AdsScript::RequestInterstitial(false);
+    leave(zefCommon::ui_view_main, zefCommon::ui_view_none, true);
+}
+
+void SelecteMission::keyEquipment() {
+    if (!PlayerData::mIsTeachEquip)
+        zefCommon::androidMethd::onEvent("teach_missionview_equip", "param,1");
+    else if (!PlayerData::mIsTeachAddeuip)
+        zefCommon::androidMethd::onEvent("teach_missionview_addequip", "param,1");
+    zefCommon::androidMethd::onEvent("equip_click_levelpage", "param,1");
+    leave(zefCommon::ui_view_equip, zefCommon::ui_view_choosemission, true);
+}
+
+void SelecteMission::keyToUpGradeView() {
+    zefCommon::androidMethd::onEvent("upgrade_click_levelpage", "param,1");
+    leave(zefCommon::ui_view_equip, zefCommon::ui_view_choosemission, true);
+}
+
+void SelecteMission::keyArsenal() {
+    zefCommon::androidMethd::onEvent("arsenal_click_levelpage", "param,1");
+    leave(zefCommon::ui_view_arsenal, zefCommon::ui_view_choosemission, true);
+}
+
+void SelecteMission::keyAchivement() {
+    zefCommon::androidMethd::onEvent("achivement_click_levelpage", "param,1");
+    zefCommon::AdsScript::showHuTui();
+    leave(zefCommon::ui_view_achive, zefCommon::ui_view_choosemission, false);
+}
+
+void SelecteMission::keyToShopView() {
+    zefCommon::androidMethd::onEvent("shop_click_levelpage", "param,1");
+    leave(zefCommon::ui_view_shop, zefCommon::ui_view_choosemission, false);
+}
+
+void SelecteMission::keyShopDialog(int idx) {
+    (void)idx;  // the shop picks its tab from its own entry field
+    leave(zefCommon::ui_view_shop, zefCommon::ui_view_choosemission, false);
+}
+
+void SelecteMission::leave(zefCommon::ui_view next, zefCommon::ui_view back, bool inputOff) {
+    if (mLeaving) return;
+    mLeaving = true;
+    playClickSound(world());
+    if (UIManager* s = UIManager::find(world())) s->setNextView(next);
+    mNexViewForBack = back;
+    if (inputOff)
+        if (engine::Object* input = world().find("EventSystem")) input->setActive(false);
+    if (engine::Object* canvas = mCanvas.tryGet()) childrenFadeOut(*canvas);
+    // The fade of "staricon" switches the view; a layout without it still leaves, on a timer.
+    if (!parts::find(mViewRoot.tryGet(), "staricon"))
+        engine::Tween::delay(kFadeTime).linkTo(*this).onComplete([this] { actionExitCallback(); });
+}
+
+void SelecteMission::childrenFadeOut(engine::Object& o) {
+    if (engine::Image* img = o.getComponent<engine::Image>()) {
+        auto t = engine::Tween::fade(*img, 0, kFadeTime);
+        if (o.name() == "staricon") t.linkTo(*this).onComplete([this] { actionExitCallback(); });
+    } else if (engine::Text* txt = o.getComponent<engine::Text>()) {
+        engine::Tween::fade(*txt, 0, kFadeTime);
+    }
+    for (int i = 0; i < o.childCount(); ++i) childrenFadeOut(*o.child(i));
+}
+
+void SelecteMission::actionExitCallback() {
+    if (changedView) return;
+    changedView = true;
+    UIManager* s = UIManager::find(world());
+    if (!s) return;
+    s->loadView();
+    if (mNexViewForBack != zefCommon::ui_view_none) s->setNextView(mNexViewForBack);
+}
+
+}  // namespace zefUI

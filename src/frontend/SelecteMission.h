@@ -1,0 +1,89 @@
+#pragma once
+// Mission select: the sixteen missions as four stage maps of four marks in a pager. Each mark is locked,
+// current or passed by the opened-level counter and shows its earned stars; the briefing panel shows the
+// selected mission, and its battle button hands the mission to the team view.
+
+#include "engine/base/Ref.h"
+#include "ui/framework/BaseUI.h"
+#include "ui/framework/UiView.h"
+
+namespace engine {
+class Object;
+}
+
+namespace zefUI {
+
+class PageView;
+
+enum mission_type { mission_type_normal = 0, mission_type_emergency = 1, mission_type_daily = 2 };
+
+class SelecteMission : public BaseUI {
+public:
+    static void describe(engine::Type<SelecteMission>& type);
+
+    static constexpr int kStages = 4;    // pager pages
+    static constexpr int kMissions = 4;  // marks a page; the last is the boss
+    static constexpr int kLastMission = kStages * kMissions - 1;
+
+    enum class MarkState { locked, current, passed };
+    /// A mission's state from its linear index and the opened-level counter.
+    static MarkState markState(int linear, int openedLevel) {
+        return linear > openedLevel ? MarkState::locked
+                                    : (linear == openedLevel ? MarkState::current : MarkState::passed);
+    }
+    /// The stars a mission's list holds (entries equal to 1).
+    static int starCount(int levelKey);
+
+    void keySelectedMission(int idx);
+    void keyNextMission();
+    void keyLastMission();
+    void keyL();
+    void keyR();
+    void pageStartTouched();
+    void pageCancelTouch();
+    void pageScrolled();
+    void keySelectedMissionMode(int iType);
+    void keyPlay();
+    void keyExit();
+    void keyEquipment();
+    void keyToUpGradeView();
+    void keyArsenal();
+    void keyAchivement();
+    void keyToShopView();
+    void keyShopDialog(int idx);
+    void updateCash();
+    void updateGold();
+    void updateMissionSelected();
+    void updateMissionChooseState();
+
+    int selectedStage() const { return mCurSelectedStage; }
+    int selectedLevel() const { return mCurSelectedLevel; }
+    engine::Object* page(int stage) const;
+    engine::Object* mark(int stage, int mission) const;
+
+protected:
+    void start() override;
+
+private:
+    void lockMark(engine::Object* mark, int mission);
+    void showArrows();
+    void leave(zefCommon::ui_view next, zefCommon::ui_view back, bool inputOff);
+    void childrenFadeOut(engine::Object& o);
+    void actionExitCallback();
+
+    engine::Ref<engine::Object> mCanvas;
+    engine::Ref<engine::Object> mViewRoot;
+    engine::Ref<engine::Object> mPageView;
+    engine::Ref<engine::Object> mSelectedFlag;
+    engine::Ref<engine::Object> mCurrentPage;
+    engine::Ref<engine::Object> mTeachPanel;
+    PageView* mPageViewScript = nullptr;
+    int mCurSelectedLevel = 0;
+    int mCurSelectedStage = 0;
+    zefCommon::ui_view mNexViewForBack = zefCommon::ui_view_none;
+    mission_type curSelectedMode = mission_type_normal;
+    bool changedView = false;
+    bool mLeaving = false;
+};
+
+}  // namespace zefUI

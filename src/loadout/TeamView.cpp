@@ -1,0 +1,415 @@
+#include "loadout/TeamView.h"
+
+#include <cmath>
+
+#include "core/config/Global.h"
+#include "core/progress/PlayerData.h"
+#include "core/progress/PlayerRole.h"
+#include "core/progress/playerWeapon.h"
+#include "core/services/androidMethd.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
+#include "ui/framework/Screens.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/ViewParts.h"
+
+namespace zefUI {
+namespace {
+
+using zefCommon::Global;
+using zefCommon::PlayerData;
+using zefCommon::PlayerRole;
+
+constexpr float kSlideTime = 0.5f;
+
+PlayerRole* roleAt(int idx) {
+    if (idx < 0 || idx >= static_cast<int>(PlayerData::mListRole.size())) return nullptr;
+    return &PlayerData::mListRole[idx];
+}
+
+/// A float as the panel writes it: whole numbers without a fraction, others to two places.
+std::string number(float v) {
+    if (std::fabs(v - std::round(v)) < 0.005f) return std::to_string(static_cast<long>(std::lround(v)));
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    return buf;
+}
+
+void moveBy(engine::Object& o, float dx, float dy) {
+    const engine::Vec3 p = o.transform().localPosition();
+    o.transform().setLocalPosition({p.x + dx, p.y + dy, p.z});
+}
+
+}  // namespace
+
+void TeamView::describe(engine::Type<TeamView>& type) {
+    type.base<BaseUI>()
+        .field("mCanvas", &TeamView::mCanvas)
+        .field("mTitle", &TeamView::mTitle)
+        .field("mLeftView", &TeamView::mLeftView)
+        .field("mAttrBg", &TeamView::mAttrBg)
+        .field("mScrollContent", &TeamView::mScrollContent)
+        .field("mTeachPanel", &TeamView::mTeachPanel)
+        .field("mPowerPanel", &TeamView::mPowerPanel)
+        .field("m_adsBtn", &TeamView::m_adsBtn)
+        .method("keySelectedRole", &TeamView::keySelectedRole)
+        .method("keyEquipMent", &TeamView::keyEquipMent)
+        .method("keyEquip", &TeamView::keyEquip)
+        .method("keyBuyRole", &TeamView::keyBuyRole)
+        .method("keyPlay", &TeamView::keyPlayChecked)
+        .method("disPowerPanel", &TeamView::disPowerPanel)
+        .method("keyBattleInPowerPanel", &TeamView::keyBattleInPowerPanel)
+        .method("toUpGrade", &TeamView::toUpGrade)
+        .method("keyShopDialog", &TeamView::keyShopDialog)
+        .method("keyAddPhy", &TeamView::keyAddPhy)
+        .method("keyBack", &TeamView::keyBack);
+}
+
+void TeamView::install() {
+    UIManager::allowTeamViewStart = [] { canIntoGame = true; };
+}
+
+void TeamView::start() {
+    if (engine::Object* title = mTitle.tryGet()) {
+        moveBy(*title, 0, 300);
+        engine::Tween::localMoveY(*title, title->transform().localPosition().y - 300, kSlideTime)
+            .linkTo(*this)
+            .onComplete([this] { actionin(); });
+    }
+    slideBy(mLeftView.tryGet(), -500, 0, false);
+    slideBy(mAttrBg.tryGet(), 500, 0, false);
+    parts::show(parts::find(mCanvas.tryGet(), "phyicon"), false);
+
+    for (int i = 0; i < 4; ++i) {
+        engine::Object* btn = parts::find(mTitle.tryGet(), "equip_role_" + std::to_string(i + 1));
+        if (engine::Button* b = parts::button(btn)) b->onClick.add(*this, [this, i] { keySelectedRole(i); });
+        const PlayerRole* r = roleAt(i);
+        if (r && !r->mLocked) parts::show(parts::find(btn, "lock"), false);
+    }
+    if (engine::Button* b = parts::button(parts::find(mAttrBg.tryGet(), "btnarm")))
+        b->onClick.add(*this, [this] { keyEquipMent(0); });
+    if (engine::Button* b = parts::button(parts::find(mAttrBg.tryGet(), "btnequip")))
+        b->onClick.add(*this, [this] { keyEquipMent(1); });
+
+    if (!canIntoGame) {
+        engine::Object* ok = parts::find(mCanvas.tryGet(), "btnok");
+        parts::setTouchable(ok, false);
+        parts::show(ok, false);
+    }
+    keySelectedRole(PlayerData::mCurUsedPlayIdx);
+    keyEquipMent(0);
+    updateGold();
+    updateCrystal();
+    if (Global::mAdsNum <= 0) parts::show(m_adsBtn.tryGet(), false);
+}
+
+void TeamView::slideBy(engine::Object* part, float dx, float dy, bool callExit) {
+    if (!part) return;
+    const engine::Vec3 home = part->transform().localPosition();
+    if (!callExit) {
+        moveBy(*part, dx, dy);
+        engine::Tween::localMove(*part, home, kSlideTime);
+        return;
+    }
+    engine::Tween::localMove(*part, {home.x + dx, home.y + dy, home.z}, kSlideTime)
+        .linkTo(*this)
+        .onComplete([this] { actionExitCallback(); });
+}
+
+void TeamView::actionin() { parts::show(parts::find(mCanvas.tryGet(), "phyicon"), true); }
+
+void TeamView::keySelectedRole(int idx) {
+    if (PlayerData::OpenedLevel() == 0 && mTeachPanel.tryGet())
+        zefCommon::androidMethd::onEvent("teach-teamview-battle", "param,1");
+    if (idx == mCurSelectedRoleIdx || !roleAt(idx)) return;
+    playClickSound(world());
+    if (engine::Object* old = curSelectedRoleBtn.tryGet()) parts::show(parts::find(old, "Image"), true);
+    engine::Object* btn = parts::find(mTitle.tryGet(), "equip_role_" + std::to_string(idx + 1));
+    curSelectedRoleBtn = engine::Ref<engine::Object>(btn);
+    parts::show(parts::find(btn, "Image"), false);
+    mCurSelectedRoleIdx = idx;
+    if (!roleAt(idx)->mLocked) PlayerData::mCurUsedPlayIdx = idx;
+    updateRoleAttribute();
+}
+
+void TeamView::updateRoleAttribute() {
+    const PlayerRole* c = roleAt(mCurSelectedRoleIdx);
+    if (!c) return;
+    engine::Object* left = mLeftView.tryGet();
+    engine::Object* buy = parts::find(mCanvas.tryGet(), "btnbuy");
+    const zefCommon::roleData* data = c->getRoleData();
+    if (c->mLocked && data) {
+        parts::show(buy, true);
+        parts::setSprite(parts::find(buy, "icon"),
+                         data->mbuyType != 0 ? "UITexture/kit/icon_gold" : "UITexture/kit/icon_cash");
+        parts::setText(parts::find(buy, "Text"), std::to_string(data->Price()));
+    } else {
+        parts::show(buy, false);
+    }
+    if (data) {
+        parts::setText(parts::find(left, "textName"), data->mName);
+        parts::setText(parts::find(left, "dscrib"), data->mDescrib);
+        if (!data->mBsx.empty()) parts::setSprite(parts::find(left, "bsx"), data->mBsx);
+    }
+    parts::setText(parts::find(left, "textLevel"), std::to_string(c->Level() + 1));
+    if (engine::Object* bar = parts::find(left, "levelpecentbg/levelpecent")) {
+        const int next = c->nextLevelExp();
+        const float fill = next > 0 ? static_cast<float>(c->Experience()) / static_cast<float>(next) : 1.f;
+        engine::Vec3 s = bar->transform().localScale();
+        bar->transform().setLocalScale({std::clamp(fill, 0.f, 1.f), s.y, s.z});
+    }
+    parts::setText(parts::find(left, "texthp"), number(c->getRoleHp()));
+    parts::setText(parts::find(left, "textdef"), number(c->getDef()));
+    parts::setText(parts::find(left, "textspeed"), std::to_string(c->MoveSpd()));
+    parts::setText(parts::find(left, "textpower"), std::to_string(static_cast<int>(c->getPower())));
+    mEquipment = 0;
+    updateEquipment();
+}
+
+void TeamView::keyEquipMent(int idx) {
+    playClickSound(world());
+    mEquipment = idx == 1 ? 1 : 0;
+    updateEquipment();
+}
+
+void TeamView::updateEquipment() {
+    const PlayerRole* c = roleAt(mCurSelectedRoleIdx);
+    if (!c) return;
+    engine::Object* tabs = mAttrBg.tryGet();
+    const bool guns = mEquipment == 0;
+    for (auto [name, on] : {std::pair{"btnarm", guns}, std::pair{"btnequip", !guns}}) {
+        engine::Object* tab = parts::find(tabs, name);
+        parts::setSprite(tab, on ? "UITexture/kit/tab_on" : "UITexture/kit/tab_off");
+        parts::show(parts::find(tab, "line"), !on);
+        if (engine::Text* t =
+                parts::find(tab, "Text") ? parts::find(tab, "Text")->getComponent<engine::Text>() : nullptr)
+            t->setColor(on ? engine::Color{0.06f, 0.08f, 0.1f, 1}
+                           : engine::Color{0.58f, 0.64f, 0.68f, 0.35f});
+    }
+    engine::Object* cells = mScrollContent.tryGet();
+    auto cellText = [&](engine::Object* cell, const char* name, const std::string& v) {
+        parts::setText(parts::find(cell, name), v);
+    };
+    for (int i = 0; i < 6; ++i) {
+        engine::Object* cell = parts::find(cells, "item" + std::to_string(i));
+        if (!cell) continue;
+        engine::Object* icon = parts::find(cell, "icon");
+        if (guns && i >= 4) {
+            parts::show(cell, false);
+            continue;
+        }
+        parts::show(cell, true);
+        for (const char* t : {"textatk", "textreload", "rate", "size"}) cellText(cell, t, " -");
+        parts::show(icon, true);
+        if (guns && i < 3) {
+            const int id = c->mCurUsedWeapon[i];
+            auto it = PlayerData::mListWeapon.find(id);
+            if (id < 0 || it == PlayerData::mListWeapon.end()) {
+                parts::show(icon, false);  // an empty slot
+                continue;
+            }
+            const zefCommon::playerWeapon& g = it->second;
+            if (const auto* wp = g.getWpData()) parts::setSprite(icon, wp->mIcon);
+            cellText(cell, "textatk", number(g.getAtk()));
+            cellText(cell, "textreload", number(g.getBulletTime()));
+            cellText(cell, "rate", number(g.getFireRate()));
+            cellText(cell, "size", std::to_string(g.getMaxBulletNumInCharge()));
+        } else if (guns) {
+            parts::setSprite(icon,
+                             c->mCurUsedItem == 2 ? "UITexture/kit/icon_mine" : "UITexture/kit/icon_grenade");
+            cellText(cell, "textatk", c->mCurUsedItem == 0 ? "1100" : c->mCurUsedItem == 1 ? " -" : "1500");
+        } else {
+            parts::show(icon, false);  // armour pieces show on the equipment view
+        }
+    }
+}
+
+void TeamView::keyEquip(int idx) {
+    playClickSound(world());
+    if (UIManager* s = UIManager::find(world())) s->setNextView(zefCommon::ui_view_equip);
+    mNextView = zefCommon::ui_view_team;
+    (void)idx;  // the equipment view reads its slot from its own field, set by the layout's binding
+    actionExit();
+}
+
+void TeamView::keyBuyRole() {
+    PlayerRole* c = roleAt(mCurSelectedRoleIdx);
+    const zefCommon::roleData* data = c ? c->getRoleData() : nullptr;
+    if (!c || !c->mLocked || !data) return;
+    const int price = data->Price();
+    const bool diamond = data->mbuyType != 0;
+    const int held = diamond ? PlayerData::Diamond() : PlayerData::Gold();
+    if (held < price) {
+        if (engine::Object* canvas = mCanvas.tryGet())
+            ShowToast(*canvas, diamond ? "need more Gold" : "need more Cash", {1, 1, 1, 1}, kToastBackground,
+                      kToastFontSize);
+        playSoundError(world());
+        return;
+    }
+    if (diamond) {
+        PlayerData::setDiamond(held - price);
+        zefCommon::androidMethd::onPurchase("Role", 1, static_cast<float>(price));
+    } else {
+        PlayerData::setGold(held - price);
+        zefCommon::androidMethd::onUse("Cash", price);
+    }
+    updateGold();
+    updateCrystal();
+    c->mLocked = false;
+    zefCommon::playerWeapon& gun = PlayerData::addWeapon(0);
+    gun.mIsUsed = true;
+    gun.mUsedRoleId = c->mRoleId;
+    c->mCurUsedWeapon[0] = gun.mId;
+    zefCommon::androidMethd::onEvent(
+        "buyRole", "role," + data->mName + ";curopenLevel," + std::to_string(PlayerData::OpenedLevel()));
+    PlayerData::savtoFile();
+    playClickSound(world());
+    const int idx = mCurSelectedRoleIdx;
+    parts::show(parts::find(mTitle.tryGet(), "equip_role_" + std::to_string(idx + 1) + "/lock"), false);
+    mCurSelectedRoleIdx = -1;
+    keySelectedRole(idx);
+}
+
+void TeamView::keyPlay(bool cheackpower) {
+    if (mLeaving) return;
+    playClickSound(world());
+    if (!canIntoGame) {
+        if (UIManager* s = UIManager::find(world())) s->setNextView(zefCommon::ui_view_choosemission);
+        actionExit();
+        return;
+    }
+    if (PlayerData::Phy() < kPlayCost) {
+        playSoundError(world());
+        if (engine::Object* canvas = mCanvas.tryGet())
+            ShowToast(*canvas, "need more power", {1, 1, 1, 1}, kToastBackground, kToastFontSize);
+        return;
+    }
+    const PlayerRole* played = roleAt(PlayerData::mCurUsedPlayIdx);
+    if (PlayerData::OpenedLevel() > 1 && cheackpower && played) {
+        const zefCommon::LevelData* mission = Global::mLevelData.find(PlayerData::mCurFightLevel);
+        if (mission && played->getPower() < static_cast<float>(mission->mBattleValue)) {
+            showPowerPanel();
+            return;
+        }
+    }
+    if (engine::Object* teach = mTeachPanel.tryGet()) {
+        world().destroy(teach);
+        mTeachPanel.reset();
+        zefCommon::androidMethd::onEvent(
+            PlayerData::OpenedLevel() == 0 ? "teach-teamview-play" : "teach-teamview-play2", "param,1");
+    }
+    mLeaving = true;
+    PlayerData::setPhy(PlayerData::Phy() - kPlayCost);
+    Global::mUpdatePhy = true;
+    if (engine::Object* input = world().find("EventSystem")) input->setActive(false);
+    if (engine::Object* icon = parts::find(mCanvas.tryGet(), "phyicon")) {
+        engine::Tween::scale(*icon, 1.3f, 0.5f);
+        engine::Tween::localMoveX(*icon, 158, 0.5f);
+        engine::Tween::localMove(*icon, {244.4f, -231, 0}, 1.2f)
+            .setDelay(0.5f)
+            .setEase(engine::Ease::OutSine)
+            .linkTo(*this)
+            .onComplete([this] { toGameScene(); });
+    } else {
+        toGameScene();
+    }
+    if (played)
+        zefCommon::androidMethd::onEvent(
+            "clickPlayInTeam", "Role," + (played->getRoleData() ? played->getRoleData()->mName : "") +
+                                   ";usedItem," + std::to_string(played->mCurUsedItem));
+}
+
+void TeamView::toGameScene() { world().loadScene("Loading"); }
+
+void TeamView::showPowerPanel() {
+    engine::Object* panel = mPowerPanel.tryGet();
+    if (!panel) return;
+    panel->setActive(true);
+    if (engine::Object* bg = parts::find(panel, "bg")) {
+        bg->transform().setLocalPosition({0, 500, 0});
+        engine::Tween::localMoveY(*bg, 0, 0.4f).setEase(engine::Ease::OutBack);
+    }
+}
+
+void TeamView::disPowerPanel() {
+    playClickSound(world());
+    engine::Object* panel = mPowerPanel.tryGet();
+    if (!panel) return;
+    engine::Object* bg = parts::find(panel, "bg");
+    if (!bg) {
+        panel->setActive(false);
+        return;
+    }
+    engine::Tween::localMoveY(*bg, bg->transform().localPosition().y + 500, 0.4f)
+        .linkTo(*this)
+        .onComplete([this] {
+            if (engine::Object* p = mPowerPanel.tryGet()) p->setActive(false);
+        });
+}
+
+void TeamView::keyBattleInPowerPanel() {
+    if (engine::Object* panel = mPowerPanel.tryGet()) panel->setActive(false);
+    keyPlay(false);
+}
+
+void TeamView::toUpGrade() {
+    playClickSound(world());
+    UIManager* s = UIManager::find(world());
+    if (!s || loadiew) return;
+    loadiew = true;
+    s->setNextView(zefCommon::ui_view_equip);
+    s->loadView();
+    s->setNextView(zefCommon::ui_view_team);
+}
+
+void TeamView::keyShopDialog(int idx) {
+    (void)idx;  // the shop picks its tab from its own entry field
+    playClickSound(world());
+    if (UIManager* s = UIManager::find(world())) s->setNextView(zefCommon::ui_view_shop);
+    mNextView = zefCommon::ui_view_team;
+    actionExit();
+}
+
+void TeamView::keyAddPhy() { playClickSound(world()); }
+
+void TeamView::keyBack() {
+    if (UIManager* s = UIManager::find(world())) s->setNextView(zefCommon::ui_view_choosemission);
+    actionExit();
+    playClickSound(world());
+}
+
+void TeamView::updateGold() {
+    parts::setText(parts::find(mTitle.tryGet(), "gold_bg/Text"), std::to_string(PlayerData::Gold()));
+}
+
+void TeamView::updateCrystal() {
+    parts::setText(parts::find(mTitle.tryGet(), "cash_bg/Text"), std::to_string(PlayerData::Diamond()));
+}
+
+void TeamView::actionExit() {
+    if (mLeaving) return;
+    mLeaving = true;
+    if (engine::Object* input = world().find("EventSystem")) input->setActive(false);
+    for (const char* name : {"btnok", "btnbuy", "phyicon"})
+        parts::show(parts::find(mCanvas.tryGet(), name), false);
+    if (engine::Object* t = mTitle.tryGet())
+        engine::Tween::localMoveY(*t, t->transform().localPosition().y + 300, kSlideTime);
+    if (engine::Object* l = mLeftView.tryGet())
+        engine::Tween::localMoveX(*l, l->transform().localPosition().x - 500, kSlideTime);
+    if (mAttrBg.tryGet())
+        slideBy(mAttrBg.tryGet(), 660, 0, true);
+    else
+        actionExitCallback();
+}
+
+void TeamView::actionExitCallback() {
+    if (loadiew) return;
+    loadiew = true;
+    if (UIManager* s = UIManager::find(world())) {
+        s->loadView();
+        s->setNextView(mNextView);
+    }
+}
+
+}  // namespace zefUI

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "MenuRoadFixture.h"
+#include "core/config/Global.h"
+#include "core/progress/PlayerData.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frontend/CoverView.h"
+#include "frontend/MainView.h"
+#include "frontend/SelecteMission.h"
+#include "frontend/StartCinema.h"
+#include "ui/framework/ViewParts.h"
+
+namespace zefUI::testing {
+namespace {
+
+using zefCommon::Global;
+using zefCommon::PlayerData;
+
+TEST_F(MenuRoadTest, TheCoverTakesNoTapInItsFirstSecondNorWithoutConsentThenLeadsAPlayerToTheMainPage) {
+    PlayerData::mIsTeachGame0 = true;
+    openMenus(zefCommon::ui_view_cover);
+    ASSERT_NE(viewComponent<CoverView>(), nullptr);
+    run(0.5f);
+    tap("Panel");
+    frame();
+    EXPECT_EQ(switcher->currentView(), zefCommon::ui_view_cover) << "too early";
+
+    run(0.6f);
+    tap("consent/tick");  // consent withdrawn: the prompt goes and taps do nothing
+    EXPECT_FALSE(parts::shown(part("tap")));
+    tap("Panel");
+    frame();
+    EXPECT_EQ(switcher->currentView(), zefCommon::ui_view_cover);
+    EXPECT_FALSE(engine::Settings::current().hasKey("agreeprivacy"));
+
+    tap("consent/tick");
+    EXPECT_TRUE(parts::shown(part("tap")));
+    tap("Panel");
+    frame();
+    EXPECT_EQ(switcher->currentView(), zefCommon::ui_view_main);
+    EXPECT_EQ(engine::Settings::current().getInt("agreeprivacy"), 1);
+    EXPECT_NE(viewComponent<MainView>(), nullptr);
+}
+
+TEST_F(MenuRoadTest, ANewPlayersFirstTapOpensTheTrainingLessonAndReportsItOnce) {
+    ASSERT_FALSE(PlayerData::mIsTeachGame0);
+    openMenus(zefCommon::ui_view_cover);
+    run(1.1f);
+    tap("Panel");
+    frame();
+    EXPECT_EQ(loadedScene, "Loading");
+    EXPECT_EQ(PlayerData::mCurFightLevel, CoverView::kTrainingLevel);
+    EXPECT_TRUE(Global::mIsInTeachLevel);
+    EXPECT_EQ(engine::Settings::current().getString("startteach"), "1");
+}
+
+TEST_F(MenuRoadTest, TheMainPageTakesNoTapUntilItsButtonsHaveArrivedThenOpensMissionSelect) {
+    PlayerData::mIsTeachGame0 = true;
+    openMenus(zefCommon::ui_view_main);
+    auto* page = viewComponent<MainView>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(parts::touchable(part("SinglePlayer")));
+    run(1.5f);
+    ASSERT_TRUE(page->introDone());
+
+    tap("MutiPlayer");  // four missions are not done yet
+    EXPECT_EQ(parts::text(part("MessagePanel/box/text")), "will Open after finish mission 4");
+    EXPECT_FALSE(page->isLeaving());
+    run(0.35f);  // the box opens from zero height
+    tap("MessagePanel/box/btn_close");
+    run(0.4f);
+
+    tap("SinglePlayer");
+    EXPECT_TRUE(page->isLeaving());
+    run(1.0f);
+    EXPECT_EQ(switcher->currentView(), zefCommon::ui_view_main) << "the background fade ends at 1.15 s";
+    run(0.25f);
+    EXPECT_EQ(switcher->currentView(), zefCommon::ui_view_choosemission);
+    EXPECT_NE(viewComponent<SelecteMission>(), nullptr);
+}
+
+TEST_F(MenuRoadTest, ANewPlayerOnTheMainPageIsSentToTheTrainingLesson) {
+    openMenus(zefCommon::ui_view_main);
+    run(1.5f);
+    engine::Object* box = world.find("UI_MsgDialog(Clone)");
+    ASSERT_NE(box, nullptr) << "the welcome message";
+    box->findChild("btn_ok")->getComponent<engine::Button>()->click();
+    run(0.6f);
+    EXPECT_EQ(loadedScene, "Loading");
+    EXPECT_EQ(PlayerData::mCurFightLevel, 100000);
+}
+
+TEST_F(MenuRoadTest, SkippingTheOpeningCinematicStartsTheFirstMissionAndMarksItSeen) {
+    engine::Object* cinema = world.create("UI_StartCinema");
+    PlayerData::mCurFightLevel = 12;
+    auto* script = cinema->addComponent<StartCinema>();
+    frame();
+    script->keySkip();
+    script->animaCompelte();  // the animation ending as well starts nothing more
+    frame();
+    EXPECT_EQ(loadedScene, "LoadingScene");
+    EXPECT_EQ(PlayerData::mCurFightLevel, 0);
+    EXPECT_EQ(engine::Settings::current().getString("teachCinema"), "1");
+}
+
+/// Mission select opened on a given opened-level counter.
+class MissionSelectTest : public MenuRoadTest {
+protected:
+    /// With the armour, weapon and multiplayer tutorials done the selection follows the counter.
+    SelecteMission* openAt(int openedLevel) {
+        PlayerData::mIsTeachEquip = PlayerData::mIsTeachAddeuip = PlayerData::m_isteachMuliti = true;
+        PlayerData::setOpenedLevel(openedLevel);
+        openMenus(zefCommon::ui_view_choosemission);
+        run(0.6f);
+        return viewComponent<SelecteMission>();
+    }
+    engine::Object* mark(int stage, int mission) {
+        return part("PageView/mission_task_" + std::to_string(stage + 1) + "/mission_mark_" +
+                    std::to_string(mission + 1));
+    }
+    static std::string sprite(engine::Object* o) { return o->getComponent<engine::Image>()->sprite(); }
+};
+
+TEST_F(MissionSelectTest, MarksAreLockedCurrentOrPassedByTheOpenedLevelCounter) {
+    struct Case {
+        int openedLevel, stage, mission;
+        bool touchable;
+        const char* picture;
+        bool selected;
+    };
+    const Case cases[] = {
+        {0, 0, 0, true, "UITexture/mission/mission_mark_2", true},  // current: the layout's own picture
+        {0, 0, 1, false, "UITexture/mission/mission_mark_3", false},
+        {0, 0, 3, false, "UITexture/mission/city_quset_boss_1", false},
+        {0, 3, 2, false, "UITexture/mission/mission_mark_3", false},
+        {5, 0, 3, true, "UITexture/mission/city_quset_boss_2", false},
+        {5, 1, 0, true, "UITexture/mission/mission_mark_1_1", false},
+        {5, 1, 1, true, "UITexture/mission/mission_mark_2", true},
+        {5, 1, 2, false, "UITexture/mission/mission_mark_3", false},
+        {16, 3, 3, true, "UITexture/mission/city_quset_boss_0", true},  // written back as 15
+        {16, 3, 2, true, "UITexture/mission/mission_mark_1_1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("opened " + std::to_string(c.openedLevel) + ", mark " + std::to_string(c.stage) + "-" +
+                     std::to_string(c.mission));
+        closeMenus();
+        ASSERT_NE(openAt(c.openedLevel), nullptr);
+        engine::Object* m = mark(c.stage, c.mission);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(parts::touchable(m), c.touchable);
+        EXPECT_EQ(sprite(m), c.picture);
+        EXPECT_EQ(parts::shown(m->findChild("selected")), c.selected);
+    }
+    EXPECT_EQ(PlayerData::OpenedLevel(), 15);
+}
+
+TEST_F(MissionSelectTest, AMarkShowsTheStarsEarnedFromTheLeftAndALockedMarkShowsNone) {
+    PlayerData::mStarNum[1] = {0, 1, 1};
+    PlayerData::mStarNum[2] = {1, 1, 1};  // mission 2 is still locked at counter 1
+    openAt(1);
+    engine::Object* passed = mark(0, 1);
+    EXPECT_TRUE(parts::shown(passed->findChild("star_0")));
+    EXPECT_TRUE(parts::shown(passed->findChild("star_1")));
+    EXPECT_FALSE(parts::shown(passed->findChild("star_2")));
+    for (const char* star : {"star_0", "star_1", "star_2"})
+        EXPECT_FALSE(parts::shown(mark(0, 2)->findChild(star)));
+}
+
+TEST_F(MissionSelectTest, PlayStartsTheSelectedMissionThroughTheTeamViewAndALockedMarkCannotBeChosen) {
+    SelecteMission* screen = openAt(1);
+    ASSERT_NE(screen, nullptr);
+    const engine::Vec3 locked = mark(0, 3)->transform().position();
+    press(1, {locked.x, locked.y});
+    lift(1, {locked.x, locked.y});
+    EXPECT_EQ(screen->selectedLevel(), 0);
+    tap("PageView/mission_task_1/mission_mark_2");
+    EXPECT_EQ(screen->selectedLevel(), 1);
+    EXPECT_EQ(parts::text(part("mission_bg_2.png/smalllevelId")), "2");
+    const auto* level = Global::mLevelData.find(1);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(parts::text(part("mission_bg_2.png/mission_name_3.png/reward")),
+              "X " + std::to_string(level->Gold()));
+
+    tap("mission_bg_2.png/btn_battle");
+    screen->keyEquipment();  // a second leaving handler during the fade switches nothing more
+    EXPECT_EQ(PlayerData::mCurFightLevel, 1);
+    EXPECT_EQ(Global::m_curSelectedLodingLevelIdx, 1);
+    EXPECT_TRUE(TeamView::canIntoGame);
+    run(0.6f);
+    EXPECT_EQ(switcher->currentView(), zefCommon::ui_view_team);
+    EXPECT_NE(viewComponent<TeamView>(), nullptr);
+}
+
+TEST_F(MissionSelectTest, SwipingToTheStageThatHoldsTheCounterSelectsItsCurrentMission) {
+    SelecteMission* screen = openAt(6);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->selectedStage(), 1);
+    EXPECT_EQ(screen->selectedLevel(), 2);
+    screen->keyL();
+    run(0.4f);
+    EXPECT_EQ(screen->selectedStage(), 0);
+    EXPECT_EQ(screen->selectedLevel(), 0) << "another open stage: its first mission";
+    EXPECT_TRUE(parts::shown(part("r")));
+    EXPECT_FALSE(parts::shown(part("l")));
+    screen->keyR();
+    run(0.4f);
+    EXPECT_EQ(screen->selectedLevel(), 2);
+    screen->keyR();  // stage 3 wholly locked: recorded, but nothing there can start
+    run(0.4f);
+    EXPECT_EQ(screen->selectedStage(), 2);
+    EXPECT_FALSE(parts::touchable(part("mission_bg_2.png/btn_battle")));
+}
+
+}  // namespace
+}  // namespace zefUI::testing

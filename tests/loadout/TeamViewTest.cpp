@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "../frontend/MenuRoadFixture.h"
+#include "core/config/Global.h"
+#include "core/config/LevelData.h"
+#include "core/progress/PlayerData.h"
+#include "loadout/TeamView.h"
+#include "ui/framework/ViewParts.h"
+
+namespace zefUI::testing {
+namespace {
+
+using zefCommon::Global;
+using zefCommon::PlayerData;
+
+class TeamViewTest : public MenuRoadTest {
+protected:
+    /// A mission that asks for `power` more or less than the character played has.
+    void chooseMissionAsking(int key, float powerOver) {
+        const float power = PlayerData::mListRole[PlayerData::mCurUsedPlayIdx].getPower();
+        zefCommon::LevelData level;
+        level.mBattleValue = static_cast<int>(power + powerOver);
+        ASSERT_TRUE(Global::mLevelData.add(key, level));
+        PlayerData::mCurFightLevel = key;
+    }
+    TeamView* open() {
+        openMenus(zefCommon::ui_view_team);
+        run(0.6f);
+        return viewComponent<TeamView>();
+    }
+    static constexpr int kFirstMissionKey = 70;  // above the shipped missions' keys
+};
+
+TEST_F(TeamViewTest, PlayTakesTwoStaminaAndEntersTheMissionOnlyWithEnoughStaminaAndPower) {
+    struct Case {
+        int stamina, openedLevel;
+        float missionOverPower;  // the mission's battle value less the character's power
+        bool checkPower;
+        bool enters, powerWarning;
+    };
+    const Case cases[] = {
+        {2, 0, 0, true, true, false},     // exactly 2 is enough and leaves 0
+        {1, 5, 100, true, false, false},  // too little stamina: no power check at all
+        {15, 1, 100, true, true, false},  // counter 0 or 1: no power check
+        {15, 2, 0, true, true, false},    // equal power passes
+        {15, 2, 1, true, false, true},    // below the mission: the warning
+        {15, 2, 1, false, true, false},   // played anyway from the warning
+        {1, 2, 1, false, false, false},   // ...which still needs the stamina
+    };
+    int key = kFirstMissionKey;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stamina " + std::to_string(c.stamina) + ", counter " + std::to_string(c.openedLevel) +
+                     ", over " + std::to_string(c.missionOverPower) + (c.checkPower ? "" : ", anyway"));
+        closeMenus();
+        loadedScene.clear();
+        PlayerData::setPhy(c.stamina);
+        PlayerData::setOpenedLevel(c.openedLevel);
+        chooseMissionAsking(key++, c.missionOverPower);
+        TeamView::canIntoGame = true;
+        TeamView* team = open();
+        ASSERT_NE(team, nullptr);
+        if (c.checkPower)
+            tap("btnok");
+        else
+            team->keyBattleInPowerPanel();
+        run(1.8f);
+        EXPECT_EQ(loadedScene == "Loading", c.enters);
+        EXPECT_EQ(PlayerData::Phy(), c.enters ? c.stamina - TeamView::kPlayCost : c.stamina);
+        if (!c.enters) {
+            EXPECT_EQ(parts::shown(part("PowerPanel")), c.powerWarning);
+        }
+    }
+}
+
+TEST_F(TeamViewTest, WithoutAMissionChosenPlayIsHiddenAndBackLeadsToMissionSelect) {
+    TeamView::canIntoGame = false;
+    TeamView* team = open();
+    ASSERT_NE(team, nullptr);
+    EXPECT_FALSE(parts::shown(part("btnok")));
+    team->keyPlay(true);
+    run(0.6f);
+    EXPECT_EQ(switcher->currentView(), zefCommon::ui_view_choosemission);
+    EXPECT_EQ(PlayerData::Phy(), 15);
+}
+
+TEST_F(TeamViewTest, ALockedCharacterIsShownButTheLastUnlockedOnePlaysUntilItIsBought) {
+    TeamView::canIntoGame = true;
+    TeamView* team = open();
+    ASSERT_NE(team, nullptr);
+    ASSERT_TRUE(PlayerData::mListRole[1].mLocked);
+    tap("equip_role_2");
+    EXPECT_EQ(team->selectedRole(), 1);
+    EXPECT_EQ(PlayerData::mCurUsedPlayIdx, 0);
+    ASSERT_TRUE(parts::shown(part("btnbuy")));
+    const auto* data = PlayerData::mListRole[1].getRoleData();
+    ASSERT_NE(data, nullptr);
+    if (data->mbuyType != 0)
+        PlayerData::setDiamond(data->Price());
+    else
+        PlayerData::setGold(data->Price());
+    tap("btnbuy");
+    EXPECT_FALSE(PlayerData::mListRole[1].mLocked);
+    EXPECT_EQ(PlayerData::mCurUsedPlayIdx, 1);
+    EXPECT_EQ(data->mbuyType != 0 ? PlayerData::Diamond() : PlayerData::Gold(), 0);
+    const int gun = PlayerData::mListRole[1].mCurUsedWeapon[0];
+    ASSERT_TRUE(PlayerData::mListWeapon.count(gun));
+    EXPECT_EQ(PlayerData::mListWeapon[gun].mWeaponId, 0);
+}
+
+}  // namespace
+}  // namespace zefUI::testing
