@@ -53,7 +53,10 @@ struct Mapping {
 /// One pass of drawing into an SDL renderer: maps the space, clips and batches meshes.
 class Pass final : public DrawContext {
 public:
-    Pass(SDL_Renderer* sdl, FrameStats& stats) : mSdl(sdl), mStats(stats) {}
+    Pass(SDL_Renderer* sdl, FrameStats& stats) : mSdl(sdl), mStats(stats) {
+        SDL_RendererInfo info{};
+        mSoftware = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    }
     ~Pass() override { flush(); }
 
     void begin(const Mapping& mapping, const SDL_Rect& clip, float pixelScale, Rect visible) {
@@ -74,6 +77,16 @@ public:
         if (!mIndices.empty() && (texture != mTexture || !sameRect(clip, mBatchClip))) flush();
         mTexture = texture;
         mBatchClip = clip;
+        // The software rasteriser works in fixed point and falls over on coordinates out of its range, or
+        // not numbers at all (a zero-sized element scaled by 1/0): such a mesh is left out.
+        for (int i = 0; i < vertexCount; ++i) {
+            const SDL_FPoint p = mMapping.apply(vertices[i].position);
+            if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > kFarPixels ||
+                std::fabs(p.y) > kFarPixels)
+                return;
+        }
+        if (mSoftware && texture && vertexCount == 4 && indexCount == 6 && copyQuad(texture, vertices))
+            return;
         const int base = static_cast<int>(mVertices.size());
         for (int i = 0; i < vertexCount; ++i) {
             const Vertex& v = vertices[i];
@@ -86,6 +99,50 @@ public:
             if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= vertexCount) continue;  // draws what it can
             mIndices.insert(mIndices.end(), {base + a, base + b, base + c});
         }
+    }
+
+    static constexpr float kFarPixels = 16384;
+
+    /// The software renderer's triangle filler fails on large textured triangles (SDL 2.26), so an
+    /// upright textured rectangle of one colour is copied as a rectangle there instead.
+    bool copyQuad(const Texture* texture, const Vertex* v) {
+        SDL_FPoint p[4];
+        for (int i = 0; i < 4; ++i) p[i] = mMapping.apply(v[i].position);
+        float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+        float u0 = v[0].uv.x, u1 = v[0].uv.x, v0 = v[0].uv.y, v1 = v[0].uv.y;
+        for (int i = 1; i < 4; ++i) {
+            x0 = std::min(x0, p[i].x), x1 = std::max(x1, p[i].x), y0 = std::min(y0, p[i].y),
+            y1 = std::max(y1, p[i].y);
+            u0 = std::min(u0, v[i].uv.x), u1 = std::max(u1, v[i].uv.x);
+            v0 = std::min(v0, v[i].uv.y), v1 = std::max(v1, v[i].uv.y);
+        }
+        auto near = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+        int flip = SDL_FLIP_NONE;
+        for (int i = 0; i < 4; ++i) {
+            const bool onEdgeX = near(p[i].x, x0) || near(p[i].x, x1);
+            const bool onEdgeY = near(p[i].y, y0) || near(p[i].y, y1);
+            if (!onEdgeX || !onEdgeY || !(v[i].color == v[0].color)) return false;  // turned, or shaded
+            if (near(p[i].x, x0) && near(v[i].uv.x, u1) && u1 != u0) flip |= SDL_FLIP_HORIZONTAL;
+            if (near(p[i].y, y0) && near(v[i].uv.y, v1) && v1 != v0) flip |= SDL_FLIP_VERTICAL;
+        }
+        const auto* sdlTexture = dynamic_cast<const SdlTexture*>(texture);
+        SDL_Texture* t = sdlTexture ? sdlTexture->on(mSdl) : nullptr;
+        if (!t) return false;
+        flush();
+        const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+        const SDL_Rect src{static_cast<int>(std::lround(u0 * w)), static_cast<int>(std::lround(v0 * h)),
+                           static_cast<int>(std::lround((u1 - u0) * w)),
+                           static_cast<int>(std::lround((v1 - v0) * h))};
+        const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        const Color c = v[0].color;
+        SDL_SetTextureColorMod(t, toByte(c.r), toByte(c.g), toByte(c.b));
+        SDL_SetTextureAlphaMod(t, toByte(c.a));
+        SDL_RenderSetClipRect(mSdl, &mClips.back());
+        SDL_RenderCopyExF(mSdl, t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+        ++mStats.drawCalls;
+        return true;
     }
 
     void pushClip(const Rect& rect) override {
@@ -123,6 +180,7 @@ private:
     Rect mVisible;
     const Texture* mTexture = nullptr;
     SDL_Rect mBatchClip{0, 0, 0, 0};
+    bool mSoftware = false;
     std::vector<SDL_Vertex> mVertices;
     std::vector<int> mIndices;
 };
