@@ -10,9 +10,9 @@
 #include "engine/EngineTypes.h"
 #include "host/HostSheets.h"
 #include "net/views/NetTypes.h"
-#include "ui/hud/BattleUi.h"
 #include "ui/UiTypes.h"
 #include "ui/flow/FlowTypes.h"
+#include "ui/hud/BattleUi.h"
 
 namespace app {
 

@@ -62,7 +62,8 @@ void loadMission(Driver& d, const Command& cmd, int key) {
     if (cmd.words.size() > 2) level->mPrefab = "Prefabs/" + cmd.words[2];
     PlayerData::mCurFightLevel = key;
     Global::mIsInTeachLevel = key == kTrainingKey;
-    if (!Global::mIsInTeachLevel) Global::m_curSelectedLodingLevelIdx = key % 10 + Global::max_mission_target * (key / 10);
+    if (!Global::mIsInTeachLevel)
+        Global::m_curSelectedLodingLevelIdx = key % 10 + Global::max_mission_target * (key / 10);
     engine::World& world = d.host().world();
     world.loadScene("Loading");
     d.stepUntil([&] { return world.sceneName() == "Loading" && world.find("UI_loading"); }, 10,

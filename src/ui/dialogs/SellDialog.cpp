@@ -142,7 +142,8 @@ void SellDialog::keyExit() {
 
 void SellDialog::keySell() {
     if (mClosing) return;
-    if (engine::Object* cam = mainCamera(world())) cam->sendMessage("playeSound", engine::Value("ui_addSkill"));
+    if (engine::Object* cam = mainCamera(world()))
+        cam->sendMessage("playeSound", engine::Value("ui_addSkill"));
     if (mPwp) {
         const auto* record = Global::mWeapons.find(mPwp->mWeaponId);
         const std::string name = record ? record->mName : std::string();

@@ -41,7 +41,9 @@ void ui_relifeDialog::describe(engine::Type<ui_relifeDialog>& type) {
         .method("showMsgPanel", &ui_relifeDialog::showMsgPanel);
 }
 
-engine::Object* ui_relifeDialog::panel() const { return mCanvas ? mCanvas->findChild("img_equipbox_1") : nullptr; }
+engine::Object* ui_relifeDialog::panel() const {
+    return mCanvas ? mCanvas->findChild("img_equipbox_1") : nullptr;
+}
 
 void ui_relifeDialog::start() {
     Global::m_showweaponPackage = true;

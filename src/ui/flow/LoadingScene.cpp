@@ -80,9 +80,11 @@ void LoadingScene::start() {
     }
     if (auto* image = teachImage.tryGet()) image->setSprite(picture);
     if (auto* text = mTxt.tryGet()) {
-        engine::Tween::typeText([t = engine::Ref<engine::Text>(text)](const std::string& s) {
-            if (auto* shown = t.tryGet()) shown->setText(s);
-        }, line, kTypeTime, text)
+        engine::Tween::typeText(
+            [t = engine::Ref<engine::Text>(text)](const std::string& s) {
+                if (auto* shown = t.tryGet()) shown->setText(s);
+            },
+            line, kTypeTime, text)
             .setEase(engine::Ease::Linear);
         text->setText("");
     }

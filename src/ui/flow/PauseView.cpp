@@ -51,7 +51,9 @@ std::string PauseView::switchPicture(const char* name, bool on) {
     return root + (on ? "paused_gore" : "paused_ungore");
 }
 
-engine::Object* PauseView::part(const char* path) const { return mCanvas ? mCanvas->findChild(path) : nullptr; }
+engine::Object* PauseView::part(const char* path) const {
+    return mCanvas ? mCanvas->findChild(path) : nullptr;
+}
 
 void PauseView::awake() { Global::mGameState = zefCommon::Game_State_Pause; }
 
@@ -64,7 +66,8 @@ void PauseView::start() {
     if (!Global::isteachingChangeContral) zefCommon::AdsScript::RequestInterstitial(false);
     if (engine::Object* o = part("img_pausedbg_1/img_pausedbg_2/txt_target_1"))
         if (auto* t = o->getComponent<engine::Text>())
-            if (const auto* level = Global::mLevelData.find(PlayerData::mCurFightLevel)) t->setText(level->mDescrib);
+            if (const auto* level = Global::mLevelData.find(PlayerData::mCurFightLevel))
+                t->setText(level->mDescrib);
     engine::Object* sfx = part("img_pausedbg_1/img_pausedbg_2/btn_paused_sfx");
     engine::Object* music = part("img_pausedbg_1/img_pausedbg_2/btn_paused_music");
     engine::Object* gore = part("img_pausedbg_1/img_pausedbg_2/btn_paused_gore");
@@ -121,12 +124,14 @@ void PauseView::start() {
             panel->setActive(true);
             panel->transform().setLocalScale(s * 2.0f);
             engine::Tween::scale(*panel, s, 0.5f).linkTo(*this);
-            if (auto* text = panel->findChild("Text") ? panel->findChild("Text")->getComponent<engine::Text>() : nullptr) {
+            if (auto* text = panel->findChild("Text") ? panel->findChild("Text")->getComponent<engine::Text>()
+                                                      : nullptr) {
                 text->setAlpha(0);
                 engine::Tween::fade(*text, 1, 0.3f).setDelay(0.5f).linkTo(*this);
             }
         }
-        if (engine::Object* quit = part("img_pausedbg_1/img_pausedbg_2/btn_paused_quit")) quit->setActive(false);
+        if (engine::Object* quit = part("img_pausedbg_1/img_pausedbg_2/btn_paused_quit"))
+            quit->setActive(false);
         engine::Object* arrow = engine::Resources::exists("Prefabs/teachArrow", {".xml"})
                                     ? engine::Resources::instantiate(world(), "Prefabs/teachArrow", mCanvas)
                                     : nullptr;
@@ -145,8 +150,10 @@ void PauseView::start() {
 }
 
 void PauseView::flushContralState() {
-    if (engine::Object* o = part("img_pausedbg_1/img_pausedbg_2/contral_flag1/Image")) o->setActive(Global::mAutoAim);
-    if (engine::Object* o = part("img_pausedbg_1/img_pausedbg_2/contral_flag2/Image")) o->setActive(!Global::mAutoAim);
+    if (engine::Object* o = part("img_pausedbg_1/img_pausedbg_2/contral_flag1/Image"))
+        o->setActive(Global::mAutoAim);
+    if (engine::Object* o = part("img_pausedbg_1/img_pausedbg_2/contral_flag2/Image"))
+        o->setActive(!Global::mAutoAim);
     if (Global::mGameMode == zefCommon::GAME_MODE_MULITY) {
         if (auto* hud = mBulletUi2.tryGet()) hud->call("reflshShoot");
     } else if (auto* hud = mBulletUi.tryGet()) {
@@ -241,11 +248,13 @@ void PauseView::askContral(bool automatic) {
     if (engine::Object* ok = box->findChild("btnok"))
         if (auto* b = ok->getComponent<engine::Button>()) b->onClick.add(*this, [this] { ContralBtnok(); });
     if (engine::Object* cancel = box->findChild("btncalcel"))
-        if (auto* b = cancel->getComponent<engine::Button>()) b->onClick.add(*this, [this] { ContralBtnCancel(); });
+        if (auto* b = cancel->getComponent<engine::Button>())
+            b->onClick.add(*this, [this] { ContralBtnCancel(); });
     if (auto* image = imageOf(box->findChild("Image")))
         image->setSprite(automatic ? "UITexture/paused/guide_1" : "UITexture/paused/guide_2");
     if (engine::Object* t = box->findChild("Text"))
-        if (auto* text = t->getComponent<engine::Text>()) text->setText(automatic ? kAutoQuestion : kCustomQuestion);
+        if (auto* text = t->getComponent<engine::Text>())
+            text->setText(automatic ? kAutoQuestion : kCustomQuestion);
 }
 
 void PauseView::closeContralDialog() {

@@ -37,24 +37,34 @@ Offer afterWin(int roll) {
     const bool paid = Global::m_playerPayNumber >= 1;
     if (Global::mIsInTeachLevel) return item(100034);
     switch (k) {
-    case 0:
-        if (!PlayerData::isGetWeapon(30)) return {"UI_M16gift", std::nullopt, false};
-        return item(pick(true, roll), true);
-    case 1: return item(PlayerData::isGetWeapon(25) ? pick(true, roll) : 23);
-    case 2: return item(PlayerData::isGetWeapon(29) ? pick(true, roll) : 24);
-    case 3: return item(pick(paid, roll));
-    default: break;
+        case 0:
+            if (!PlayerData::isGetWeapon(30)) return {"UI_M16gift", std::nullopt, false};
+            return item(pick(true, roll), true);
+        case 1:
+            return item(PlayerData::isGetWeapon(25) ? pick(true, roll) : 23);
+        case 2:
+            return item(PlayerData::isGetWeapon(29) ? pick(true, roll) : 24);
+        case 3:
+            return item(pick(paid, roll));
+        default:
+            break;
     }
     const int w = Global::m_showweaponPackageIdx;
     if (w < 1) return item(pick(paid, roll));
     if (PlayerData::isGetWeapon(w)) return item(pick(true, roll));
     switch (w) {
-    case 10: return item(25);
-    case 25: return item(23);
-    case 29: return item(24);
-    case 31: return item(21);
-    case 34: return item(22);
-    default: return {"UI_shopgift", std::nullopt, false};  // the dialog's own default, item 8
+        case 10:
+            return item(25);
+        case 25:
+            return item(23);
+        case 29:
+            return item(24);
+        case 31:
+            return item(21);
+        case 34:
+            return item(22);
+        default:
+            return {"UI_shopgift", std::nullopt, false};  // the dialog's own default, item 8
     }
 }
 

@@ -111,7 +111,9 @@ void SettlementFaild::scoreactive() {
     if (PlayerData::OpenedLevel() > 1) invoke("showPackage", 1);
 }
 
-void SettlementFaild::showPackage() { offers::open(world(), offers::afterLoss(engine::Random::range(1, 100))); }
+void SettlementFaild::showPackage() {
+    offers::open(world(), offers::afterLoss(engine::Random::range(1, 100)));
+}
 
 void SettlementFaild::keyBack() {
     zefCommon::AdsScript::DisBanner();

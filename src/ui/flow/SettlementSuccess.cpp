@@ -142,7 +142,8 @@ void SettlementSuccess::start() {
     if (role) {
         if (auto* t = textOf(part("level"))) t->setText(fmt::format("LV. {}", role->Level() + 1));
         if (auto* fill = imageOf(part("exppecent")))
-            fill->setFillAmount(static_cast<float>(role->Experience()) / static_cast<float>(role->nextLevelExp()));
+            fill->setFillAmount(static_cast<float>(role->Experience()) /
+                                static_cast<float>(role->nextLevelExp()));
     }
     if (auto* t = textOf(part("gold_num"))) t->setText(fmt::format("x {}", reward.gold));
 
@@ -205,7 +206,8 @@ void SettlementSuccess::judgeStars(const std::vector<int>& taskIds, int levelKey
             continue;
         }
         stars[i] = 1;
-        if (PlayerData::addAchiveNum(zefCommon::achiveType_completeAllStarTask, 1)) Global::m_notifyAchiveTime = 2;
+        if (PlayerData::addAchiveNum(zefCommon::achiveType_completeAllStarTask, 1))
+            Global::m_notifyAchiveTime = 2;
         if (engine::Object* star = show(s, *task, "UITexture/settle/settle_star")) {
             star->transform().setLocalScale({0, 0, 1});
             const float d = 0.3f * static_cast<float>(s);
@@ -217,7 +219,8 @@ void SettlementSuccess::judgeStars(const std::vector<int>& taskIds, int levelKey
     achieved = s;
     for (int id : missed) {
         if (id < 0) continue;
-        if (const zefCommon::levelStarTast* task = Global::mStarTasks.find(id)) show(s, *task, "UITexture/settle/settle_star2");
+        if (const zefCommon::levelStarTast* task = Global::mStarTasks.find(id))
+            show(s, *task, "UITexture/settle/settle_star2");
         ++s;
     }
 }
@@ -301,7 +304,9 @@ void SettlementSuccess::boxOpenCompelete() {
     }();
     if (box) {
         const int typeIdx = std::max(0, pickWeighted(box->mDropTypeRdm, engine::Random::range(1, 100)));
-        int kind = static_cast<std::size_t>(typeIdx) < box->mDropType.size() ? box->mDropType[static_cast<std::size_t>(typeIdx)] : 0;
+        int kind = static_cast<std::size_t>(typeIdx) < box->mDropType.size()
+                       ? box->mDropType[static_cast<std::size_t>(typeIdx)]
+                       : 0;
         if (!teachDone) kind = 7;
         auto amount = [](int lo, int hi) { return hi > lo ? engine::Random::range(lo, hi) : lo; };
         auto show = [dialog](const std::string& icon, const std::string& name) {
@@ -310,77 +315,85 @@ void SettlementSuccess::boxOpenCompelete() {
             dialog->setName(name);
         };
         switch (kind) {
-        case 1: {
-            const int a = amount(box->minBulletNum, box->maxBulletNum);
-            show("UITexture/ammo_1", fmt::format("BuletNum +{}", a));
-            if (PlayerData::mCurUsedPlayIdx >= 0 &&
-                static_cast<std::size_t>(PlayerData::mCurUsedPlayIdx) < PlayerData::mListRole.size())
-                for (int slot : PlayerData::mListRole[static_cast<std::size_t>(PlayerData::mCurUsedPlayIdx)].mCurUsedWeapon)
-                    if (slot != -1)
-                        if (auto* gun = PlayerData::getWeaponByGetIdx(slot)) gun->setBulletNum(gun->BulletNum() + a);
-            break;
-        }
-        case 2: {
-            const int a = amount(box->minGoldNum, box->maxGoldNum);
-            show("UITexture/gold_1", fmt::format("Cash +{}", a));
-            PlayerData::setGold(PlayerData::Gold() + a);
-            zefCommon::androidMethd::onPurchase("Cash", a, 0);
-            break;
-        }
-        case 3:
-        case 4:
-        case 5: {
-            const int a = amount(box->minNormalNum, box->maxNormalNum);
-            if (kind == 3) {
-                show("UITexture/bom_1", fmt::format("Grenade +{}", a));
-                PlayerData::setBomb1(PlayerData::Bomb1() + a);
-                zefCommon::androidMethd::onPurchase("bomb1", a, 0);
-            } else if (kind == 4) {
-                show("UITexture/bom_2", fmt::format("Cryo Grenade +{}", a));
-                PlayerData::setBomb2(PlayerData::Bomb2() + a);
-                zefCommon::androidMethd::onPurchase("bomb2", a, 0);
-            } else {
-                show("UITexture/blood_1", fmt::format("HP +{}", a));
-                PlayerData::setHpNum(PlayerData::HpNum() + a);
-                zefCommon::androidMethd::onPurchase("HP", a, 0);
+            case 1: {
+                const int a = amount(box->minBulletNum, box->maxBulletNum);
+                show("UITexture/ammo_1", fmt::format("BuletNum +{}", a));
+                if (PlayerData::mCurUsedPlayIdx >= 0 &&
+                    static_cast<std::size_t>(PlayerData::mCurUsedPlayIdx) < PlayerData::mListRole.size())
+                    for (int slot :
+                         PlayerData::mListRole[static_cast<std::size_t>(PlayerData::mCurUsedPlayIdx)]
+                             .mCurUsedWeapon)
+                        if (slot != -1)
+                            if (auto* gun = PlayerData::getWeaponByGetIdx(slot))
+                                gun->setBulletNum(gun->BulletNum() + a);
+                break;
             }
-            break;
-        }
-        case 6: {
-            const int i = pickWeighted(box->mWpsRdm, engine::Random::range(1, 100));
-            if (i >= 0 && static_cast<std::size_t>(i) < box->mDropWps.size()) {
-                zefCommon::playerWeapon& gun = PlayerData::addWeapon(box->mDropWps[static_cast<std::size_t>(i)]);
-                const auto* record = Global::mWeapons.find(gun.mWeaponId);
-                const std::string name = record ? record->mName : std::string();
-                zefCommon::androidMethd::onPurchase(name, 1, 0);
-                zefCommon::androidMethd::onEvent("getWeapon", "name," + name + ";des,openbox;level," + levelName);
-                if (dialog) dialog->mPwp = &gun;
+            case 2: {
+                const int a = amount(box->minGoldNum, box->maxGoldNum);
+                show("UITexture/gold_1", fmt::format("Cash +{}", a));
+                PlayerData::setGold(PlayerData::Gold() + a);
+                zefCommon::androidMethd::onPurchase("Cash", a, 0);
+                break;
             }
-            mCurOpenedBoxIdx = -1;
-            break;
-        }
-        case 7: {
-            const int i = pickWeighted(box->mEpsRdm, engine::Random::range(1, 100));
-            int equipId = -1;
-            if (!teachDone)
-                equipId = 0;
-            else if (i >= 0 && static_cast<std::size_t>(i) < box->mDropEps.size())
-                equipId = box->mDropEps[static_cast<std::size_t>(i)];
-            if (equipId >= 0) {
-                zefCommon::playerEquip& piece = PlayerData::addEquip(equipId);
-                const auto* record = piece.getEquipData();
-                const std::string name = record ? record->mName : std::string();
-                if (dialog) {
-                    dialog->mPequip = &piece;
-                    if (!teachDone) dialog->disSell = true;
+            case 3:
+            case 4:
+            case 5: {
+                const int a = amount(box->minNormalNum, box->maxNormalNum);
+                if (kind == 3) {
+                    show("UITexture/bom_1", fmt::format("Grenade +{}", a));
+                    PlayerData::setBomb1(PlayerData::Bomb1() + a);
+                    zefCommon::androidMethd::onPurchase("bomb1", a, 0);
+                } else if (kind == 4) {
+                    show("UITexture/bom_2", fmt::format("Cryo Grenade +{}", a));
+                    PlayerData::setBomb2(PlayerData::Bomb2() + a);
+                    zefCommon::androidMethd::onPurchase("bomb2", a, 0);
+                } else {
+                    show("UITexture/blood_1", fmt::format("HP +{}", a));
+                    PlayerData::setHpNum(PlayerData::HpNum() + a);
+                    zefCommon::androidMethd::onPurchase("HP", a, 0);
                 }
-                zefCommon::androidMethd::onPurchase(name, 1, 0);
-                zefCommon::androidMethd::onEvent("getEquip", "name," + name + ";des,openbox;level," + levelName);
+                break;
             }
-            mCurOpenedBoxIdx = -1;
-            break;
-        }
-        default: (void)amount(box->minNormalNum, box->maxNormalNum); break;
+            case 6: {
+                const int i = pickWeighted(box->mWpsRdm, engine::Random::range(1, 100));
+                if (i >= 0 && static_cast<std::size_t>(i) < box->mDropWps.size()) {
+                    zefCommon::playerWeapon& gun =
+                        PlayerData::addWeapon(box->mDropWps[static_cast<std::size_t>(i)]);
+                    const auto* record = Global::mWeapons.find(gun.mWeaponId);
+                    const std::string name = record ? record->mName : std::string();
+                    zefCommon::androidMethd::onPurchase(name, 1, 0);
+                    zefCommon::androidMethd::onEvent("getWeapon",
+                                                     "name," + name + ";des,openbox;level," + levelName);
+                    if (dialog) dialog->mPwp = &gun;
+                }
+                mCurOpenedBoxIdx = -1;
+                break;
+            }
+            case 7: {
+                const int i = pickWeighted(box->mEpsRdm, engine::Random::range(1, 100));
+                int equipId = -1;
+                if (!teachDone)
+                    equipId = 0;
+                else if (i >= 0 && static_cast<std::size_t>(i) < box->mDropEps.size())
+                    equipId = box->mDropEps[static_cast<std::size_t>(i)];
+                if (equipId >= 0) {
+                    zefCommon::playerEquip& piece = PlayerData::addEquip(equipId);
+                    const auto* record = piece.getEquipData();
+                    const std::string name = record ? record->mName : std::string();
+                    if (dialog) {
+                        dialog->mPequip = &piece;
+                        if (!teachDone) dialog->disSell = true;
+                    }
+                    zefCommon::androidMethd::onPurchase(name, 1, 0);
+                    zefCommon::androidMethd::onEvent("getEquip",
+                                                     "name," + name + ";des,openbox;level," + levelName);
+                }
+                mCurOpenedBoxIdx = -1;
+                break;
+            }
+            default:
+                (void)amount(box->minNormalNum, box->maxNormalNum);
+                break;
         }
     } else {
         engine::log::warn("no strongbox record {}", mCurOpenedBoxIdx);
@@ -406,7 +419,9 @@ void SettlementSuccess::sellDialogExit(bool) {
         return;
     }
     if (mCanvas)
-        engine::Tween::localMove(*mCanvas, {0, 0, 0}, 0.2f).linkTo(*this).onComplete([this] { resumeTouch(); });
+        engine::Tween::localMove(*mCanvas, {0, 0, 0}, 0.2f).linkTo(*this).onComplete([this] {
+            resumeTouch();
+        });
     else
         resumeTouch();
     if (auto* view = mOpenBoxView.tryGet()) world().destroy(view);

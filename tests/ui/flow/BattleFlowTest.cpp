@@ -27,7 +27,8 @@ protected:
         FlowTest::SetUp();
         Global::mLevelData.add(1, mission(10));
         PlayerData::mCurFightLevel = 1;
-        hud = engine::Resources::instantiate(world, "Prefabs/CanvasView")->getComponent<zefCommon::BattleUi>();
+        hud =
+            engine::Resources::instantiate(world, "Prefabs/CanvasView")->getComponent<zefCommon::BattleUi>();
         frame();
         Global::mGameState = Game_State_Runing;
     }
@@ -255,7 +256,8 @@ TEST_F(LoadingTest, UntilTheTrainingIsDoneEveryMissionShowsTheTraining) {
     PlayerData::mCurFightLevel = 1;
     engine::Object* screen = engine::Resources::instantiate(world, "Prefabs/UI_loading");
     run(2.2f);
-    EXPECT_EQ(screen->findChild("Canvas/picture")->getComponent<engine::Image>()->sprite(), LoadingScene::kTeachPicture);
+    EXPECT_EQ(screen->findChild("Canvas/picture")->getComponent<engine::Image>()->sprite(),
+              LoadingScene::kTeachPicture);
     EXPECT_EQ(textOf("line"), LoadingScene::kTeachLine);
     if (Global::mMapObject) world.destroyImmediate(Global::mMapObject.get());
 }

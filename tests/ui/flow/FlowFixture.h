@@ -9,8 +9,8 @@
 
 #include <unistd.h>
 
-#include "../ScreensFixture.h"
 #include "../../core/services/FakeServices.h"
+#include "../ScreensFixture.h"
 #include "battle/actors/enemies/EnemyTypes.h"
 #include "battle/actors/map/MapTypes.h"
 #include "battle/actors/soldier/playerContral.h"

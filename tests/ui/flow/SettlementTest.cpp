@@ -91,7 +91,9 @@ TEST_F(SettlementTest, AWonMissionPaysByItsGrade) {
         EXPECT_EQ(textOf("level"), "LV. " + std::to_string(c.levelAfter + 1));
         const auto& stars = PlayerData::mStarNum[PlayerData::mCurFightLevel];
         EXPECT_EQ(stars[0] + stars[1] + stars[2], c.stars);
-        EXPECT_EQ(PlayerData::mLevelScore[static_cast<std::size_t>(settlement::linearIndex(PlayerData::mCurFightLevel))], c.grade);
+        EXPECT_EQ(PlayerData::mLevelScore[static_cast<std::size_t>(
+                      settlement::linearIndex(PlayerData::mCurFightLevel))],
+                  c.grade);
         world.destroyImmediate(&screen->object());
     }
 }
