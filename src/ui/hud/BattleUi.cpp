@@ -26,6 +26,7 @@ constexpr engine::Color kHpYellow{0.811f, 1, 0.07f, 0.68f};
 constexpr engine::Color kHpGreen{0.035f, 0.86f, 0.211f, 0.64f};
 constexpr float kHpPulseHalf = 0.2f;
 constexpr float kHurtSeconds = 0.6f;
+constexpr engine::Color kHurtRed{0.898f, 0.282f, 0.302f, 0.6f};
 constexpr float kLowBlinkHalf = 0.2f;
 
 engine::Vec2 flat(engine::Vec3 v) { return {v.x, v.y}; }
@@ -395,8 +396,8 @@ void BattleUi::update() {
     if (auto* hurt = mHurtEft.tryGet(); hurt && mHurtTime >= 0) {
         mHurtTime += dt * mHurtSpeed;
         const float k = 1 - mHurtTime / kHurtSeconds;
-        if (auto* img = hurt->getComponent<engine::Image>())
-            img->setColor({1, 1, 1, std::clamp(k, 0.f, 1.f)});
+        for (auto* edge : hurt->getComponentsInChildren<engine::Image>(true))
+            edge->setColor({kHurtRed.r, kHurtRed.g, kHurtRed.b, kHurtRed.a * std::clamp(k, 0.f, 1.f)});
         if (mHurtTime >= kHurtSeconds) {
             const playerContral* p = player();
             if (p && p->HpPecent() <= 0.25f && p->HpPecent() > 0) {
