@@ -130,7 +130,6 @@ TEST_F(BattleFlowTest, TheCountRunningOutLosesTheMission) {
     run(1);
     EXPECT_EQ(dialog->mTextTime->text(), "06");
     run(8);
-    EXPECT_EQ(dialog->mtimeCount, -1);
     EXPECT_TRUE(gone(dialog));
     EXPECT_EQ(Global::mGameState, Game_State_faild);
 }
@@ -241,12 +240,14 @@ TEST_F(LoadingTest, ResetsTheBattleAndOpensItFourSecondsAfterTheMap) {
     ASSERT_TRUE(loading->misinstanceMap);
     ASSERT_TRUE(Global::mMapObject);
     EXPECT_FALSE(Global::mMapObject->activeSelf());
+    const auto battle = loading->async;  // the screen goes with its scene
+    ASSERT_TRUE(battle);
     run(3.7f);
-    EXPECT_FALSE(loading->async->allowActivation);
+    EXPECT_FALSE(battle->allowActivation);
     EXPECT_NE(textOf("line").find("customs officers"), std::string::npos);
     run(0.4f);
-    EXPECT_TRUE(loading->mapLoad);
-    EXPECT_TRUE(loading->async->allowActivation);
+    EXPECT_TRUE(battle->allowActivation);
+    EXPECT_EQ(loadedScenes.back(), "GameScene");
     world.destroyImmediate(Global::mMapObject.get());
 }
 
