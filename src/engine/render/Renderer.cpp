@@ -102,9 +102,11 @@ public:
     }
 
     static constexpr float kFarPixels = 16384;
+    static constexpr float kLargeQuad = 400;  // pixels
 
-    /// The software renderer's triangle filler fails on large textured triangles (SDL 2.26), so an
-    /// upright textured rectangle of one colour is copied as a rectangle there instead.
+    /// The software renderer's triangle filler fails on large textured triangles (SDL 2.26), so a large
+    /// upright textured rectangle of one colour is copied as a rectangle there instead; small ones still
+    /// batch.
     bool copyQuad(const Texture* texture, const Vertex* v) {
         SDL_FPoint p[4];
         for (int i = 0; i < 4; ++i) p[i] = mMapping.apply(v[i].position);
@@ -116,6 +118,7 @@ public:
             u0 = std::min(u0, v[i].uv.x), u1 = std::max(u1, v[i].uv.x);
             v0 = std::min(v0, v[i].uv.y), v1 = std::max(v1, v[i].uv.y);
         }
+        if (x1 - x0 < kLargeQuad && y1 - y0 < kLargeQuad) return false;
         auto near = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
         int flip = SDL_FLIP_NONE;
         for (int i = 0; i < 4; ++i) {

@@ -142,7 +142,7 @@ void ui_relifeDialog::keyRelife() {
         return;
     }
     playSoundError(world());
-    const std::string shop = "Prefabs/" + Global::mResRoottPath + "UI_shop1";
+    const std::string shop = "Prefabs/" + Global::mResRoottPath + sQuickBuyDialog;
     engine::Object* dialog =
         engine::Resources::exists(shop, {".xml"}) ? engine::Resources::instantiate(world(), shop) : nullptr;
     if (!dialog) {

@@ -28,6 +28,8 @@ public:
     static constexpr int kRelifePrice = 10;
     static constexpr int kVideoRevives = 2;
     static constexpr int kCount = 7;
+    /// The quick-buy dialog offered when the gold is short (its name below the language folder).
+    static inline std::string sQuickBuyDialog = "UI_shop1";
 
     void actionIn();
     void keyRelife();

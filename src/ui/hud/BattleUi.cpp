@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "fmt/format.h"
+#include "ui/dialogs/ui_relifeDialog.h"
 
 namespace zefCommon {
 
@@ -130,7 +131,10 @@ void BattleUi::showHurtEft() {
 void BattleUi::showRelifeDialog() {
     if (endingBegun()) return;
     Global::mGameState = Game_State_HeroDie;
-    engine::Resources::instantiate(world(), "Prefabs/" + Global::mResRoottPath + "UI_relifeDialog");
+    engine::Object* dialog =
+        engine::Resources::instantiate(world(), "Prefabs/" + Global::mResRoottPath + "UI_relifeDialog");
+    if (auto* relife = dialog ? dialog->getComponent<zefUI::ui_relifeDialog>() : nullptr)
+        relife->mBulletUi = engine::Ref<BattleUi>(this);
 }
 
 void BattleUi::setSticksEnabled(bool enabled) {
