@@ -11,8 +11,10 @@
 #include <iostream>
 #include <sstream>
 
+#include "BattleCommands.h"
 #include "Driver.h"
 #include "app/Game.h"
+#include "battle/actors/map/LoadMapData.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -86,7 +88,8 @@ private:
 };
 
 int checkContent() {
-    const engine::ContentReport report = engine::Resources::checkContent();
+    engine::ContentReport report = engine::Resources::checkContent();
+    for (auto& p : zefCommon::checkWaypointFiles()) report.problems.push_back(std::move(p));
     for (const auto& p : report.problems) std::cout << p << "\n";
     std::cout << report.prefabs << " prefabs and " << report.scenes << " scenes checked, "
               << report.problems.size() << " problems\n";
@@ -184,6 +187,7 @@ int main(int argc, char** argv) {
                 engine::Ref<engine::Object> opened(o);
                 d.stepUntil([&] { return opened && opened->activeInHierarchy(); }, 5, path + " on screen");
             });
+            drive::addBattleCommands(driver);
             if (auto failure = driver.run(parsed.commands)) {
                 std::cerr << (script.empty() ? "-" : script) << ": " << *failure << "\n";
                 code = 1;
