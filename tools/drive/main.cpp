@@ -13,6 +13,7 @@
 
 #include "BattleCommands.h"
 #include "Driver.h"
+#include "MenuCommands.h"
 #include "app/Game.h"
 #include "battle/actors/map/LoadMapData.h"
 #include "engine/base/Log.h"
@@ -177,6 +178,8 @@ int main(int argc, char** argv) {
         } else {
             GameHost host(game);
             drive::Driver driver(host, std::cout);
+            drive::addMenuCommands(driver);
+            // The battle's open (after the menus' own, which it replaces) also takes a full resource path.
             // open PREFAB: a dialog or view by its resource path below Prefabs/ (or a full path).
             driver.addCommand("open", [&game](drive::Driver& d, const drive::Command& cmd) {
                 if (cmd.words.size() < 2) drive::Driver::fail("open needs a prefab");
