@@ -12,6 +12,8 @@
 #include "net/views/NetTypes.h"
 #include "ui/dialogs/RelifeDialog.h"
 #include "ui/hud/BattleUi.h"
+#include "ui/hud/GameMaskPanel.h"
+#include "ui/hud/HPProgress.h"
 #include "ui/UiTypes.h"
 
 namespace app {
@@ -26,6 +28,8 @@ void registerAllTypes() {
     zefCommon::registerMapTypes();
     engine::registerType<zefCommon::playerContral>("playerContral");
     engine::registerType<zefCommon::BattleUi>("BattleUi");
+    engine::registerType<zefCommon::GameMaskPanel>("GameMaskPanel");
+    engine::registerType<zefCommon::HPProgress>("HPProgress");
     engine::registerType<zefCommon::RelifeDialog>("RelifeDialog");
     zefCommon::registerWeaponTypes();
     zefCommon::registerEnemyTypes();

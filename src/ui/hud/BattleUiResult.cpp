@@ -1,0 +1,110 @@
+// The endings, the revive dialog and loading the next part of a mission's map.
+
+#include "battle/actors/map/MapScript.h"
+#include "battle/actors/soldier/playerContral.h"
+#include "core/config/Global.h"
+#include "core/progress/PlayerRole.h"
+#include "core/services/GameObjectPool.h"
+#include "core/services/androidMethd.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/World.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "ui/hud/BattleUi.h"
+#include "ui/hud/HudRules.h"
+
+namespace zefCommon {
+
+namespace {
+constexpr float kTutorialFadeDelay = 3;
+constexpr float kTutorialFade = 1;
+constexpr float kMapChangeWait = 1;
+}  // namespace
+
+void BattleUi::showMissionSuccess() {
+    if (endingBegun()) return;  // the first ending stands
+    sendToCamera("playeSound", "Win");
+    Global::mGameState = Game_State_success;
+    auto* banner = Global::resType == res_Location_ch && mMissionEndEftCh ? mMissionEndEftCh.tryGet() : mMissionEndEft.tryGet();
+    if (banner) {
+        banner->object().setActive(true);
+        banner->setStartingAnimation("win_1", false);
+        banner->restart();
+        banner->onComplete(*this, [this](engine::TrackEntry&) { MissionSpineComplete(); });
+    }
+    stopSoldier();
+}
+
+void BattleUi::showMissionFaild() {
+    if (endingBegun()) return;
+    if (Global::mIsInTeachLevel) {
+        // A lost tutorial level still ends on the won settlement screen, after a fade to black.
+        androidMethd::onEvent("teachlevel_end", "param,1");
+        Global::mGameState = Game_State_success;
+        engine::Object* panel = mScreenPanel.tryGet();
+        auto* image = panel ? panel->getComponent<engine::Image>() : nullptr;
+        if (!image) {
+            toSettlement();
+            return;
+        }
+        panel->setActive(true);
+        engine::Tween::fade(*image, 1, kTutorialFade).setDelay(kTutorialFadeDelay).onComplete([this] {
+            Global::mGameState = Game_State_success;
+            toSettlement();
+        });
+        return;
+    }
+    sendToCamera("playeSound", "Lose");
+    Global::mGameState = Game_State_faild;
+    auto* banner = Global::resType == res_Location_ch && mMissionEndEftCh ? mMissionEndEftCh.tryGet() : mMissionEndEft.tryGet();
+    if (banner) {
+        banner->object().setActive(true);
+        banner->setStartingAnimation("failed_1", false);
+        banner->restart();
+        banner->onComplete(*this, [this](engine::TrackEntry&) { MissionSpineComplete(); });
+    }
+    stopSoldier();
+}
+
+void BattleUi::MissionSpineComplete() {
+    saveGunSlot();
+    toSettlement();
+}
+
+void BattleUi::toSettlement() { world().loadScene("Settlement"); }
+
+void BattleUi::showRelifeDialog() {
+    if (endingBegun()) return;
+    Global::mGameState = Game_State_HeroDie;
+    engine::Resources::instantiate(world(), "Prefabs/" + Global::mResRoottPath + "UI_relifeDialog");
+}
+
+void BattleUi::changeMap(const std::string& mapName) {
+    Global::m_unStealthAblemonster.clear();
+    run(LoadMap(mapName));
+    if (engine::Object* overlay = engine::Resources::instantiate(world(), "Prefabs/LoadingAnima", &object())) {
+        overlay->transform().setLocalPosition({0, 0, 0});
+        MapLoading = engine::Ref<engine::Object>(overlay);
+    }
+    if (!Global::mIsInTeachLevel) return;
+    if (auto* fire = m_shootStick.tryGet()) fire->setEnabled(false);
+    for (const char* name : {"btn_prop_2", "btn_prop_1", "btn_prop_3"}) setUIEnable(name, false);
+    if (PlayerRole* role = hud::currentRole()) role->mCurUsedItem = used_ItemType_bomb2;
+    updateItemIcon();
+    updateBomb1Num();
+}
+
+engine::Routine BattleUi::LoadMap(std::string str) {
+    co_await engine::seconds(kMapChangeWait);
+    GameObjectPool::getInstance().ClearAll();
+    engine::Object* part = engine::Resources::instantiate(world(), str);
+    MapScript* root = part ? part->getComponentInChildren<MapScript>(true) : nullptr;
+    if (root) root->ReadMapFile();
+    for (const auto& soldier : Global::players)
+        if (auto* s = soldier.tryGet()) s->mMapScript = engine::Ref<MapScript>(root);
+    if (auto* overlay = MapLoading.tryGet()) world().destroy(overlay);
+    co_await engine::nextFrame();
+}
+
+}  // namespace zefCommon
