@@ -40,6 +40,8 @@ void registerBattleStatics() {
     addVariable("Global.m_usedBulletInGame", Global::m_usedBulletInGame);
     addProperty("PlayerData.Diamond", &PlayerData::Diamond, &PlayerData::setDiamond);
     addProperty("PlayerData.HpNum", &PlayerData::HpNum, &PlayerData::setHpNum);
+    addProperty("PlayerData.Gold", &PlayerData::Gold, &PlayerData::setGold);
+    addProperty("PlayerData.BombC4", &PlayerData::BombC4, &PlayerData::setBombC4);
 }
 
 /// The battle fields of Global as the loading screen leaves them before every mission.

@@ -348,7 +348,11 @@ void BattleUi::keyPause() {
     const playerContral* p = player();
     if (endingBegun() || (p && p->mIsEquipTimeBomb)) return;
     sendToCamera("playClickSound");
-    engine::Resources::instantiate(world(), "Prefabs/" + Global::mResRoottPath + "UI_paused");
+    const std::string pause = "Prefabs/" + Global::mResRoottPath + "UI_paused";
+    if (engine::Resources::exists(pause, {".xml"}))
+        engine::Resources::instantiate(world(), pause);
+    else
+        engine::log::warn("no pause menu {}", pause);
     if (PlayerData::OpenedLevel() == 3 && Global::isteachingChangeContral) {
         setSticksEnabled(true);
         if (auto* teach = mTeachObj.tryGet()) world().destroy(teach);

@@ -63,7 +63,9 @@ void BattleUi::keyCinemaTag() {
     cancelInvoke("stopCinematagAudio");
     sendToCamera("playClickSound");
     sendToCamera("playeSound", "talker_tap");
-    engine::Object* view = engine::Resources::instantiate(world(), "Prefabs/CinemaView");
+    engine::Object* view = engine::Resources::exists("Prefabs/CinemaView", {".xml"})
+                               ? engine::Resources::instantiate(world(), "Prefabs/CinemaView")
+                               : nullptr;
     if (view)
         for (const auto& c : view->components())
             if (c->type().findMethod("setCinemaId")) c->call("setCinemaId", engine::Value(m_cinemaTagIdx));
