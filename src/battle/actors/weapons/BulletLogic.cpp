@@ -155,7 +155,7 @@ bool BulletLogic::friendlyHit(engine::Collider& other) {
             countKill(attacker, enemy->monsterState == MONSTER_STATE_DETH);
             return true;
         }
-        return enemy != nullptr || !from;
+        return enemy != nullptr;  // without a shooter the round stops unspent
     }
     if (tag == "turret") {
         if (Turret* turret = contactComponent<Turret>(other)) turret->excuteDamage(mDamage);
