@@ -10,11 +10,11 @@
 #include "engine/EngineTypes.h"
 #include "host/HostSheets.h"
 #include "net/views/NetTypes.h"
-#include "ui/dialogs/RelifeDialog.h"
+#include "ui/UiTypes.h"
+#include "ui/flow/FlowTypes.h"
 #include "ui/hud/BattleUi.h"
 #include "ui/hud/GameMaskPanel.h"
 #include "ui/hud/HPProgress.h"
-#include "ui/UiTypes.h"
 
 namespace app {
 
@@ -30,13 +30,13 @@ void registerAllTypes() {
     engine::registerType<zefCommon::BattleUi>("BattleUi");
     engine::registerType<zefCommon::GameMaskPanel>("GameMaskPanel");
     engine::registerType<zefCommon::HPProgress>("HPProgress");
-    engine::registerType<zefCommon::RelifeDialog>("RelifeDialog");
     zefCommon::registerWeaponTypes();
     zefCommon::registerEnemyTypes();
     engine::registerType<zefCommon::AdsAction>("AdsAction");
     host::registerHostTypes();
     zefCommon::registerServiceTypes();
     zefUI::registerUiTypes();
+    zefUI::registerFlowTypes();
 }
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Statics.h"
+#include "ui/flow/LoadingScene.h"
 
 namespace drive {
 namespace {
@@ -38,51 +39,60 @@ void registerBattleStatics() {
     addVariable("Global.mHpPecnet", Global::mHpPecnet);
     addVariable("Global.mAutoAim", Global::mAutoAim);
     addVariable("Global.m_usedBulletInGame", Global::m_usedBulletInGame);
+    addVariable("Global.mRelifeNum", Global::mRelifeNum);
+    addVariable("Global.mVideoRelifeNum", Global::mVideoRelifeNum);
+    addVariable("Global.mNextLevel", Global::mNextLevel);
+    addVariable("Global.mRetryGame", Global::mRetryGame);
+    addVariable("Global.mToupgrade", Global::mToupgrade);
+    addVariable("Global.mGamePassTime", Global::mGamePassTime);
     addProperty("PlayerData.Diamond", &PlayerData::Diamond, &PlayerData::setDiamond);
     addProperty("PlayerData.HpNum", &PlayerData::HpNum, &PlayerData::setHpNum);
     addProperty("PlayerData.Gold", &PlayerData::Gold, &PlayerData::setGold);
     addProperty("PlayerData.BombC4", &PlayerData::BombC4, &PlayerData::setBombC4);
 }
 
-/// The battle fields of Global as the loading screen leaves them before every mission.
-void resetBattleState() {
-    Global::mCollectionNum.clear();
-    Global::mCollectedBoxNum.clear();
-    Global::mSaveCivilianNum = Global::mKillNum = Global::mVideoRelifeNum = Global::m_ExposeNum = 0;
-    Global::m_kinfeKillNum = Global::mRelifeNum = Global::m_usedBulletInGame = Global::m_bombKillNum = 0;
-    Global::mGamePassTime = Global::mGameTime = Global::m_killbossTime = Global::mFireRateOft = 0;
-    Global::mBulletReboundCount = 0;
-    Global::mHpPecnet = Global::mVipHpPecent = 1;
-    Global::mKeepUseHandGun = Global::mKeepUseSubmachineGun = Global::m_requestInstil = true;
-    Global::mOpenHideDoor = Global::misdoingChangeGun = Global::mLockGameCamer = Global::m_disableGun = false;
-    Global::m_isUseHpIngame = Global::showBossWaring = false;
-    Global::m_showweaponPackageIdx = Global::mCurCinemaIdx = -1;
-    Global::mCameraState = zefCommon::Camera_state_normal;
-    Global::mCameraMinX = Global::mCameraMinY = -100;
-    Global::mCameraMaxX = Global::mCameraMaxY = 100;
-    Global::players.clear();
-    Global::staticPlayers.clear();
-    Global::savedCivilian.clear();
-    Global::m_unStealthAblemonster.clear();
-    Global::mCurControledRole.reset();
-    zefCommon::playerContral::setStealth(false);
-    zefCommon::BulletPool::getInstance().clear();
-}
+constexpr int kTrainingKey = 100000;
 
-/// The map of a mission: a level key's prefab, or a prefab named below "Prefabs/".
-std::string mapPrefab(const std::string& key) {
-    if (auto id = engine::parseInt(key))
-        if (const auto* level = Global::mLevelData.find(*id)) return level->mPrefab;
-    return "Prefabs/" + key;
+std::string mapPrefab(const std::string& key) { return "Prefabs/" + key; }
+
+// mission KEY [MAP]: the mission's loading screen, as the team view opens it; MAP (below "Prefabs/")
+// stands in for the mission's own map in this run.
+void loadMission(Driver& d, const Command& cmd, int key) {
+    // The tables are read-only to the game; the driver bends one record for this run only.
+    auto* level = const_cast<zefCommon::LevelData*>(Global::mLevelData.find(key));
+    if (!level) Driver::fail("no mission " + cmd.words[1]);
+    if (cmd.words.size() > 2) level->mPrefab = "Prefabs/" + cmd.words[2];
+    PlayerData::mCurFightLevel = key;
+    Global::mIsInTeachLevel = key == kTrainingKey;
+    if (!Global::mIsInTeachLevel)
+        Global::m_curSelectedLodingLevelIdx = key % 10 + Global::max_mission_target * (key / 10);
+    engine::World& world = d.host().world();
+    world.loadScene("Loading");
+    d.stepUntil([&] { return world.sceneName() == "Loading" && world.find("UI_loading"); }, 10,
+                "the loading screen");
 }
 
 void mission(Driver& d, const Command& cmd) {
     if (cmd.words.size() < 2) Driver::fail("mission needs a level key or a map prefab");
     if (Global::mWeapons.empty() && !zefCommon::GameLoder::initData())
         Driver::fail("the game data did not load");
+    if (auto key = engine::parseInt(cmd.words[1])) {
+        loadMission(d, cmd, *key);
+        return;
+    }
+    // A map prefab on its own: straight into the battle, as the loading screen would leave it.
     engine::World& world = d.host().world();
-    resetBattleState();
-    PlayerData::mCurFightLevel = engine::parseInt(cmd.words[1]).value_or(0);
+    zefUI::LoadingScene::resetBattleState();
+    Global::staticPlayers.clear();
+    Global::savedCivilian.clear();
+    Global::mFireRateOft = 0;
+    Global::mBulletReboundCount = 0;
+    Global::mCameraMinX = Global::mCameraMinY = -100;
+    Global::mCameraMaxX = Global::mCameraMaxY = 100;
+    Global::showBossWaring = false;
+    Global::m_requestInstil = true;
+    zefCommon::BulletPool::getInstance().clear();
+    PlayerData::mCurFightLevel = 0;
     engine::Object* map = engine::Resources::instantiate(world, mapPrefab(cmd.words[1]));
     if (!map) Driver::fail("no map " + mapPrefab(cmd.words[1]));
     world.keepAcrossScenes(map);

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "fmt/format.h"
+#include "ui/flow/PauseView.h"
 #include "ui/hud/GameMaskPanel.h"
 #include "ui/hud/HudRules.h"
 
@@ -348,11 +349,9 @@ void BattleUi::keyPause() {
     const playerContral* p = player();
     if (endingBegun() || (p && p->mIsEquipTimeBomb)) return;
     sendToCamera("playClickSound");
-    const std::string pause = "Prefabs/" + Global::mResRoottPath + "UI_paused";
-    if (engine::Resources::exists(pause, {".xml"}))
-        engine::Resources::instantiate(world(), pause);
-    else
-        engine::log::warn("no pause menu {}", pause);
+    engine::Object* view = engine::Resources::instantiate(world(), "Prefabs/" + Global::mResRoottPath + "UI_paused");
+    if (auto* pause = view ? view->getComponentInChildren<zefUI::PauseView>(true) : nullptr)
+        pause->mBulletUi = engine::Ref<BattleUi>(this);
     if (PlayerData::OpenedLevel() == 3 && Global::isteachingChangeContral) {
         setSticksEnabled(true);
         if (auto* teach = mTeachObj.tryGet()) world().destroy(teach);

@@ -247,6 +247,7 @@ private:
     void throwGrenade(const std::string& resource, bool cryo);
     void foldText(engine::Text& text, float open, float hold);
     void saveGunSlot();
+    void playEndingBanner(const char* animation);
     void resumeSticks();
     static void sendToCamera(const char* message, const std::string& arg = {});
     static void stopSoldier();

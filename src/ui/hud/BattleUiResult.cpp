@@ -11,6 +11,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
+#include "ui/dialogs/ui_relifeDialog.h"
 #include "ui/hud/BattleUi.h"
 #include "ui/hud/HudRules.h"
 
@@ -26,13 +27,7 @@ void BattleUi::showMissionSuccess() {
     if (endingBegun()) return;  // the first ending stands
     sendToCamera("playeSound", "Win");
     Global::mGameState = Game_State_success;
-    auto* banner = Global::resType == res_Location_ch && mMissionEndEftCh ? mMissionEndEftCh.tryGet() : mMissionEndEft.tryGet();
-    if (banner) {
-        banner->object().setActive(true);
-        banner->setStartingAnimation("win_1", false);
-        banner->restart();
-        banner->onComplete(*this, [this](engine::TrackEntry&) { MissionSpineComplete(); });
-    }
+    playEndingBanner("win_1");
     stopSoldier();
 }
 
@@ -57,14 +52,21 @@ void BattleUi::showMissionFaild() {
     }
     sendToCamera("playeSound", "Lose");
     Global::mGameState = Game_State_faild;
-    auto* banner = Global::resType == res_Location_ch && mMissionEndEftCh ? mMissionEndEftCh.tryGet() : mMissionEndEft.tryGet();
-    if (banner) {
-        banner->object().setActive(true);
-        banner->setStartingAnimation("failed_1", false);
-        banner->restart();
-        banner->onComplete(*this, [this](engine::TrackEntry&) { MissionSpineComplete(); });
-    }
+    playEndingBanner("failed_1");
     stopSoldier();
+}
+
+void BattleUi::playEndingBanner(const char* animation) {
+    auto* banner =
+        Global::resType == res_Location_ch && mMissionEndEftCh ? mMissionEndEftCh.tryGet() : mMissionEndEft.tryGet();
+    if (!banner) {
+        MissionSpineComplete();  // nothing to watch: the settlement follows at once
+        return;
+    }
+    banner->object().setActive(true);
+    banner->setStartingAnimation(animation, false);
+    banner->restart();
+    banner->onComplete(*this, [this](engine::TrackEntry&) { MissionSpineComplete(); });
 }
 
 void BattleUi::MissionSpineComplete() {
@@ -77,7 +79,10 @@ void BattleUi::toSettlement() { world().loadScene("Settlement"); }
 void BattleUi::showRelifeDialog() {
     if (endingBegun()) return;
     Global::mGameState = Game_State_HeroDie;
-    engine::Resources::instantiate(world(), "Prefabs/" + Global::mResRoottPath + "UI_relifeDialog");
+    engine::Object* dialog =
+        engine::Resources::instantiate(world(), "Prefabs/" + Global::mResRoottPath + "UI_relifeDialog");
+    if (auto* relife = dialog ? dialog->getComponent<zefUI::ui_relifeDialog>() : nullptr)
+        relife->mBulletUi = engine::Ref<BattleUi>(this);
 }
 
 void BattleUi::changeMap(const std::string& mapName) {

@@ -32,7 +32,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
-#include "ui/dialogs/RelifeDialog.h"
+#include "ui/UiTypes.h"
+#include "ui/flow/FlowTypes.h"
 #include "ui/hud/BattleUi.h"
 
 namespace zefCommon::testing {
@@ -61,7 +62,8 @@ protected:
         registerWeaponTypes();
         engine::registerType<playerContral>("playerContral");
         engine::registerType<BattleUi>("BattleUi");
-        engine::registerType<RelifeDialog>("RelifeDialog");
+        zefUI::registerUiTypes();
+        zefUI::registerFlowTypes();
         engine::Resources::clearCache();
         BulletPool::getInstance().clear();
         world.makeCurrent();

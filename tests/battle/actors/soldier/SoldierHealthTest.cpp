@@ -2,7 +2,7 @@
 
 #include "SoldierFixture.h"
 #include "battle/actors/soldier/SoldierShared.h"
-#include "ui/dialogs/RelifeDialog.h"
+#include "ui/dialogs/ui_relifeDialog.h"
 
 namespace zefCommon::testing {
 namespace {
@@ -103,11 +103,12 @@ TEST_F(SoldierHealthTest, DeathOpensTheReviveDialogAndARevivePaysAndProtects) {
     soldier->excuteDamage(10, false);  // no more hits while down
     EXPECT_EQ(soldier->mCurHp, 0);
 
-    dialog->getComponent<RelifeDialog>()->keyRelife();
+    dialog->getComponent<zefUI::ui_relifeDialog>()->keyRelife();
     EXPECT_EQ(PlayerData::Diamond(), 2);
+    frames(26);  // the dialog folds away, then the soldier stands up
     EXPECT_FLOAT_EQ(soldier->mCurHp, 500);
     EXPECT_EQ(Global::mGameState, Game_State_Runing);
-    EXPECT_FLOAT_EQ(soldier->AvoidInjureTime(), 5);
+    EXPECT_GT(soldier->AvoidInjureTime(), 4.9f);
     EXPECT_EQ(soldier->mCurUsedWeapon->BulletNum(), 70);
     EXPECT_TRUE(moveStick->enabled());
     soldier->excuteDamage(100, false);
@@ -124,10 +125,12 @@ TEST_F(SoldierHealthTest, ARevivePricedBeyondTheDiamondsIsRefused) {
     frames(1);
     engine::Object* dialog = world.find("UI_relifeDialog(Clone)");
     ASSERT_NE(dialog, nullptr);
-    dialog->getComponent<RelifeDialog>()->keyRelife();
+    dialog->getComponent<zefUI::ui_relifeDialog>()->keyRelife();
     EXPECT_EQ(PlayerData::Diamond(), 3);
     EXPECT_EQ(soldier->mCurHp, 0);
-    dialog->getComponent<RelifeDialog>()->keyGiveUp();
+    world.setSceneLoader([](engine::World&, std::string_view) { return true; });  // "Settlement"
+    dialog->getComponent<zefUI::ui_relifeDialog>()->keyExit();
+    frames(26);
     EXPECT_EQ(Global::mGameState, Game_State_faild);
 }
 
