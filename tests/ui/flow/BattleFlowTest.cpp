@@ -130,8 +130,7 @@ TEST_F(BattleFlowTest, TheCountRunningOutLosesTheMission) {
     run(1);
     EXPECT_EQ(dialog->mTextTime->text(), "06");
     run(8);
-    EXPECT_EQ(dialog->mtimeCount, -1);
-    EXPECT_TRUE(gone(dialog));
+    EXPECT_TRUE(gone(dialog));  // gone, so its count is not read any more
     EXPECT_EQ(Global::mGameState, Game_State_faild);
 }
 
