@@ -1,8 +1,17 @@
 #include "app/Components.h"
 
 #include "app/fixture/EngineFixture.h"
+#include "battle/actors/enemies/EnemyTypes.h"
+#include "battle/actors/map/MapTypes.h"
+#include "battle/actors/soldier/playerContral.h"
+#include "battle/actors/weapons/WeaponTypes.h"
+#include "core/services/AdsScript.h"
+#include "core/services/ServiceTypes.h"
 #include "engine/EngineTypes.h"
+#include "host/HostSheets.h"
 #include "net/views/NetTypes.h"
+#include "ui/dialogs/RelifeDialog.h"
+#include "ui/hud/BattleUi.h"
 
 namespace app {
 
@@ -13,6 +22,15 @@ void registerAllTypes() {
     engine::registerEngineTypes();
     net::registerNetTypes();
     fixture::registerFixtureTypes();
+    zefCommon::registerMapTypes();
+    engine::registerType<zefCommon::playerContral>("playerContral");
+    engine::registerType<zefCommon::BattleUi>("BattleUi");
+    engine::registerType<zefCommon::RelifeDialog>("RelifeDialog");
+    zefCommon::registerWeaponTypes();
+    zefCommon::registerEnemyTypes();
+    engine::registerType<zefCommon::AdsAction>("AdsAction");
+    host::registerHostTypes();
+    zefCommon::registerServiceTypes();
 }
 
 }  // namespace app

@@ -4,6 +4,10 @@
 #include <thread>
 
 #include "app/Components.h"
+#include "core/config/WallClock.h"
+#include "core/services/HostCalls.h"
+#include "core/services/HostSettings.h"
+#include "core/services/MianCamera.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -19,6 +23,7 @@
 #include "engine/storage/Http.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/UiFont.h"
+#include "host/DesktopHost.h"
 #include "net/client/RoomClient.h"
 #include "net/transport/MemoryTransport.h"
 #include "net/views/NetSession.h"
@@ -35,7 +40,11 @@ double systemSeconds() {
 
 Game::Game(GameOptions options) : mOptions(std::move(options)) {}
 
-Game::~Game() { closing(); }
+Game::~Game() {
+    closing();
+    zefCommon::WallClock::setSource({});
+    zefCommon::hostcalls::quitApp = {};
+}
 
 double Game::now() const {
     if (mOptions.scriptedStart)
@@ -46,6 +55,8 @@ double Game::now() const {
 bool Game::start(std::string& error) {
     registerAllTypes();
     engine::Random::seed(mOptions.seed);
+    zefCommon::WallClock::setSource([this] { return now(); });
+    zefCommon::hostcalls::quitApp = [this] { quit(); };
 
     std::error_code ec;
     std::filesystem::create_directories(mOptions.dataFolder, ec);
@@ -77,6 +88,11 @@ bool Game::start(std::string& error) {
     engine::Http::install(*mWorld);
     engine::Resources::installSceneLoader(*mWorld);
 
+    // The outside services: on the desktop, stand-ins that answer on this machine.
+    mHost = std::make_unique<host::DesktopHost>(*mWorld);
+    mHost->install();
+    zefCommon::applyHostSettings();
+
     // Online play: a room server when one is named, else the same service inside the game.
     mRooms = std::make_unique<net::RoomClient>();
     if (engine::Config::current().get("server").empty()) mLocalRooms = std::make_unique<net::MemoryHub>();
@@ -88,6 +104,10 @@ bool Game::start(std::string& error) {
 
     if (!mWorld->loadSceneNow(mOptions.firstScene)) {
         error = "the first scene, " + mOptions.firstScene + ", did not load";
+        return false;
+    }
+    if (zefCommon::MianCamera::startUpLoadFailed()) {
+        error = "the game's configuration tables did not load";
         return false;
     }
     // Phones send one resume notice once the app is up; the app hub's set-up waits for it.

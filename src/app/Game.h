@@ -21,6 +21,10 @@ class RoomClient;
 class MemoryHub;
 }  // namespace net
 
+namespace host {
+class DesktopHost;
+}  // namespace host
+
 namespace app {
 
 struct GameOptions {
@@ -63,6 +67,7 @@ private:
     void closing();
 
     GameOptions mOptions;
+    std::unique_ptr<host::DesktopHost> mHost;  // outlives the world, whose sheets answer through it
     std::unique_ptr<engine::World> mWorld;
     engine::Input* mInput = nullptr;
     engine::Renderer* mRenderer = nullptr;

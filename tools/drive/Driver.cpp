@@ -8,12 +8,14 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Statics.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Joystick.h"
 
 namespace drive {
 namespace {
 
 constexpr float kDesignHeight = 540;
 constexpr float kDefaultUntil = 30;
+constexpr int kStickFingerBase = 20;  // the sticks' fingers, apart from the taps' own
 
 std::string stripClone(std::string_view name) {
     std::string out(name);
@@ -332,6 +334,39 @@ void Driver::monkey(float seconds) {
     }
 }
 
+// The HUD's sticks are the objects "moveStick" and "fireStick"; a finger stays on each until "up".
+void Driver::stick(const Command& cmd) {
+    const auto& w = cmd.words;
+    if (w.size() < 3 || (w[1] != "move" && w[1] != "fire")) fail("stick move|fire X Y, or stick move|fire up");
+    engine::Object* o = findObject(w[1] == "move" ? "moveStick" : "fireStick");
+    auto* joystick = o ? o->getComponent<engine::Joystick>() : nullptr;
+    if (!joystick) fail("no " + w[1] + " stick on screen");
+    engine::Input& input = mHost.input();
+    auto it = mSticks.find(w[1]);
+    if (w[2] == "up") {
+        if (it != mSticks.end()) {
+            input.pointerUp(it->second.finger, it->second.centre);
+            mSticks.erase(it);
+            steps(1);
+        }
+        return;
+    }
+    if (w.size() < 4) fail("stick needs X Y");
+    auto x = engine::parseFloat(w[2]);
+    auto y = engine::parseFloat(w[3]);
+    if (!x || !y || *x < -1 || *x > 1 || *y < -1 || *y > 1) fail("stick X and Y are -1 to 1");
+    if (it == mSticks.end()) {
+        auto p = mHost.screenPoint(*o);
+        if (!p) fail("the stick is not on screen");
+        StickHold h{w[1] == "move" ? kStickFingerBase : kStickFingerBase + 1, *p};
+        input.pointerDown(h.finger, h.centre);
+        steps(1);
+        it = mSticks.emplace(w[1], h).first;
+    }
+    input.pointerMove(it->second.finger, it->second.centre + engine::Vec2{*x, *y} * joystick->radius());
+    steps(1);
+}
+
 void Driver::execute(const Command& cmd) {
     const auto& w = cmd.words;
     const std::string& name = w[0];
@@ -411,6 +446,8 @@ void Driver::execute(const Command& cmd) {
         if (!mHost.shot(w[1], error)) fail("shot: " + error);
     } else if (name == "stats") {
         mOut << mHost.stats() << "\n" << std::flush;
+    } else if (name == "stick") {
+        stick(cmd);
     } else if (name == "monkey") {
         need(1);
         monkey(parseSeconds(w[1]));

@@ -70,11 +70,17 @@ private:
     void tree(engine::Object* root);
     void monkey(float seconds);
     engine::Vec2 pointOf(const Command& cmd, size_t index, engine::Object** object);
+    void stick(const Command& cmd);
 
     Host& mHost;
     std::ostream& mOut;
     std::map<std::string, Handler> mCommands;
     int mNextFinger = 1;
+    struct StickHold {
+        int finger = 0;
+        engine::Vec2 centre{0, 0};
+    };
+    std::map<std::string, StickHold> mSticks;  // by "move" or "fire"
 };
 
 }  // namespace drive

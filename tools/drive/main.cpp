@@ -11,6 +11,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "BattleCommands.h"
 #include "Driver.h"
 #include "app/Game.h"
 #include "engine/base/Log.h"
@@ -184,6 +185,7 @@ int main(int argc, char** argv) {
                 engine::Ref<engine::Object> opened(o);
                 d.stepUntil([&] { return opened && opened->activeInHierarchy(); }, 5, path + " on screen");
             });
+            drive::addBattleCommands(driver);
             if (auto failure = driver.run(parsed.commands)) {
                 std::cerr << (script.empty() ? "-" : script) << ": " << *failure << "\n";
                 code = 1;

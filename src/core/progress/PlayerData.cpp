@@ -42,6 +42,7 @@ void PlayerData::classInit() {
     mAchiveValues.clear();
     mLastYear = mLastMonth = mLastDay = 0;
     mCanGetDailyReward = false;
+    mHeldDailyReward.reset();
     mCurYear = mCurMonth = mCurDay = 0;
     mRewardDay = 0;
     mIsTeachGame0 = false;

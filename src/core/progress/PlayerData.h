@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,8 @@ public:
     static inline std::vector<MaskedInt> mAchiveValues;  // per achiveType slot; negative = claimed
     static inline std::int32_t mLastYear, mLastMonth, mLastDay;
     static inline bool mCanGetDailyReward;
+    /// Set when the date request failed: the reward is unclaimable for this run, and saves write this.
+    static inline std::optional<bool> mHeldDailyReward;
     static inline std::int32_t mCurYear, mCurMonth, mCurDay;
     static inline std::int32_t mRewardDay;
     static inline bool mIsTeachGame0;

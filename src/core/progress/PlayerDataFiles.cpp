@@ -312,7 +312,7 @@ std::string PlayerData::saleFilePath() { return Global::mWritePath + kSaleFileNa
 std::string PlayerData::encodeSave(std::int32_t key) {
     BinaryWriter out;
     out.writeDouble(mExitTime);
-    out.writeBool(mCanGetDailyReward);
+    out.writeBool(mHeldDailyReward.value_or(mCanGetDailyReward));
     out.writeBool(mIsTeachGame0);
     out.writeBool(mIsTeachAddeuip);
     out.writeBool(mIsTeachUpgrade);

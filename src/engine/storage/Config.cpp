@@ -28,6 +28,7 @@ bool Config::load(const std::filesystem::path& path) {
 void Config::parse(std::string_view text, std::string_view where) {
     int lineNo = 0;
     size_t pos = 0;
+    std::string section;  // "name." below a "[name]" line
     while (pos < text.size()) {
         size_t end = text.find('\n', pos);
         if (end == std::string_view::npos) end = text.size();
@@ -35,12 +36,17 @@ void Config::parse(std::string_view text, std::string_view where) {
         pos = end + 1;
         ++lineNo;
         if (line.empty() || line.front() == '#') continue;
+        if (line.front() == '[' && line.back() == ']') {
+            std::string_view name = trim(line.substr(1, line.size() - 2));
+            section = name.empty() ? std::string() : std::string(name) + ".";
+            continue;
+        }
         size_t eq = line.find('=');
         if (eq == std::string_view::npos || trim(line.substr(0, eq)).empty()) {
             log::warn("{}:{}: expected key = value", where, lineNo);
             continue;
         }
-        mValues[std::string(trim(line.substr(0, eq)))] = std::string(trim(line.substr(eq + 1)));
+        mValues[section + std::string(trim(line.substr(0, eq)))] = std::string(trim(line.substr(eq + 1)));
     }
 }
 
@@ -55,6 +61,14 @@ bool Config::flag(std::string_view key, bool fallback) const {
     auto it = mValues.find(key);
     if (it == mValues.end()) return fallback;
     return it->second == "1" || it->second == "true" || it->second == "yes" || it->second == "on";
+}
+
+std::vector<std::pair<std::string, std::string>> Config::section(std::string_view name) const {
+    std::vector<std::pair<std::string, std::string>> out;
+    const std::string prefix = std::string(name) + ".";
+    for (auto it = mValues.lower_bound(prefix); it != mValues.end() && it->first.starts_with(prefix); ++it)
+        out.emplace_back(it->first.substr(prefix.size()), it->second);
+    return out;
 }
 
 void Config::set(std::string_view key, std::string_view value) {

@@ -1,0 +1,346 @@
+#include "battle/actors/map/LoadMapData.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+
+#include "battle/actors/map/MapScript.h"
+#include "battle/actors/map/StZefGraph.h"
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Draw.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Files.h"
+#include "engine/ui/Text.h"
+
+namespace zefCommon {
+namespace {
+
+using engine::Vec2;
+
+constexpr float kPickReach = 0.1f;   // a click this near a waypoint removes it
+constexpr float kGrabReach = 0.18f;  // a press this near a waypoint drags it
+
+// The waypoints and their lines, drawn above the map.
+class WaypointOverlay : public engine::Drawable {
+public:
+    engine::Ref<LoadMapData> mTool;
+
+    void draw(engine::DrawContext& ctx) override {
+        LoadMapData* tool = mTool.tryGet();
+        if (!tool) return;
+        const engine::Color line{0.44f, 0.81f, 0.34f, 0.6f}, dot{0.25f, 0.82f, 0.88f, 1},
+            ring{0.06f, 0.08f, 0.1f, 1};
+        if (tool->mShowPointLine)
+            for (const auto& [id, l] : tool->mLines)
+                if (l.mObj0 && l.mObj1) bar(ctx, at(*l.mObj0), at(*l.mObj1), 0.014f, line);
+        for (const auto& [id, p] : tool->mPoints) {
+            if (!p) continue;
+            square(ctx, at(*p), 0.11f, ring);
+            square(ctx, at(*p), 0.075f, dot);
+        }
+    }
+
+private:
+    static Vec2 at(const engine::Object& o) {
+        const engine::Vec3 p = o.transform().position();
+        return {p.x, p.y};
+    }
+    static void bar(engine::DrawContext& ctx, Vec2 a, Vec2 b, float half, engine::Color c) {
+        const float len = glm::distance(a, b);
+        if (len <= 0) return;
+        const Vec2 n = Vec2{-(b - a).y, (b - a).x} / len * half;
+        const engine::Vertex q[4] = {
+            {a - n, c, {0, 0}}, {b - n, c, {0, 0}}, {b + n, c, {0, 0}}, {a + n, c, {0, 0}}};
+        ctx.quad(nullptr, q);
+    }
+    static void square(engine::DrawContext& ctx, Vec2 p, float half, engine::Color c) {
+        const engine::Vertex q[4] = {{p + Vec2{-half, -half}, c, {0, 0}},
+                                     {p + Vec2{half, -half}, c, {0, 0}},
+                                     {p + Vec2{half, half}, c, {0, 0}},
+                                     {p + Vec2{-half, half}, c, {0, 0}}};
+        ctx.quad(nullptr, q);
+    }
+};
+
+std::string pointsPrefab(const std::vector<Vec2>& points) {
+    std::string xml = "<object name=\"waypoints\">\n";
+    for (size_t i = 0; i < points.size(); ++i)
+        xml += "  <object name=\"p" + std::to_string(i) + "\" from=\"mapPoint\" pos=\"" +
+               engine::formatFloat(points[i].x) + " " + engine::formatFloat(points[i].y) + "\"/>\n";
+    return xml + "</object>\n";
+}
+
+}  // namespace
+
+void LoadMapData::describe(engine::Type<LoadMapData>& type) {
+    type.field("mShowPointLine", &LoadMapData::mShowPointLine)
+        .field("saveFileName", &LoadMapData::saveFileName)
+        .method("drawLine", &LoadMapData::drawLine)
+        .method("exportSceneData", &LoadMapData::exportSceneData);
+}
+
+engine::Object* LoadMapData::group() const {
+    engine::Object* g = object().findChild("waypoints");
+    return g;
+}
+
+void LoadMapData::start() {
+    if (!sEditing) {
+        world().destroy(this);
+        return;
+    }
+    mPoints.clear();
+    pointIdx = 0;
+    mLines.clear();
+    engine::Object* g = group();
+    if (!g) g = world().create("waypoints", &object());
+    g->setActive(true);
+    for (const auto& child : g->children()) mPoints[pointIdx++] = engine::Ref<engine::Object>(child.get());
+    if (saveFileName.empty())
+        if (auto* map = getComponent<MapScript>())
+            saveFileName = map->mapfile.substr(0, map->mapfile.rfind('.'));
+    listFiles();
+    engine::Object* overlay = world().create("waypointOverlay", &object());
+    overlay->transform().setLocalPosition({0, 0, -5});
+    overlay->addComponent<WaypointOverlay>()->mTool = engine::Ref<LoadMapData>(this);
+    drawLine();
+}
+
+void LoadMapData::listFiles() {
+    mFileList.clear();
+    std::error_code ec;
+    const auto folder = sAssetFolder / "map";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > 4 && name.ends_with(".txt")) mFileList[name] = entry.path().string();
+    }
+}
+
+Vec2 LoadMapData::local(Vec2 world) const {
+    const engine::Vec3 root = transform().position();
+    return {world.x - root.x, world.y - root.y};
+}
+
+std::vector<Vec2> LoadMapData::localPoints() const {
+    std::vector<Vec2> out;
+    for (const auto& [id, p] : mPoints)
+        if (p) {
+            const engine::Vec3 at = p->transform().position();
+            out.push_back(local({at.x, at.y}));
+        }
+    return out;
+}
+
+engine::Object* LoadMapData::addPoint(Vec2 at) {
+    engine::Object* g = group();
+    if (!g) return nullptr;
+    engine::Object* p = engine::Resources::instantiate(world(), "Prefabs/mapPoint", g);
+    if (!p) p = world().create("mapPoint", g);
+    const engine::Vec3 root = transform().position();
+    p->transform().setPosition({root.x + at.x, root.y + at.y, root.z});
+    mPoints[pointIdx++] = engine::Ref<engine::Object>(p);
+    return p;
+}
+
+engine::Object* LoadMapData::pointNear(Vec2 at, float reach) const {
+    for (const auto& [id, p] : mPoints) {
+        if (!p) continue;
+        const engine::Vec3 w = p->transform().position();
+        if (glm::distance(local({w.x, w.y}), at) <= reach) return p.get();
+    }
+    return nullptr;
+}
+
+void LoadMapData::removePoint(engine::Object* point) {
+    for (auto it = mPoints.begin(); it != mPoints.end(); ++it)
+        if (it->second.tryGet() == point) {
+            mPoints.erase(it);
+            world().destroyImmediate(point);
+            return;
+        }
+}
+
+void LoadMapData::drawLine() {
+    mcanexport = false;
+    mLines.clear();
+    lineidx = 0;
+    std::vector<engine::Ref<engine::Object>> objs;
+    for (const auto& [id, p] : mPoints)
+        if (p) objs.push_back(p);
+    const engine::Vec3 root = transform().position();
+    for (const WaypointLink& l :
+         linkWaypoints(localPoints(), {root.x, root.y}, world().service<engine::Physics>()))
+        mLines[lineidx++] = {objs[l.from], objs[l.to], l.distance};
+    mcanexport = true;
+}
+
+std::string LoadMapData::exportText() const {
+    std::string text;
+    for (const auto& [id, l] : mLines) {
+        if (!l.mObj0 || !l.mObj1) continue;
+        const engine::Vec3 a = l.mObj0->transform().position(), b = l.mObj1->transform().position();
+        const Vec2 la = local({a.x, a.y}), lb = local({b.x, b.y});
+        if (!text.empty()) text += ';';
+        text += engine::formatFloat(la.x) + ',' + engine::formatFloat(la.y) + ':' +
+                engine::formatFloat(lb.x) + ',' + engine::formatFloat(lb.y);
+    }
+    return text;
+}
+
+bool LoadMapData::exportSceneData() {
+    if (saveFileName.empty()) {
+        engine::log::warn("导出失败,没有输入文件名");
+        mStatus = "Not saved: the map has no file name";
+        return false;
+    }
+    const std::string text = exportText();
+    engine::log::info("data:{}", text);
+    std::string error;
+    const auto file = sAssetFolder / "map" / (saveFileName + ".txt");
+    std::filesystem::create_directories(file.parent_path());
+    if (!engine::files::writeAtomic(file, text, &error)) {
+        engine::log::error("cannot write {}: {}", file.string(), error);
+        mStatus = "Not saved: " + error;
+        return false;
+    }
+    // The waypoints themselves, so that the map carries them and the build can make the file again.
+    const auto points = sAssetFolder / "Prefabs" / "maps" / (saveFileName + "_waypoints.xml");
+    std::filesystem::create_directories(points.parent_path());
+    if (!engine::files::writeAtomic(points, pointsPrefab(localPoints()), &error)) {
+        engine::log::error("cannot write {}: {}", points.string(), error);
+        mStatus = "Not saved: " + error;
+        return false;
+    }
+    listFiles();
+    mStatus = "Saved map/" + saveFileName + ".txt: " + std::to_string(mPoints.size()) + " waypoints, " +
+              std::to_string(mLines.size()) + " lines";
+    return true;
+}
+
+bool LoadMapData::loadFile(const std::filesystem::path& file) {
+    const auto text = engine::files::readAll(file);
+    if (!text) {
+        mStatus = "Cannot read " + file.filename().string();
+        return false;
+    }
+    const std::string name = file.filename().string();
+    saveFileName = name.substr(0, name.rfind('.'));
+    lineidx = 0;
+    pointIdx = 0;
+    for (auto& [id, p] : mPoints)
+        if (p) world().destroyImmediate(p.get());
+    mPoints.clear();
+    mLines.clear();
+    // Every end of every segment is a waypoint, once.
+    auto graph = StZefGraph::read(*text);
+    for (int id : graph->pointOrder()) {
+        const Vec2 at = graph->point(id)->mVec2;
+        if (!pointNear(at)) addPoint(at);
+    }
+    mStatus = "Loaded " + name;
+    return true;
+}
+
+void LoadMapData::update() {
+    auto* input = world().service<engine::Input>();
+    engine::Camera* camera = engine::Camera::main(world());
+    if (!input || !camera) {
+        drawLine();
+        return;
+    }
+    // The view.
+    Vec2 pan{0, 0};
+    if (input->key("Left") || input->key("A")) pan.x -= 1;
+    if (input->key("Right") || input->key("D")) pan.x += 1;
+    if (input->key("Up") || input->key("W")) pan.y += 1;
+    if (input->key("Down") || input->key("S")) pan.y -= 1;
+    const bool ctrl = input->key("Left Ctrl") || input->key("Right Ctrl");
+    if (ctrl) pan = {0, 0};
+    const float size = camera->orthographicSize();
+    engine::Transform& view = camera->transform();
+    const engine::Vec3 v = view.position();
+    view.setPosition({v.x + pan.x * size * engine::Time::unscaledDeltaTime(),
+                      v.y + pan.y * size * engine::Time::unscaledDeltaTime(), v.z});
+    if (input->key("Q")) camera->setOrthographicSize(std::min(40.f, size * 1.02f));
+    if (input->key("E")) camera->setOrthographicSize(std::max(1.5f, size / 1.02f));
+    if (input->wheelSteps() != 0)
+        camera->setOrthographicSize(std::clamp(size * std::pow(0.9f, input->wheelSteps()), 1.5f, 40.f));
+    if (ctrl && input->keyPressed("S")) exportSceneData();
+    if (input->keyPressed("L")) {
+        const auto file = sAssetFolder / "map" / (saveFileName + ".txt");
+        loadFile(file);
+    }
+    if (input->keyPressed("H")) mDisGui = !mDisGui;
+    if (engine::Object* help = world().find("editorHelp"))
+        if (auto* text = help->getComponent<engine::Text>()) {
+            text->setText(
+                mDisGui
+                    ? std::string()
+                    : "Click: add a waypoint   Drag: move   Shift+click: remove\n"
+                      "Arrows/WASD: move the view   Q/E or wheel: zoom   Ctrl+S: save   L: load   H: hide\n" +
+                          saveFileName + ".txt   " + std::to_string(mPoints.size()) + " waypoints   " +
+                          std::to_string(mLines.size()) + " lines   " + mStatus);
+        }
+
+    // The mouse.
+    if (const engine::Pointer* mouse = input->pointer(engine::Input::kMouse)) {
+        const engine::Vec3 w = camera->screenToWorld(mouse->position);
+        const Vec2 at = local({w.x, w.y});
+        if (mouse->pressed) {
+            const bool shift = input->key("Left Shift") || input->key("Right Shift");
+            if (shift) {
+                if (engine::Object* p = pointNear(at, kPickReach)) {
+                    removePoint(p);
+                    return;  // the lines follow in the next frame
+                }
+            } else if (engine::Object* p = pointNear(at, kGrabReach)) {
+                mDragging = engine::Ref<engine::Object>(p);
+            } else {
+                addPoint(at);
+            }
+        } else if (mouse->down && mDragging) {
+            const engine::Vec3 root = transform().position();
+            mDragging->transform().setPosition({root.x + at.x, root.y + at.y, root.z});
+        }
+        if (mouse->released) mDragging.reset();
+    }
+    drawLine();
+}
+
+int editWaypoints(engine::World& world, const std::string& map, const std::filesystem::path& assets,
+                  WaypointMode mode) {
+    LoadMapData::sEditing = true;
+    LoadMapData::sAssetFolder = assets;
+    engine::Object* root = engine::Resources::instantiate(world, "Prefabs/maps/" + map);
+    if (!root) {
+        engine::log::error("there is no map Prefabs/maps/{}", map);
+        return 1;
+    }
+    root->setName(map);
+    auto* script = root->getComponent<MapScript>();
+    const std::string file = script ? script->mapfile : map + ".txt";
+    if (mode == WaypointMode::View) return 0;
+    if (mode == WaypointMode::Generate) {
+        const std::string text = generateWaypointFile(*root);
+        const auto out = assets / "map" / file;
+        std::string error;
+        std::filesystem::create_directories(out.parent_path());
+        if (!engine::files::writeAtomic(out, text, &error)) {
+            engine::log::error("cannot write {}: {}", out.string(), error);
+            return 1;
+        }
+        const auto graph = StZefGraph::read(text);
+        engine::log::info("wrote map/{}: {} waypoints, {} segments", file, mapWaypoints(*root).size(),
+                          graph->lineCount() / 2);
+        return 0;
+    }
+    auto* tool = root->addComponent<LoadMapData>();
+    if (tool) tool->saveFileName = file.substr(0, file.rfind('.'));
+    return 0;
+}
+
+}  // namespace zefCommon

@@ -1,0 +1,84 @@
+#pragma once
+// The waypoint editor: on a map root in the game's editing mode it shows the map's waypoints and the
+// lines between those that see each other, lets the mouse place, move and remove waypoints, and saves
+// the map's waypoint file (and the waypoint objects themselves) into an assets folder.
+//
+// Mouse: a click on open ground adds a waypoint, a drag moves one, a click with Shift held removes the
+// one within 0.1. Keys: arrows or WASD move the view, Q and E zoom, Ctrl+S saves, L loads the file
+// back, H hides the help. Outside the editing mode the component removes itself when it first runs.
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "battle/actors/map/WaypointLinks.h"
+#include "engine/scene/Object.h"
+
+namespace zefCommon {
+
+class LoadMapData : public engine::Component {
+public:
+    static void describe(engine::Type<LoadMapData>& type);
+
+    struct LineData {
+        engine::Ref<engine::Object> mObj0;  // the waypoint whose pass made the line
+        engine::Ref<engine::Object> mObj1;
+        float mDistance = 0;
+    };
+
+    std::map<int, engine::Ref<engine::Object>> mPoints;  // placed waypoints, by the key they got
+    int pointIdx = 0;
+    int lineidx = 0;
+    bool mShowPointLine = true;
+    std::string saveFileName;                      // without ".txt"
+    std::map<std::string, std::string> mFileList;  // the map folder's ".txt" files: name to full path
+    std::map<int, LineData> mLines;
+    bool mDisGui = false;  // the help is hidden
+    bool mcanexport = false;
+
+    /// Whether the game runs its editing mode; only then does the tool stay.
+    static inline bool sEditing = false;
+    /// The assets folder that saving writes into (its "map/" and "Prefabs/maps/").
+    static inline std::filesystem::path sAssetFolder;
+
+    void start() override;
+    void update() override;
+
+    /// Rebuilds every line from clear sight.
+    void drawLine();
+    /// Adds a waypoint at a map-local point; the lines follow in the next rebuild.
+    engine::Object* addPoint(engine::Vec2 local);
+    /// The waypoint within 0.1 (map-local), if any.
+    engine::Object* pointNear(engine::Vec2 local, float reach = 0.1f) const;
+    void removePoint(engine::Object* point);
+    /// The waypoint file's text from the current lines.
+    std::string exportText() const;
+    /// Writes map/<saveFileName>.txt and the waypoint objects; false (logged) when it cannot.
+    bool exportSceneData();
+    /// Replaces the waypoints with the distinct points of a waypoint file.
+    bool loadFile(const std::filesystem::path& file);
+    /// The map folder's waypoint files.
+    void listFiles();
+
+    engine::Object* group() const;
+    std::vector<engine::Vec2> localPoints() const;
+    std::string status() const { return mStatus; }
+
+private:
+    engine::Ref<engine::Object> mDragging;
+    std::string mStatus;
+    engine::Vec2 local(engine::Vec2 world) const;
+};
+
+enum class WaypointMode {
+    Edit,      // the map with the editor on it
+    Generate,  // writes the map's waypoint file by the linking rule
+    View,      // the map alone, for a picture
+};
+
+/// The game's editing mode: makes the map `map` (under Prefabs/maps) in the world and, by `mode`, puts
+/// the editor on it or writes its waypoint file into `assets`. The exit code (0 when done).
+int editWaypoints(engine::World& world, const std::string& map, const std::filesystem::path& assets,
+                  WaypointMode mode);
+
+}  // namespace zefCommon

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "battle/actors/map/LoadMapData.h"
+#include "battle/actors/map/MapParts.h"
+#include "battle/actors/map/StZefGraph.h"
+#include "battle/actors/map/WaypointLinks.h"
+#include "engine/base/Log.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/World.h"
+
+namespace zefCommon {
+namespace {
+
+class WaypointLinksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        physics = &engine::installPhysics(world);
+        root = world.create("map");
+    }
+    // A wall between two world points.
+    void wall(engine::Vec2 a, engine::Vec2 b) {
+        engine::Object* o = world.create("wall", root);
+        o->setActive(false);
+        o->addComponent<MapWall>()->mPoints = {a, b};
+        o->setActive(true);
+    }
+    // A graph of map points at the given local positions (ids in order).
+    std::unique_ptr<StZefGraph> mapPoints(const std::vector<engine::Vec2>& at) {
+        auto g = std::make_unique<StZefGraph>();
+        for (size_t i = 0; i < at.size(); ++i) {
+            auto p = std::make_shared<StZefPoint>(at[i].x, at[i].y);
+            p->mId = static_cast<int>(i);
+            g->addPoint(p);
+        }
+        g->mSrcPointNum = g->pointCount();
+        return g;
+    }
+    // Adds the searcher's point as the searchers do and links it; the ids it was linked to.
+    std::vector<int> linkTemporary(StZefGraph& g, engine::Vec2 at) {
+        temp = std::make_shared<StZefPoint>(at.x, at.y);
+        temp->mId = g.pointCount();
+        g.addPoint(temp);
+        g.addPointLink(temp.get(), root);
+        std::vector<int> out;
+        for (StZefLine* l : temp->mLinesOut) out.push_back(l->mEndPoint->mId);
+        return out;
+    }
+
+    engine::World world;
+    engine::Physics* physics = nullptr;
+    engine::Object* root = nullptr;
+    PointPtr temp;
+};
+
+TEST_F(WaypointLinksTest, ATemporaryPointLinksBothWaysToVisibleMapPointsAndSkipsHiddenOnes) {
+    wall({1, -1}, {1, 1});
+    auto g = mapPoints({{-1, 0}, {0, 2}, {2, 0}});  // (2, 0) lies behind the wall
+    EXPECT_EQ(linkTemporary(*g, {0, 0}), (std::vector<int>{0, 1}));
+    EXPECT_EQ(g->lineCount(), 4);
+    for (int id : {0, 1}) {
+        ASSERT_EQ(g->point(id)->mLinesOut.size(), 1u);
+        EXPECT_EQ(g->point(id)->mLinesOut[0]->mEndPoint, temp.get());
+    }
+    EXPECT_TRUE(g->point(2)->mLinesOut.empty());
+    // Deleting the temporary point leaves the map points as they were.
+    g->deltPoint(temp->mId);
+    EXPECT_EQ(g->lineCount(), 0);
+    EXPECT_TRUE(g->point(0)->mLinesOut.empty());
+}
+
+TEST_F(WaypointLinksTest, OnlyTheFiveNearestAreTriedAndAHiddenOneUsesUpAnAttempt) {
+    std::vector<engine::Vec2> ring;
+    for (int i = 1; i <= 7; ++i) ring.push_back({0, static_cast<float>(i)});
+    auto g = mapPoints(ring);
+    EXPECT_EQ(linkTemporary(*g, {0, 0}).size(), 5u);  // 1 to 5; 6 and 7 are never tried
+    g->deltPoint(temp->mId);
+    // A wall right in front hides every point above it: the nearest five are tried, none links.
+    wall({-1, 0.5f}, {1, 0.5f});
+    EXPECT_TRUE(linkTemporary(*g, {0, 0}).empty());
+}
+
+TEST_F(WaypointLinksTest, AHiddenNearPointStillUsesUpOneOfTheFiveAttempts) {
+    // Point 0, the nearest, is hidden and still counts: 1 to 4 link, 5 is not tried.
+    auto g = mapPoints({{0.5f, 1}, {-1, 0}, {-2, 0}, {-3, 0}, {-4, 0}, {-5, 0}});
+    wall({0.2f, 0.5f}, {0.8f, 0.5f});
+    EXPECT_EQ(linkTemporary(*g, {0.5f, 0}), (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST_F(WaypointLinksTest, LinkingTestsSightInWorldSpaceFromTheMapRoot) {
+    root->transform().setPosition({10, 0, 0});
+    engine::Object* o = world.create("wall");  // world x 11
+    o->setActive(false);
+    o->addComponent<MapWall>()->mPoints = {{11, -1}, {11, 1}};
+    o->setActive(true);
+    auto g = mapPoints({{0, 0}, {2, 0}, {-2, 0}});
+    EXPECT_FALSE(g->cheackPointCanLink(g->point(0), g->point(1), root));
+    EXPECT_EQ(g->lineCount(), 0);
+    EXPECT_FALSE(g->cheackPointCanLink(g->point(0), nullptr, root));
+    ASSERT_TRUE(g->cheackPointCanLink(g->point(0), g->point(2), root));
+    EXPECT_EQ(g->line(0)->mEndPoint, g->point(2));
+    EXPECT_EQ(g->line(1)->mEndPoint, g->point(0));
+    EXPECT_FLOAT_EQ(g->line(1)->mWeight, 2);
+}
+
+TEST_F(WaypointLinksTest, TheFileRuleLinksEveryPairInSightOnceInWaypointOrder) {
+    // A wall between A and C only.
+    wall({1, 1.6f}, {1, 3});
+    const std::vector<engine::Vec2> abc{{0, 2}, {0, 0}, {2, 2}};
+    const auto links = linkWaypoints(abc, {0, 0}, physics);
+    EXPECT_EQ(waypointText(abc, links), "0,2:0,0;0,0:2,2");
+    EXPECT_EQ(waypointText({{0, 0}, {2, 0}}, linkWaypoints({{0, 0}, {2, 0}}, {0, 0}, physics)), "0,0:2,0");
+    EXPECT_EQ(waypointText({{0, 0}}, {}), "");
+}
+
+TEST_F(WaypointLinksTest, TheEditorPlacesRemovesAndReloadsWaypointsAndRefusesANamelessSave) {
+    auto* tool = root->addComponent<LoadMapData>();
+    world.create("waypoints", root);
+    tool->addPoint({0, 0});
+    tool->addPoint({2, 0});
+    EXPECT_EQ(tool->pointNear({0.1f, 0}), tool->mPoints.at(0).get());
+    EXPECT_EQ(tool->pointNear({0.11f, 0}), nullptr);  // a click here adds a third waypoint
+    tool->drawLine();
+    EXPECT_EQ(tool->exportText(), "0,0:2,0");
+    tool->removePoint(tool->pointNear({2, 0}));
+    tool->drawLine();
+    EXPECT_EQ(tool->exportText(), "");
+
+    std::vector<std::string> warnings;
+    engine::log::ScopedListener listen([&](engine::log::Level level, std::string_view text) {
+        if (level == engine::log::Level::Warning) warnings.emplace_back(text);
+    });
+    tool->saveFileName.clear();
+    EXPECT_FALSE(tool->exportSceneData());
+    EXPECT_EQ(warnings, std::vector<std::string>{"导出失败,没有输入文件名"});
+
+    // Loading: one waypoint for each distinct end (within 0.1), the lines made again from sight.
+    const auto file =
+        std::filesystem::temp_directory_path() / ("kestrova-waypoints-" + std::to_string(getpid()) + ".txt");
+    { std::ofstream(file) << "0,0:2,0;2.05,0:2,3;2,3:0,0"; }
+    ASSERT_TRUE(tool->loadFile(file));
+    std::filesystem::remove(file);
+    EXPECT_EQ(tool->mPoints.size(), 3u);
+    EXPECT_EQ(tool->saveFileName, "kestrova-waypoints-" + std::to_string(getpid()));
+    tool->drawLine();
+    EXPECT_EQ(tool->mLines.size(), 3u);
+}
+
+}  // namespace
+}  // namespace zefCommon

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/actors/pickups/AttackObjects.h"
+#include "battle/actors/weapons/BulletLogic.h"
+#include "battle/actors/weapons/WeaponFixture.h"
+#include "battle/actors/weapons/WeaponSupport.h"
+#include "engine/skeleton/Rig.h"
+#include "engine/skeleton/Skeleton.h"
+
+namespace zefCommon::testing {
+namespace {
+
+// A burst that hurts at 0.1 s and then lingers, hurting every 0.2 s.
+constexpr const char* kBurstRig = R"(<rig>
+  <bone name="root"/>
+  <event name="attack"/>
+  <animation name="bomb" duration="0.2"><event time="0.1" name="attack"/></animation>
+  <animation name="stay" duration="0.2"><event time="0.1" name="attack"/></animation>
+</rig>)";
+
+class AttackObjectsTest : public WeaponFixture {
+protected:
+    void SetUp() override {
+        WeaponFixture::SetUp();
+        engine::RigLibrary::add("rigs/test_burst", kBurstRig);
+        Global::mGameState = Game_State_Runing;
+    }
+    /// A projectile flying along +x at 5 units a second, with a lingering area of radius 1.
+    MonsterShootItem* projectile(engine::Vec2 at, bool canBomb, float maxDistance = -1) {
+        engine::Object* o = world.create("shoot_item");
+        o->transform().setPosition({at.x, at.y, 0});
+        auto* body = o->addComponent<engine::Rigidbody>();
+        body->setBodyType(engine::BodyType::Kinematic);
+        auto* box = o->addComponent<engine::BoxCollider>();
+        box->setSize({0.2f, 0.2f});
+        box->setTrigger(true);
+        auto* area = o->addComponent<engine::PolygonCollider>();
+        area->setPoints({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
+        area->setTrigger(true);
+        area->setEnabled(false);
+        o->addComponent<engine::Skeleton>()->setRig("rigs/test_burst");
+        auto* item = o->addComponent<MonsterShootItem>();
+        item->mDamage = 100;
+        item->canBomb = canBomb;
+        item->mMaxDistance = maxDistance;
+        item->MBombStayAnima = "stay";
+        body->setVelocity({5, 0});
+        return item;
+    }
+};
+
+TEST_F(AttackObjectsTest, AProjectileWithARangeBurstsThereEvenInOpenAir) {
+    MonsterShootItem* ranged = projectile({0, 0}, true, 3);
+    MonsterShootItem* free = projectile({0, 4}, true);
+    steps(28);  // 0.1 a step: 2.8 units out
+    EXPECT_FALSE(ranged->mBomb);
+    steps(3);
+    EXPECT_TRUE(ranged->mBomb);
+    EXPECT_FALSE(free->mBomb);
+}
+
+TEST_F(AttackObjectsTest, TheLingeringAreaHurtsHalfAtEachAttackUntilTheSoldierLeaves) {
+    playerContral* me = soldier({1, 0});
+    MonsterShootItem* item = projectile({0, 0}, true);
+    item->mSlowDownRole = true;
+    steps(12);  // struck (100), burst, then two lingering hits of 50 within 0.2 s each
+    EXPECT_TRUE(item->mBomb);
+    const float afterStrike = me->mCurHp;
+    EXPECT_LT(afterStrike, 900);
+    EXPECT_FLOAT_EQ(std::fmod(1000 - afterStrike, 50.f), 0);
+    EXPECT_LT(me->mSlowDownMole, 1);
+    me->transform().setPosition({6, 0, 0});
+    steps(2);
+    const float outside = me->mCurHp;
+    steps(30);
+    EXPECT_FLOAT_EQ(me->mCurHp, outside);
+}
+
+TEST_F(AttackObjectsTest, ATeamMateWhoLeavesTheAreaIsNoLongerHurt) {
+    soldier({0, 8});
+    playerContral* mate = soldier({1, 0}, 1000, "role_1");
+    projectile({0, 0}, true);
+    steps(4);
+    mate->transform().setPosition({6, 0, 0});
+    steps(2);
+    const float away = mate->mCurHp;
+    steps(30);
+    EXPECT_FLOAT_EQ(mate->mCurHp, away);
+}
+
+TEST_F(AttackObjectsTest, AProjectileThatCannotBurstPassesSoldiersAndEndsAtAWall) {
+    playerContral* a = soldier({1, 0});
+    playerContral* b = soldier({2, 0}, 1000, "role_1");
+    wall({3, 0}, {0.2f, 2});
+    MonsterShootItem* item = projectile({0, 0}, false);
+    steps(40);
+    EXPECT_FLOAT_EQ(a->mCurHp, 900);
+    EXPECT_FLOAT_EQ(b->mCurHp, 900);
+    EXPECT_FALSE(item->mBomb);
+    EXPECT_TRUE(item->object().destroyed() || !item->object().alive());
+}
+
+TEST_F(AttackObjectsTest, ABossProjectileBurstsOnAnEnemyAndPushesPropsButHurtsOnlySoldiers) {
+    MonsterAi* foe = enemy({1, 0});
+    engine::Object* o = world.create("boss_shoot");
+    auto* body = o->addComponent<engine::Rigidbody>();
+    body->setBodyType(engine::BodyType::Kinematic);
+    auto* box = o->addComponent<engine::BoxCollider>();
+    box->setSize({0.2f, 0.2f});
+    box->setTrigger(true);
+    auto* item = o->addComponent<BossShootItem>();
+    item->mDamage = 300;
+    body->setVelocity({5, 0});
+    steps(12);
+    EXPECT_TRUE(item->mBomb);
+    EXPECT_FLOAT_EQ(foe->mHp, 1000);
+    ASSERT_EQ(blasts.size(), 1u);
+    EXPECT_FLOAT_EQ(blasts[0].f, 500);
+}
+
+TEST_F(AttackObjectsTest, AnEmitterFiresAStarThatTurnsAndEndsAfterItsLifetime) {
+    engine::Object* o = world.create("emitter");
+    auto* e = o->addComponent<CustomMonsetrBullet>();
+    e->m_bulletNum = 6;
+    e->m_rotateDelta = 1;
+    e->m_rotateAgleDelta = 10;
+    e->m_damage = 5;
+    e->m_exitTime = 1.5f;
+    e->m_shootPrefab = "Prefabs/bullet/monster_bullet";
+    steps(1);
+    std::vector<float> first;
+    for (BulletLogic* b : world.findComponents<BulletLogic>()) {
+        first.push_back(std::round(headingOf(b->dir)));
+        EXPECT_FLOAT_EQ(b->maxDis, 10);
+        EXPECT_FALSE(b->mIngroMap);
+    }
+    std::sort(first.begin(), first.end());
+    EXPECT_EQ(first, (std::vector<float>{-180, -120, -60, 0, 60, 120}));
+    EXPECT_FLOAT_EQ(e->m_curAngle, 10);
+    steps(75);
+    EXPECT_FALSE(o->activeSelf());  // deactivated after 1.5 s, ready for its next activation
+}
+
+TEST_F(AttackObjectsTest, AHitBoxStrikesOnlyOnItsOwnEventWhileTheSoldierIsInside) {
+    playerContral* me = soldier({0.2f, 0}, 1000, "role_0");
+    engine::Object* o = world.create("atkbox_claw");
+    auto* area = o->addComponent<engine::BoxCollider>();
+    area->setSize({1, 1});
+    area->setTrigger(true);
+    auto* hit = o->addComponent<monsterAtkBox>();
+    o->sendMessage("setBoxDamage", 70.f);
+    steps(2);
+    EXPECT_TRUE(hit->CollisionRole());
+    o->sendMessage("excuteDamageBox", std::string("tail"));
+    EXPECT_FLOAT_EQ(me->mCurHp, 1000);
+    o->sendMessage("excuteDamageBox", std::string("claw"));
+    EXPECT_FLOAT_EQ(me->mCurHp, 930);
+    me->transform().setPosition({5, 0, 0});
+    steps(2);
+    o->sendMessage("excuteDamageBox", std::string("claw"));
+    EXPECT_FLOAT_EQ(me->mCurHp, 930);
+}
+
+}  // namespace
+}  // namespace zefCommon::testing

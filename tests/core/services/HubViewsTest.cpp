@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/services/HostCalls.h"
+#include "core/services/HubFixture.h"
+#include "core/services/ServiceTypes.h"
+#include "engine/EngineTypes.h"
+#include "engine/resources/TempAssets.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace zefCommon::testing {
+namespace {
+
+class HubViewsTest : public HubFixture {
+protected:
+    void SetUp() override {
+        HubFixture::SetUp();
+        engine::registerEngineTypes();
+        registerServiceTypes();
+        assets.write("Prefabs/ui_exitGame.xml", R"(<object name="ui_exitGame">
+  <Canvas/><exitGame mPicture="@panel"/>
+  <object name="panel" size="100 100"/>
+</object>)");
+        assets.write("Prefabs/ui_achive_notify.xml", R"(<object name="ui_achive_notify" size="420 84">
+  <object name="ui_achive_notify" size="420 84">
+    <object name="icon" size="60 60"><Image/></object>
+    <object name="Text_name" size="300 30"><Text/></object>
+    <object name="Text_des" size="300 30"><Text/></object>
+  </object>
+</object>)");
+        hostcalls::quitApp = [this] { ++quits; };
+    }
+    void TearDown() override {
+        hostcalls::quitApp = {};
+        HubFixture::TearDown();
+    }
+    void pressBack() {
+        engine::Input& input = *world.service<engine::Input>();
+        input.keyDown("Escape");
+        world.step();
+        input.keyUp("Escape");
+        world.step();
+    }
+
+    engine::testing::TempAssets assets;
+    int quits = 0;
+};
+
+TEST_F(HubViewsTest, TheBackKeyOpensOneExitViewAndItsOkQuitsAfterASave) {
+    loadedHub();
+    pressBack();
+    engine::Object* view = world.find("ui_exitGame(Clone)");
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(exitGame::hasView);
+    pressBack();
+    EXPECT_EQ(world.findComponents<exitGame>().size(), 1u);
+
+    view->getComponent<exitGame>()->keyCancel();
+    world.step();
+    EXPECT_FALSE(exitGame::hasView);
+
+    pressBack();
+    world.find("ui_exitGame(Clone)")->getComponent<exitGame>()->keyOk();
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(HubViewsTest, QuitGameSavesAndQuits) {
+    MianCamera& hub = loadedHub();
+    PlayerData::mListRole.clear();
+    PlayerData::addRole(0).mLocked = false;
+    hub.QuitGame("");
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(std::filesystem::exists(PlayerData::saveFilePath()));
+}
+
+TEST_F(HubViewsTest, AWaitingAchievementShowsAtTheNextFrameAndSlidesDown) {
+    world.create("Canvas")->addComponent<engine::Canvas>();
+    loadedHub();
+    PlayerData::addAchiveNum(achiveType_20Box, Global::mAchives.find(achiveType_20Box)->Values());
+    ASSERT_EQ(Global::m_notifyAchive.size(), 1u);
+    world.step();
+    EXPECT_TRUE(Global::m_notifyAchive.empty());
+    engine::Object* notice = world.find("ui_achive_notify(Clone)");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->parent()->name(), "Canvas");
+    const AchivementData& data = *Global::mAchives.find(achiveType_20Box);
+    EXPECT_EQ(notice->findChild("ui_achive_notify/Text_name")->getComponent<engine::Text>()->text(), data.mName);
+    EXPECT_EQ(notice->findChild("ui_achive_notify/Text_des")->getComponent<engine::Text>()->text(), data.mDescrib);
+    // It starts 60 above the top edge (330 from the centre) and is on its way down.
+    EXPECT_GT(notice->transform().rect().anchoredPosition.y, 300);
+    EXPECT_LE(notice->transform().rect().anchoredPosition.y, 330);
+    steps(30);
+    EXPECT_FLOAT_EQ(notice->transform().rect().anchoredPosition.y, 210);
+    steps(200);
+    EXPECT_EQ(world.find("ui_achive_notify(Clone)"), nullptr);
+}
+
+}  // namespace
+}  // namespace zefCommon::testing

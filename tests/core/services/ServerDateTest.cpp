@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "core/services/HubFixture.h"
+
+namespace zefCommon::testing {
+namespace {
+
+/// The date server on loopback, answering the date request with a fixed status and body.
+class DateServer {
+public:
+    DateServer(int status, std::string body) {
+        mServer.Get(MianCamera::kServerTimePath, [status, body](const httplib::Request&, httplib::Response& res) {
+            res.status = status;
+            res.set_content(body, "text/plain");
+        });
+        mServer.set_keep_alive_max_count(1);
+        port = mServer.bind_to_any_port("127.0.0.1");
+        mThread = std::thread([this] { mServer.listen_after_bind(); });
+    }
+    ~DateServer() {
+        mServer.stop();
+        mThread.join();
+    }
+    std::string address() const { return "http://127.0.0.1:" + std::to_string(port); }
+    int port = 0;
+
+private:
+    httplib::Server mServer;
+    std::thread mThread;
+};
+
+/// A port that takes connections and never answers.
+class SilentPort {
+public:
+    SilentPort() {
+        mFd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(mFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(mFd, 4);
+        socklen_t len = sizeof addr;
+        ::getsockname(mFd, reinterpret_cast<sockaddr*>(&addr), &len);
+        port = ntohs(addr.sin_port);
+    }
+    ~SilentPort() { ::close(mFd); }
+    std::string address() const { return "http://127.0.0.1:" + std::to_string(port); }
+    int port = 0;
+
+private:
+    int mFd = -1;
+};
+
+class ServerDateTest : public HubFixture {
+protected:
+    /// Starts the app with the date server at `address`, a stored date of 2020-3-10 and the reward
+    /// claimed, and waits for the answer.
+    void startWith(const std::string& address) {
+        loadTables();
+        Global::mNeedLoad = false;
+        PlayerData::mListRole.clear();
+        PlayerData::addRole(0).mLocked = false;
+        PlayerData::mLastYear = 2020;
+        PlayerData::mLastMonth = 3;
+        PlayerData::mLastDay = 10;
+        PlayerData::mCanGetDailyReward = false;
+        ASSERT_TRUE(PlayerData::savtoFile());
+        Global::classInit();
+        PlayerData::classInit();
+        engine::Config::current().set(MianCamera::kServerKey, address);
+        MianCamera& hub = makeHub();
+        ASSERT_FALSE(Global::mNeedLoad);
+        (void)hub;
+        answered = stepUntil([&] { return world.service<engine::Http>()->pending() == 0; });
+        world.step();
+    }
+    bool answered = false;
+};
+
+TEST_F(ServerDateTest, ANewDayFromTheServerMakesTheRewardClaimable) {
+    DateServer server(200, "2020,3,11");
+    startWith(server.address());
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(PlayerData::mCurDay, 11);
+    EXPECT_TRUE(PlayerData::mCanGetDailyReward);
+    EXPECT_EQ(Global::mAdsNum, 20);
+}
+
+/// A reply that is no date, or an error status: nothing changes, and the reward stays locked.
+void expectNothingChanged(bool answered) {
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(PlayerData::mLastDay, 10);
+    EXPECT_FALSE(PlayerData::mCanGetDailyReward);
+    EXPECT_EQ(PlayerData::mCurYear, 0);
+    EXPECT_EQ(Global::mAdsNum, 0);
+}
+
+TEST_F(ServerDateTest, AReplyThatIsNoDateChangesNothing) {
+    DateServer server(200, "<html>maintenance</html>");
+    startWith(server.address());
+    expectNothingChanged(answered);
+}
+
+TEST_F(ServerDateTest, AnErrorStatusIsAFailure) {
+    DateServer server(500, "2020,3,11");
+    startWith(server.address());
+    expectNothingChanged(answered);
+}
+
+TEST_F(ServerDateTest, ASilentServerTimesOutAsAFailure) {
+    SilentPort silent;
+    HttpUtils::mTimeoutSeconds = 0.5f;
+    int state = -1;
+    std::string data;
+    MianCamera& hub = loadedHub();
+    hub.run(HttpUtils::GET(silent.address() + MianCamera::kServerTimePath, {}, [&](int s, std::string d) {
+        state = s;
+        data = std::move(d);
+    }));
+    EXPECT_TRUE(stepUntil([&] { return state != -1; }, std::chrono::seconds(5)));
+    EXPECT_EQ(state, 0);
+    EXPECT_FALSE(data.empty());
+}
+
+TEST_F(ServerDateTest, GetAsksForTheQueryUnescapedAndCallsBackOnce) {
+    DateServer server(200, "ok");
+    std::string asked;
+    EXPECT_EQ(HttpUtils::address("http://h/p", {{"a", "1"}, {"b", "x y"}}), "http://h/p?a=1&b=x y");
+    EXPECT_EQ(HttpUtils::address("http://h/p", {}), "http://h/p");
+    int calls = 0;
+    MianCamera& hub = loadedHub();
+    hub.run(HttpUtils::GET(server.address() + MianCamera::kServerTimePath, {}, [&](int s, std::string d) {
+        ++calls;
+        asked = std::to_string(s) + d;
+    }));
+    stepUntil([&] { return calls > 0; });
+    steps(5);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(asked, "1ok");
+}
+
+TEST_F(ServerDateTest, ADestroyedOwnerIsNeverCalledBack) {
+    DateServer server(200, "2020,3,11");
+    int calls = 0;
+    MianCamera& hub = loadedHub();
+    hub.run(HttpUtils::GET(server.address() + MianCamera::kServerTimePath, {}, [&](int, std::string) { ++calls; }));
+    world.destroy(&hub.object());
+    stepUntil([&] { return world.service<engine::Http>()->pending() == 0; });
+    steps(5);
+    EXPECT_EQ(calls, 0);
+}
+
+}  // namespace
+}  // namespace zefCommon::testing
