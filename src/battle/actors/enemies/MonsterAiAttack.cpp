@@ -185,7 +185,7 @@ bool MonsterAi::targetEnemyCheackFire() {
     if (!skeleton || !skeleton->hasBone(kFirstMuzzle)) return true;
     engine::Object* t = target();
     if (!t) return false;
-    const engine::Vec2 from = xy(*skeleton->boneWorldPosition(kFirstMuzzle));
+    const engine::Vec2 from = xy(skeleton->boneWorldPosition(kFirstMuzzle).value_or(transform().position()));
     const engine::Vec2 to = xy(t->transform().position());
     const float len = distance2D(from, to);
     auto* physics = world().service<engine::Physics>();
@@ -202,7 +202,8 @@ void MonsterAi::excuteFire() {
     for (int k = 1; k <= mFireCount; ++k) {
         const std::string bone = "gun_pistol_" + std::to_string(k);
         engine::Vec2 origin = position2D();
-        if (skeleton && skeleton->hasBone(bone)) origin = xy(*skeleton->boneWorldPosition(bone));
+        if (skeleton)
+            if (auto b = skeleton->boneWorldPosition(bone)) origin = xy(*b);
         for (int i = 0; i < m_fireBulletNum; ++i) {
             float spread = 0;
             if (m_fireBulletNum > 1) {

@@ -82,6 +82,7 @@ void playerContral::describe(engine::Type<playerContral>& type) {
         .method("StopProgressTask", &playerContral::StopProgressTask)
         .method("DisBattleUIPecent", &playerContral::DisBattleUIPecent)
         .method("showBombEft", &playerContral::showBombEft)
+        .method("excuteDamage", static_cast<void (playerContral::*)(float)>(&playerContral::excuteDamage))
         .method("addHp", &playerContral::addHp)
         .method("addHpByNum", &playerContral::addHpByNum)
         .method("relife", &playerContral::relife)

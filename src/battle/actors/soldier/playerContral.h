@@ -146,6 +146,8 @@ public:
 
     // Damage, healing, death and revive.
     void excuteDamage(float damage, bool enableSound);
+    /// The same with its sound, for hits sent by name.
+    void excuteDamage(float damage) { excuteDamage(damage, true); }
     float HpPecent() const;
     bool useHpNum();
     void addHp(float pecent);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "SoldierFixture.h"
+#include "engine/render/Camera.h"
 
 namespace zefCommon::testing {
 namespace {
@@ -153,6 +154,45 @@ TEST_F(SoldierAimTest, DamageCarriesTheCharacterBonuses) {
     soldier->mCurRole = &PlayerData::mListRole[2];
     holdStick(moveStick, {1, 0}, 1);  // moving: no bonus for character 2
     EXPECT_NEAR(soldier->getDamage(), 20, 1e-3);
+}
+
+}  // namespace
+}  // namespace zefCommon::testing
+
+namespace zefCommon::testing {
+namespace {
+
+TEST_F(SoldierAimTest, TheMouseHeldOnTheFieldAimsAndFiresAndOnAControlDoesNot) {
+    Global::mAutoAim = false;
+    engine::Object* cam = world.create("MainCamera");
+    cam->setTag("MainCamera");
+    cam->addComponent<engine::Camera>();
+    cam->transform().setPosition({0, 0, -10});
+    frames(1);
+    const engine::Vec2 right = cam->getComponent<engine::Camera>()->worldToScreen({1.5f, 0, 0});  // clear of the sticks
+    input->pointerDown(engine::Input::kMouse, right);
+    frames(12);
+    EXPECT_TRUE(fireStick->touched());
+    EXPECT_NEAR(facing(), 0, 1.0f);
+    EXPECT_LT(soldier->mCurUsedWeapon->BulletNumInCharger(), 30);
+    input->pointerUp(engine::Input::kMouse, right);
+    frames(1);
+    EXPECT_FALSE(fireStick->touched());
+
+    // A press on the move stick is the stick's, not the field's.
+    input->pointerDown(engine::Input::kMouse, stickCentre(moveStick));
+    frames(2);
+    EXPECT_FALSE(fireStick->touched());
+    input->pointerUp(engine::Input::kMouse, stickCentre(moveStick));
+    frames(1);
+
+    input->keyDown("Space");
+    frames(2);
+    EXPECT_TRUE(fireStick->touched());
+    EXPECT_NEAR(facing(), 0, 1.0f);  // Space fires ahead, without turning
+    input->keyUp("Space");
+    frames(1);
+    EXPECT_FALSE(fireStick->touched());
 }
 
 }  // namespace
