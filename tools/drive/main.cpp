@@ -14,6 +14,7 @@
 #include "BattleCommands.h"
 #include "Driver.h"
 #include "app/Game.h"
+#include "battle/actors/map/LoadMapData.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -87,7 +88,8 @@ private:
 };
 
 int checkContent() {
-    const engine::ContentReport report = engine::Resources::checkContent();
+    engine::ContentReport report = engine::Resources::checkContent();
+    for (auto& p : zefCommon::checkWaypointFiles()) report.problems.push_back(std::move(p));
     for (const auto& p : report.problems) std::cout << p << "\n";
     std::cout << report.prefabs << " prefabs and " << report.scenes << " scenes checked, "
               << report.problems.size() << " problems\n";

@@ -80,7 +80,8 @@ void LoadMapData::describe(engine::Type<LoadMapData>& type) {
     type.field("mShowPointLine", &LoadMapData::mShowPointLine)
         .field("saveFileName", &LoadMapData::saveFileName)
         .method("drawLine", &LoadMapData::drawLine)
-        .method("exportSceneData", &LoadMapData::exportSceneData);
+        .method("exportFile", &LoadMapData::exportFile)
+        .method("createTriggerObject", &LoadMapData::createTriggerObject);
 }
 
 engine::Object* LoadMapData::group() const {
@@ -191,7 +192,7 @@ std::string LoadMapData::exportText() const {
     return text;
 }
 
-bool LoadMapData::exportSceneData() {
+bool LoadMapData::exportFile() {
     if (saveFileName.empty()) {
         engine::log::warn("导出失败,没有输入文件名");
         mStatus = "Not saved: the map has no file name";
@@ -219,6 +220,12 @@ bool LoadMapData::exportSceneData() {
     mStatus = "Saved map/" + saveFileName + ".txt: " + std::to_string(mPoints.size()) + " waypoints, " +
               std::to_string(mLines.size()) + " lines";
     return true;
+}
+
+engine::Object* LoadMapData::createTriggerObject() {
+    engine::Object* trigger = world().create("trigger", &object());
+    trigger->setTag("editortrigger");
+    return trigger;
 }
 
 bool LoadMapData::loadFile(const std::filesystem::path& file) {
@@ -269,7 +276,7 @@ void LoadMapData::update() {
     if (input->key("E")) camera->setOrthographicSize(std::max(1.5f, size / 1.02f));
     if (input->wheelSteps() != 0)
         camera->setOrthographicSize(std::clamp(size * std::pow(0.9f, input->wheelSteps()), 1.5f, 40.f));
-    if (ctrl && input->keyPressed("S")) exportSceneData();
+    if (ctrl && input->keyPressed("S")) exportFile();
     if (input->keyPressed("L")) {
         const auto file = sAssetFolder / "map" / (saveFileName + ".txt");
         loadFile(file);
@@ -341,6 +348,47 @@ int editWaypoints(engine::World& world, const std::string& map, const std::files
     auto* tool = root->addComponent<LoadMapData>();
     if (tool) tool->saveFileName = file.substr(0, file.rfind('.'));
     return 0;
+}
+
+std::vector<std::string> checkWaypointFiles() {
+    std::vector<std::string> problems;
+    std::error_code ec;
+    std::vector<std::filesystem::path> prefabs;
+    for (const auto& e :
+         std::filesystem::directory_iterator(engine::Resources::root() / "Prefabs" / "maps", ec))
+        if (e.path().extension() == ".xml" && !e.path().stem().string().ends_with("_waypoints"))
+            prefabs.push_back(e.path());
+    std::sort(prefabs.begin(), prefabs.end());
+    for (const auto& prefab : prefabs) {
+        const std::string name = prefab.stem().string();
+        engine::World world;
+        engine::installPhysics(world);
+        engine::Object* root = engine::Resources::instantiate(world, "Prefabs/maps/" + name);
+        auto* map = root ? root->getComponent<MapScript>() : nullptr;
+        if (!map) continue;
+        const auto shipped = engine::Resources::loadText("map/" + map->mapfile);
+        if (!shipped) {
+            problems.push_back("Prefabs/maps/" + name + ": no waypoint file map/" + map->mapfile);
+            continue;
+        }
+        if (*shipped != generateWaypointFile(*root))
+            problems.push_back("map/" + map->mapfile + " is stale: make it again with --edit-waypoints " +
+                               name + " --generate");
+        const auto graph = StZefGraph::read(*shipped);
+        std::vector<int> reached{0};
+        std::vector<char> seen(static_cast<size_t>(graph->mMaxPoibtId) + 1, 0);
+        if (graph->pointCount() > 0) seen[0] = 1;
+        for (size_t i = 0; i < reached.size(); ++i)
+            for (StZefLine* l : graph->point(reached[i])->mLinesOut)
+                if (!seen[static_cast<size_t>(l->mEndPoint->mId)]) {
+                    seen[static_cast<size_t>(l->mEndPoint->mId)] = 1;
+                    reached.push_back(l->mEndPoint->mId);
+                }
+        if (graph->pointCount() < 2 || static_cast<int>(reached.size()) != graph->pointCount())
+            problems.push_back("map/" + map->mapfile + " falls apart: " + std::to_string(reached.size()) +
+                               " of " + std::to_string(graph->pointCount()) + " waypoints are joined");
+    }
+    return problems;
 }
 
 }  // namespace zefCommon

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "battle/actors/map/WaypointLinks.h"
 #include "engine/scene/Object.h"
@@ -54,7 +55,13 @@ public:
     /// The waypoint file's text from the current lines.
     std::string exportText() const;
     /// Writes map/<saveFileName>.txt and the waypoint objects; false (logged) when it cannot.
-    bool exportSceneData();
+    bool exportFile();
+    /// A new object "trigger" under the map, tagged "editortrigger", for an enemy spawn trigger.
+    engine::Object* createTriggerObject();
+    // Kept for the tool's panel; they do nothing.
+    void showWindow(int id) { (void)id; }
+    void exportSceneData() {}
+    void updateMonsterData() {}
     /// Replaces the waypoints with the distinct points of a waypoint file.
     bool loadFile(const std::filesystem::path& file);
     /// The map folder's waypoint files.
@@ -80,5 +87,9 @@ enum class WaypointMode {
 /// the editor on it or writes its waypoint file into `assets`. The exit code (0 when done).
 int editWaypoints(engine::World& world, const std::string& map, const std::filesystem::path& assets,
                   WaypointMode mode);
+
+/// Every shipped map whose waypoint file is missing, not what the linking rule makes of the map today,
+/// or falls apart into pieces: one line each.
+std::vector<std::string> checkWaypointFiles();
 
 }  // namespace zefCommon

@@ -7,6 +7,7 @@
 #include "battle/actors/enemies/MonsterAi.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "core/config/Global.h"
+#include "core/services/GameObjectPool.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -73,7 +74,9 @@ void MapScript::start() {
 
 void MapScript::update() {
     if (Global::mGameState != Game_State_Runing || Global::mCameraState != Camera_state_normal) return;
-    // The battle-object pool registers no templates, so it is never short: there is nothing to top up.
+    GameObjectPool& pool = GameObjectPool::getInstance();
+    if (const auto* shortfalls = pool.updateCheackPoolSize())
+        for (const auto& [path, count] : *shortfalls) run(pool.loadObect(path, count));
     if (mChangeMapFlag && mChangeMapFlag->activeInHierarchy() && mRole &&
         Global::mMapState == MAP_STATE_NORMAL) {
         const float d =

@@ -13,6 +13,7 @@
 
 #include "battle/actors/map/StZefGraph.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 
 namespace zefCommon {
 
@@ -46,9 +47,21 @@ public:
     void ReadMapFile();
     StZefGraph* getGraph() const { return mGraph.get(); }
 
-    void addCivilian(CivilianLogic* obj);
+    // The hostage's type need only be complete where these are called.
+    template <class Civilian = CivilianLogic>
+    void addCivilian(Civilian* obj) {
+        mCivilians.emplace_back(obj);
+    }
     /// Takes a hostage off the list; with `clearObj` its object goes 3 s later.
-    void RemoveCivilian(CivilianLogic* obj, bool clearObj);
+    template <class Civilian = CivilianLogic>
+    void RemoveCivilian(Civilian* obj, bool clearObj) {
+        for (auto it = mCivilians.begin(); it != mCivilians.end(); ++it) {
+            if (it->tryGet() != obj) continue;
+            mCivilians.erase(it);
+            if (clearObj && obj) world().destroy(&obj->object(), 3);
+            return;
+        }
+    }
 
     /// The soldier's target: the kept target while it lives, is in reach and in sight, else the
     /// nearest enemy in sight within `atkdis` (never a turret). On the way, unaware enemies within the

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -130,15 +131,30 @@ TEST_F(WaypointLinksTest, TheEditorPlacesRemovesAndReloadsWaypointsAndRefusesANa
     EXPECT_EQ(tool->exportText(), "0,0:2,0");
     tool->removePoint(tool->pointNear({2, 0}));
     tool->drawLine();
-    EXPECT_EQ(tool->exportText(), "");
+    EXPECT_EQ(tool->exportText(), "");  // one waypoint, no lines
 
     std::vector<std::string> warnings;
     engine::log::ScopedListener listen([&](engine::log::Level level, std::string_view text) {
         if (level == engine::log::Level::Warning) warnings.emplace_back(text);
     });
     tool->saveFileName.clear();
-    EXPECT_FALSE(tool->exportSceneData());
+    EXPECT_FALSE(tool->exportFile());
     EXPECT_EQ(warnings, std::vector<std::string>{"导出失败,没有输入文件名"});
+
+    // Saving writes the file and the waypoints that make it.
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("kestrova-assets-" + std::to_string(getpid()));
+    LoadMapData::sAssetFolder = folder;
+    tool->addPoint({2, 0});
+    tool->drawLine();
+    tool->saveFileName = "range";
+    ASSERT_TRUE(tool->exportFile());
+    std::ifstream text(folder / "map" / "range.txt"),
+        points(folder / "Prefabs" / "maps" / "range_waypoints.xml");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(text), {}), "0,0:2,0");
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(points), {}).find("pos=\"2 0\""), std::string::npos);
+    EXPECT_EQ(tool->mFileList.count("range.txt"), 1u);
+    std::filesystem::remove_all(folder);
 
     // Loading: one waypoint for each distinct end (within 0.1), the lines made again from sight.
     const auto file =
