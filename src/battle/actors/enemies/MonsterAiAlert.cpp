@@ -120,8 +120,10 @@ PointPtr MonsterAi::chaseTarget(bool& temporary) {
     engine::Object* t = mTargetEnemy.tryGet();
     if (!t) return nullptr;
     playerContral* soldier = t->getComponent<playerContral>();
-    if (!soldier) {
-        // A hostage has no graph point: a temporary one at its place, for this search alone.
+    StZefPoint* raw = nullptr;
+    if (soldier && !(mflushRolePoint && mLastTarget)) raw = soldier->flushPoint(mMapObject.tryGet(), mGraph);
+    if (!soldier || (!raw && !(mflushRolePoint && mLastTarget))) {
+        // A hostage, or a soldier without a graph point: a temporary one at its place, for this search alone.
         temporary = true;
         const engine::Vec2 at = xy(t->transform().position()) -
                                 (mMapObject ? xy(mMapObject->transform().position()) : engine::Vec2{0, 0});
@@ -133,8 +135,6 @@ PointPtr MonsterAi::chaseTarget(bool& temporary) {
     }
     if (mflushRolePoint && mLastTarget) return mLastTarget;
     mflushRolePoint = true;
-    StZefPoint* raw = soldier->flushPoint(mMapObject.tryGet(), mGraph);
-    if (!raw) return nullptr;
     if (soldier->mZefPoint.get() == raw) {
         mLastTarget = soldier->mZefPoint;
     } else {
