@@ -12,6 +12,7 @@
 #include "net/views/NetTypes.h"
 #include "ui/dialogs/RelifeDialog.h"
 #include "ui/hud/BattleUi.h"
+#include "ui/UiTypes.h"
 
 namespace app {
 
@@ -31,6 +32,7 @@ void registerAllTypes() {
     engine::registerType<zefCommon::AdsAction>("AdsAction");
     host::registerHostTypes();
     zefCommon::registerServiceTypes();
+    zefUI::registerUiTypes();
 }
 
 }  // namespace app
