@@ -5,6 +5,7 @@
 #include "battle/actors/map/MapTypes.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "battle/actors/weapons/WeaponTypes.h"
+#include "battle/world/WorldTypes.h"
 #include "core/services/AdsScript.h"
 #include "core/services/ServiceTypes.h"
 #include "engine/EngineTypes.h"
@@ -29,6 +30,7 @@ void registerAllTypes() {
     engine::registerType<zefCommon::RelifeDialog>("RelifeDialog");
     zefCommon::registerWeaponTypes();
     zefCommon::registerEnemyTypes();
+    zefCommon::registerWorldTypes();
     engine::registerType<zefCommon::AdsAction>("AdsAction");
     host::registerHostTypes();
     zefCommon::registerServiceTypes();

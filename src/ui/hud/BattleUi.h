@@ -65,6 +65,30 @@ public:
     void buyBullet();
     void keyEquipBullet();
 
+    // What the objectives, the scripted events and the story dialogues call. These keep what they
+    // were told (the task panel, status line and talk button draw from it) and end the battle's state.
+    void showTaskMsgPanel(const std::string& text, bool isfirst);
+    void updateCiviLianMsg(const std::string& text);
+    void dismissCinemaTag();
+    void keyShowCinemaTag(int id, engine::Object* linkobj);
+    void showMissionSuccess();
+    void showMissionFaild();
+    /// A story dialogue has ended: the controls come back.
+    void cinemaCallback(int id, bool passPwd);
+    void showMsg2(const std::string& text, const std::string& icon);
+    void showLoadingAnima();
+    void showGameMask(engine::Vec3 position, engine::Vec2 size, const std::string& text);
+    void setEnableGunUi();
+    void showBossWaring();
+
+    std::string mTaskMsg;    // the task panel's text
+    std::string mStatusMsg;  // the one-line status under it
+    std::string mNotice;     // the last message shown by showMsg2
+    std::int32_t mCinemaTagId = -1;
+    engine::Ref<engine::Object> mCinemaTagLink;
+    engine::Ref<engine::Object> mEventSystem;  // the HUD's input; switched off during camera moves
+    engine::Ref<engine::Text> mStatusText;
+
     /// Switches both sticks on (true) or off; the revive dialog turns them on again.
     void setSticksEnabled(bool enabled);
     /// The player's soldier, or nullptr.
