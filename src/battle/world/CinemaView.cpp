@@ -57,6 +57,7 @@ void CinemaView::describe(engine::Type<CinemaView>& type) {
         .field("m_dhBg", &CinemaView::m_dhBg)
         .field("m_initSpine", &CinemaView::m_initSpine)
         .field("m_root", &CinemaView::m_root)
+        .field("roleimg", &CinemaView::roleimg)
         .method("nextCinema", &CinemaView::nextCinema)
         .method("keyInPutPwd", &CinemaView::keyInPutPwd)
         .method("keyRemovePwd", &CinemaView::keyRemovePwd)
@@ -122,8 +123,8 @@ void CinemaView::nextCinema() {
     const CinameFrame& frame = mCurCinema.mFrames[static_cast<std::size_t>(mCinemaFrameIdx)];
     mDoAction = true;
     const bool right = frame.mPos != 0;
-    setShown(m_leftArrow.tryGet(), !right);
-    setShown(m_rightArrow.tryGet(), right);
+    if (auto* arrow = m_leftArrow.tryGet()) arrow->object().setActive(!right);
+    if (auto* arrow = m_rightArrow.tryGet()) arrow->object().setActive(right);
     if (right) {
         if (auto* head = m_headr.tryGet()) head->setSprite(frame.mHeadIcon);
         if (auto* name = m_namer.tryGet()) name->setText(frame.mName);

@@ -69,8 +69,9 @@ public:
     CinemaEndCallback mEndCallBack;
     bool m_hasPWD = false;
     bool m_exit = false;
-    std::array<std::string, 4> roleimg{"UITexture/box_role", "UITexture/box_role2", "UITexture/box_role3",
-                                       "UITexture/box_role4"};
+    /// Portraits of the four characters, by the index of the one in use.
+    std::vector<std::string> roleimg{"UITexture/box_role", "UITexture/box_role2", "UITexture/box_role3",
+                                     "UITexture/box_role4"};
 
 protected:
     void start() override;

@@ -4,6 +4,7 @@
 #include "battle/world/nearToRoleLogic.h"
 #include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
