@@ -31,7 +31,7 @@ class World;
 
 namespace zefCommon {
 
-class CinemaView : public engine::Component, public engine::PointerUpHandler {
+class CinemaView : public engine::Component, public engine::PointerDownHandler, public engine::PointerUpHandler {
 public:
     using CinemaEndCallback = std::function<void(int idx, bool passPwd)>;
 
@@ -49,6 +49,8 @@ public:
     void exitCinema();
     void ActionCompelte() { mDoAction = false; }
 
+    /// A press does nothing; taking it is what sends its release (the tap) here.
+    void onPointerDown(const engine::PointerEvent&) override {}
     void onPointerUp(const engine::PointerEvent& event) override;
 
     Cinema mCurCinema;
@@ -87,7 +89,7 @@ private:
     bool mGone = false;  // exitCinema has run
 };
 
-class CinemaView2 : public engine::Component, public engine::PointerUpHandler {
+class CinemaView2 : public engine::Component, public engine::PointerDownHandler, public engine::PointerUpHandler {
 public:
     using CinemaEndCallback = std::function<void(int idx)>;
 
@@ -97,6 +99,7 @@ public:
     void nextCinema();
     void ActionCompelte() { mDoAction = false; }
 
+    void onPointerDown(const engine::PointerEvent&) override {}
     void onPointerUp(const engine::PointerEvent& event) override;
 
     Cinema mCurCinema;

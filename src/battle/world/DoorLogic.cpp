@@ -69,8 +69,7 @@ void setOnFire(engine::Object& target) {
 void DoorLogic::awake() {
     mAudio = AudioManager::m_defaultAudio;
     mNearestDisToRole = kNearestReset;
-    if (!Global::mcurBattleRoleObjectName.empty())
-        mRole = engine::Ref<engine::Object>(world().find(Global::mcurBattleRoleObjectName));
+    findRole();
     if (engine::Skeleton* s = getComponent<engine::Skeleton>()) {
         mSkeleton = engine::Ref<engine::Skeleton>(s);
         s->onComplete(*this, [this](engine::TrackEntry& e) { animationEnded(e); });
@@ -78,6 +77,11 @@ void DoorLogic::awake() {
     mOpenTime = 0;
     mAniamState = DoorAnimaState_close;
     mState = destructible() ? DOOR_STATE_NORMAL : DOOR_STATE_CLOSE;
+}
+
+void DoorLogic::findRole() {
+    if (!Global::mcurBattleRoleObjectName.empty())
+        mRole = engine::Ref<engine::Object>(world().find(Global::mcurBattleRoleObjectName));
 }
 
 engine::Skeleton* DoorLogic::skeleton() const { return mSkeleton.tryGet(); }
@@ -216,6 +220,7 @@ bool DoorLogic::keyHeld() const {
 }
 
 void DoorLogic::update() {
+    if (!mRole) findRole();  // a map made before the battle's soldier woke
     const float dt = world().clock().deltaTime;
     if (mOpenTime > 0) mOpenTime -= dt;
     switch (mType) {

@@ -128,6 +128,7 @@ protected:
     void onDestroy() override;
 
 private:
+    void findRole();
     engine::Skeleton* skeleton() const;
     void play(const std::string& name);
     void playSound(const std::string& clip);

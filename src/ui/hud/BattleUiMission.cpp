@@ -8,11 +8,14 @@
 
 namespace zefCommon {
 
-void BattleUi::showTaskMsgPanel(const std::string& text, bool) { mTaskMsg = text; }
+void BattleUi::showTaskMsgPanel(const std::string& text, bool) {
+    mTaskMsg = text;
+    updateCiviLianMsg(mStatusMsg);
+}
 
 void BattleUi::updateCiviLianMsg(const std::string& text) {
     mStatusMsg = text;
-    if (auto* t = mStatusText.tryGet()) t->setText(text);
+    if (auto* t = mStatusText.tryGet()) t->setText(text.empty() ? mTaskMsg : mTaskMsg + "   " + text);
 }
 
 void BattleUi::dismissCinemaTag() {
