@@ -85,7 +85,8 @@ void CinemaView::start() {
     if (used >= 0 && used < static_cast<int>(roleimg.size()))
         if (auto* head = m_headl.tryGet()) head->setSprite(roleimg[static_cast<std::size_t>(used)]);
     if (used >= 0 && used < static_cast<int>(PlayerData::mListRole.size()))
-        if (const roleData* role = Global::mRoledata.find(PlayerData::mListRole[static_cast<std::size_t>(used)].mRoleId))
+        if (const roleData* role =
+                Global::mRoledata.find(PlayerData::mListRole[static_cast<std::size_t>(used)].mRoleId))
             if (auto* name = m_namel.tryGet()) name->setText(role->mName);
 
     m_hasPWD = mCurCinema.m_hasPwd;
@@ -111,7 +112,8 @@ void CinemaView::setContent(const std::string& text) {
 void CinemaView::nextCinema() {
     if (mDoAction) {
         mTyping.kill();
-        if (mCinemaFrameIdx > 0) setContent(mCurCinema.mFrames[static_cast<std::size_t>(mCinemaFrameIdx - 1)].mContent);
+        if (mCinemaFrameIdx > 0)
+            setContent(mCurCinema.mFrames[static_cast<std::size_t>(mCinemaFrameIdx - 1)].mContent);
         mDoAction = false;
         return;
     }
@@ -181,7 +183,8 @@ void CinemaView::onPointerUp(const engine::PointerEvent&) {
 
 void CinemaView::redrawPwd() {
     for (std::size_t i = 0; i < m_pwdtext.size(); ++i)
-        if (auto* cell = m_pwdtext[i].tryGet()) cell->setText(i < m_userpwd.size() ? m_userpwd.substr(i, 1) : "");
+        if (auto* cell = m_pwdtext[i].tryGet())
+            cell->setText(i < m_userpwd.size() ? m_userpwd.substr(i, 1) : "");
 }
 
 void CinemaView::keyInPutPwd(int key) {
@@ -257,7 +260,8 @@ void CinemaView2::nextCinema() {
         panel->setActive(true);
         panel->transform().setLocalScale({0, 1, 0});
         engine::Tween::scaleX(*panel, 1, kWidenSeconds);
-        auto* head = panel->findChild("head") ? panel->findChild("head")->getComponent<engine::Image>() : nullptr;
+        auto* head =
+            panel->findChild("head") ? panel->findChild("head")->getComponent<engine::Image>() : nullptr;
         if (head) {
             head->setSprite(frame.mHeadIcon);
             head->setColor(engine::Color{0.5f, 0.5f, 0.5f, 1});

@@ -31,7 +31,9 @@ class World;
 
 namespace zefCommon {
 
-class CinemaView : public engine::Component, public engine::PointerDownHandler, public engine::PointerUpHandler {
+class CinemaView : public engine::Component,
+                   public engine::PointerDownHandler,
+                   public engine::PointerUpHandler {
 public:
     using CinemaEndCallback = std::function<void(int idx, bool passPwd)>;
 
@@ -89,7 +91,9 @@ private:
     bool mGone = false;  // exitCinema has run
 };
 
-class CinemaView2 : public engine::Component, public engine::PointerDownHandler, public engine::PointerUpHandler {
+class CinemaView2 : public engine::Component,
+                    public engine::PointerDownHandler,
+                    public engine::PointerUpHandler {
 public:
     using CinemaEndCallback = std::function<void(int idx)>;
 

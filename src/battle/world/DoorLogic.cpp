@@ -17,8 +17,8 @@ namespace zefCommon {
 namespace {
 constexpr float kFireTime = 5;
 constexpr float kFireZ = -2.1f;
-constexpr float kOpenHold = 1;        // seconds an opened door stays open at least
-constexpr float kDarknessFade = 1;    // seconds the darkness takes to fade
+constexpr float kOpenHold = 1;      // seconds an opened door stays open at least
+constexpr float kDarknessFade = 1;  // seconds the darkness takes to fade
 constexpr float kNearestReset = 10000;
 
 float planeDistance(const engine::Object& a, const engine::Object& b) {
@@ -38,7 +38,8 @@ void AtkedDoorInfo::describe(engine::Type<AtkedDoorInfo>& type) {
 }
 
 void DoorLogic::MonsterInDoor::describe(engine::Type<MonsterInDoor>& type) {
-    type.field("monster", &MonsterInDoor::monster).field("mActiveMonsterState", &MonsterInDoor::mActiveMonsterState);
+    type.field("monster", &MonsterInDoor::monster)
+        .field("mActiveMonsterState", &MonsterInDoor::mActiveMonsterState);
 }
 
 void DoorLogic::describe(engine::Type<DoorLogic>& type) {
@@ -129,7 +130,8 @@ void DoorLogic::ChangeDoorStateByDistance(bool cmpRole) {
         distance = planeDistance(*role, object());
     }
     if (distance < mOpenDoorDistance) {
-        if (mState == DOOR_STATE_CLOSE && mAniamState != DoorAnimaState_move && mAniamState != DoorAnimaState_open) {
+        if (mState == DOOR_STATE_CLOSE && mAniamState != DoorAnimaState_move &&
+            mAniamState != DoorAnimaState_open) {
             play("move");
             mAniamState = DoorAnimaState_move;
             playSound(mOpenAudio);
@@ -150,23 +152,23 @@ void DoorLogic::animationEnded(engine::TrackEntry&) {
         return;
     }
     switch (mAniamState) {
-    case DoorAnimaState_move:
-        play("open");
-        mOpenTime = kOpenHold;
-        mAniamState = DoorAnimaState_open;
-        break;
-    case DoorAnimaState_close:
-        mState = DOOR_STATE_CLOSE;
-        setColliderEnabled(true);
-        break;
-    case DoorAnimaState_open:
-        mState = DOOR_STATE_OPEN;
-        setColliderEnabled(false);
-        removeDarkness();
-        activeMonsters();
-        break;
-    default:
-        break;
+        case DoorAnimaState_move:
+            play("open");
+            mOpenTime = kOpenHold;
+            mAniamState = DoorAnimaState_open;
+            break;
+        case DoorAnimaState_close:
+            mState = DOOR_STATE_CLOSE;
+            setColliderEnabled(true);
+            break;
+        case DoorAnimaState_open:
+            mState = DOOR_STATE_OPEN;
+            setColliderEnabled(false);
+            removeDarkness();
+            activeMonsters();
+            break;
+        default:
+            break;
     }
 }
 
@@ -224,21 +226,21 @@ void DoorLogic::update() {
     const float dt = world().clock().deltaTime;
     if (mOpenTime > 0) mOpenTime -= dt;
     switch (mType) {
-    case DOOR_TYPE_NEEDKEY:
-        if (keyHeld()) return;
-        [[fallthrough]];
-    case DOOR_TYPE_AUTO:
-        ChangeDoorStateByDistance(true);
-        break;
-    case DOOR_TYPE_NEEDATTACKBYROLE:
-    case DOOR_TYPE_NEEDATTACKBYALL:
-        if (mContinueTime > 0) {
-            mContinueTime -= dt;
-            excuteDamage(mContinueDamage, false);
-        }
-        break;
-    default:
-        break;
+        case DOOR_TYPE_NEEDKEY:
+            if (keyHeld()) return;
+            [[fallthrough]];
+        case DOOR_TYPE_AUTO:
+            ChangeDoorStateByDistance(true);
+            break;
+        case DOOR_TYPE_NEEDATTACKBYROLE:
+        case DOOR_TYPE_NEEDATTACKBYALL:
+            if (mContinueTime > 0) {
+                mContinueTime -= dt;
+                excuteDamage(mContinueDamage, false);
+            }
+            break;
+        default:
+            break;
     }
     const bool competes = mType == DOOR_TYPE_AUTO ||
                           ((mType == DOOR_TYPE_NEEDATTACKBYROLE || mType == DOOR_TYPE_NEEDATTACKBYALL) &&
@@ -257,7 +259,8 @@ void DoorLogic::lateUpdate() { mNearestDisToRole = kNearestReset; }
 
 void DoorLogic::onCollisionEnter(const engine::Collision& collision) {
     if (!collision.object().compareTag("monster")) return;
-    if (mType == DOOR_TYPE_AUTO || (mType == DOOR_TYPE_NEEDKEY && !keyHeld())) ChangeDoorStateByDistance(false);
+    if (mType == DOOR_TYPE_AUTO || (mType == DOOR_TYPE_NEEDKEY && !keyHeld()))
+        ChangeDoorStateByDistance(false);
 }
 
 void DoorLogic::onDestroy() { mSkeleton.reset(); }

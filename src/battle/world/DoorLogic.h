@@ -94,7 +94,9 @@ public:
     bool breakableBySoldier() const {
         return mType == DOOR_TYPE_NEEDATTACKBYROLE || mType == DOOR_TYPE_NEEDATTACKBYALL;
     }
-    bool destructible() const { return mType >= DOOR_TYPE_NEEDATTACKBYROLE && mType <= DOOR_TYPE_NEEDATTACKBYALL; }
+    bool destructible() const {
+        return mType >= DOOR_TYPE_NEEDATTACKBYROLE && mType <= DOOR_TYPE_NEEDATTACKBYALL;
+    }
 
     // Level data.
     DOOR_TYPE mType = DOOR_TYPE_AUTO;

@@ -25,8 +25,8 @@
 
 namespace zefCommon {
 namespace {
-constexpr float kPause = 0.02f;           // checks rest this long after most completions
-constexpr float kPointerReach = 0.5f;     // the pointer circles the soldier at this distance
+constexpr float kPause = 0.02f;        // checks rest this long after most completions
+constexpr float kPointerReach = 0.5f;  // the pointer circles the soldier at this distance
 constexpr float kPointerZ = -0.1f;
 constexpr float kArrowHalfW = 4.8f, kArrowHalfH = 2.7f, kArrowZ = -6;
 constexpr float kVipReach = 0.5f;
@@ -36,7 +36,7 @@ constexpr float kWorkReach = 0.4f;
 constexpr float kPlantReach = 0.5f;
 constexpr float kFollowLeash = 4.8f;
 constexpr float kSurvivedShield = 5;
-constexpr int kDeathAnimation = 4;          // MONSTER_ANIMA_STATE of the death animation
+constexpr int kDeathAnimation = 4;  // MONSTER_ANIMA_STATE of the death animation
 constexpr int kExposedCinema = 3;
 constexpr float kFollowFailDelay = 1;
 constexpr int kRoleStandby2 = 6, kRoleStandby3 = 7;
@@ -94,9 +94,12 @@ void LevelTarget::describe(engine::Type<LevelTarget>& type) {
 }
 
 void LevelTarget::start() {
-    if (playerContral* role = Global::mCurControledRole.tryGet()) mRole = engine::Ref<engine::Object>(&role->object());
-    if (engine::Object* parent = object().parent()) mpScript = engine::Ref<MapScript>(parent->getComponent<MapScript>());
-    if (engine::Object* hud = world().find("CanvasView")) mBulletUi = engine::Ref<BattleUi>(hud->getComponent<BattleUi>());
+    if (playerContral* role = Global::mCurControledRole.tryGet())
+        mRole = engine::Ref<engine::Object>(&role->object());
+    if (engine::Object* parent = object().parent())
+        mpScript = engine::Ref<MapScript>(parent->getComponent<MapScript>());
+    if (engine::Object* hud = world().find("CanvasView"))
+        mBulletUi = engine::Ref<BattleUi>(hud->getComponent<BattleUi>());
     for (taskInfo& t : tasks) {
         t.mUserIntValue = -1;
         t.mDescribLocat = splitAlternatives(t.mDescrib);
@@ -196,11 +199,13 @@ void LevelTarget::update() {
         mUpdateMsg = false;
         if (mCurTaskIdx < count && hud) {
             const auto& texts = tasks[static_cast<std::size_t>(mCurTaskIdx)].mDescribLocat;
-            const std::string text = texts.empty() ? "" : (Global::resType == res_Location_ch ? texts.back() : texts.front());
+            const std::string text =
+                texts.empty() ? "" : (Global::resType == res_Location_ch ? texts.back() : texts.front());
             hud->showTaskMsgPanel(text, mGameTime == 0);
         }
         if (mCurTaskIdx > 0 && mCurTaskIdx - 1 < count)
-            if (engine::Object* next = tasks[static_cast<std::size_t>(mCurTaskIdx - 1)].mBeActivedObject.tryGet())
+            if (engine::Object* next =
+                    tasks[static_cast<std::size_t>(mCurTaskIdx - 1)].mBeActivedObject.tryGet())
                 next->setActive(true);
         hideArrows();
         if (hud) hud->dismissCinemaTag();
@@ -223,7 +228,8 @@ void LevelTarget::update() {
     strbuilder.clear();
     taskInfo& task = tasks[static_cast<std::size_t>(mCurTaskIdx)];
     const Check check = checkTask(task, dt);
-    if ((check.completed || check.followFailed) && task.mEndCinemaId > 0 && !openEndCinema(task.mEndCinemaId)) return;
+    if ((check.completed || check.followFailed) && task.mEndCinemaId > 0 && !openEndCinema(task.mEndCinemaId))
+        return;
     if (lastIsTimeLimit()) strbuilder += clockText(std::max(0.f, tasks.back().mFloatValue - mGameTime));
     if (hud) hud->updateCiviLianMsg(strbuilder);
     placePointer(mCurTaskIdx >= count ? nullptr : check.pointAt);
@@ -258,325 +264,337 @@ LevelTarget::Check LevelTarget::checkTask(taskInfo& task, float dt) {
     };
 
     switch (task.mType) {
-    case LevelTarget_KillBoss: {
-        if (target && target->compareTag("monster") && !task.script)
-            task.script = engine::Ref<MonsterAi>(target->getComponent<MonsterAi>());
-        MonsterAi* boss = task.script.tryGet();
-        const bool dead = !target || (boss && static_cast<int>(boss->mAnimaIdx) == kDeathAnimation);
-        if (dead) {
-            if (mCurTaskIdx == static_cast<int>(tasks.size()) - 1 && boss) showMissionSuccessTime += boss->mDeathAnimaTime;
-            sendEvent("teachlevel_killboss");
-            completeWith(false);
-        } else if (mTimeOver) {
-            fail("time over");
-        } else {
-            c.pointAt = target;
-            setMapGuid(0, target);
-        }
-        break;
-    }
-    case LevelTarget_SaveCivilian: {
-        bool anySaved = false, anyLeft = false;
-        for (std::size_t i = 0; i < task.mObjList.size(); ++i) {
-            engine::Object* civ = task.mObjList[i].tryGet();
-            if (!exists(civ) || civilianFlag(*civ, "isdie")) {
-                hideArrow(i);
-                continue;
-            }
-            anyLeft = true;
-            if (civilianFlag(*civ, "mSaved")) {
-                anySaved = true;
-                hideArrow(i);
+        case LevelTarget_KillBoss: {
+            if (target && target->compareTag("monster") && !task.script)
+                task.script = engine::Ref<MonsterAi>(target->getComponent<MonsterAi>());
+            MonsterAi* boss = task.script.tryGet();
+            const bool dead = !target || (boss && static_cast<int>(boss->mAnimaIdx) == kDeathAnimation);
+            if (dead) {
+                if (mCurTaskIdx == static_cast<int>(tasks.size()) - 1 && boss)
+                    showMissionSuccessTime += boss->mDeathAnimaTime;
+                sendEvent("teachlevel_killboss");
+                completeWith(false);
+            } else if (mTimeOver) {
+                fail("time over");
             } else {
-                setMapGuid(static_cast<int>(i), civ);
+                c.pointAt = target;
+                setMapGuid(0, target);
             }
-        }
-        if (!anySaved)
-            for (const auto& ref : task.mObjList)
-                if (engine::Object* civ = ref.tryGet(); exists(civ) && !civilianFlag(*civ, "mSaved") &&
-                                                        !civilianFlag(*civ, "isdie") &&
-                                                        (!c.pointAt || distanceTo(*civ) < distanceTo(*c.pointAt)))
-                    c.pointAt = civ;
-        if (Global::mSaveCivilianNum >= task.mIntValue) {
-            sendEvent("teachlevel_saveCivilian");
-            completeWith(false);
-        } else if (!anyLeft) {
-            mGameFaild = true;  // every hostage is lost: the cause stays as it was
-        } else if (mTimeOver) {
-            fail("time over");
-        }
-        break;
-    }
-    case LevelTarget_ClearEnemy: {
-        if (mTimeOver) {
-            fail("time over");
             break;
         }
-        bool anyLeft = false;
-        if (MapScript* map = mpScript.tryGet())
-            for (const auto& m : map->monsters)
-                if (m.tryGet()) anyLeft = true;
-        if (!anyLeft) {
-            sendEvent("teachlevel_clearenemy");
-            completeWith(true);
-        }
-        break;
-    }
-    case LevelTarget_FindSomeThing:
-        if (!target)
-            completeWith(true);
-        else if (mTimeOver)
-            fail("time over");
-        else
-            c.pointAt = target;
-        break;
-    case LevelTarget_MoveToTarget:
-        if (!target) {
-            completeWith(true);
-        } else if (distanceTo(*target) <= task.mFloatValue) {
-            if (target->compareTag("plane")) {
-                if (auto* plane = target->getComponentInChildren<engine::Skeleton>()) {
-                    auto entry = plane->setAnimation(0, "fly", false);
-                    if (entry) showMissionSuccessTime = entry->duration();
+        case LevelTarget_SaveCivilian: {
+            bool anySaved = false, anyLeft = false;
+            for (std::size_t i = 0; i < task.mObjList.size(); ++i) {
+                engine::Object* civ = task.mObjList[i].tryGet();
+                if (!exists(civ) || civilianFlag(*civ, "isdie")) {
+                    hideArrow(i);
+                    continue;
                 }
-                if (role) {
-                    for (auto* drawn : role->object().getComponentsInChildren<engine::Skeleton>(true)) drawn->setEnabled(false);
-                    if (auto* body = role->getComponent<engine::PolygonCollider>()) body->setEnabled(false);
+                anyLeft = true;
+                if (civilianFlag(*civ, "mSaved")) {
+                    anySaved = true;
+                    hideArrow(i);
+                } else {
+                    setMapGuid(static_cast<int>(i), civ);
                 }
-                Global::mGameState = Game_State_end;
-                if (engine::Object* cam = zefUI::mainCamera(world())) cam->sendMessage("playeSound", std::string("helicopter"));
             }
-            sendEvent("teachlevel_movetotarget" + target->name());
-            completeWith(true);
-        } else if (mTimeOver) {
-            fail("time over");
-        } else {
+            if (!anySaved)
+                for (const auto& ref : task.mObjList)
+                    if (engine::Object* civ = ref.tryGet();
+                        exists(civ) && !civilianFlag(*civ, "mSaved") && !civilianFlag(*civ, "isdie") &&
+                        (!c.pointAt || distanceTo(*civ) < distanceTo(*c.pointAt)))
+                        c.pointAt = civ;
+            if (Global::mSaveCivilianNum >= task.mIntValue) {
+                sendEvent("teachlevel_saveCivilian");
+                completeWith(false);
+            } else if (!anyLeft) {
+                mGameFaild = true;  // every hostage is lost: the cause stays as it was
+            } else if (mTimeOver) {
+                fail("time over");
+            }
+            break;
+        }
+        case LevelTarget_ClearEnemy: {
+            if (mTimeOver) {
+                fail("time over");
+                break;
+            }
+            bool anyLeft = false;
+            if (MapScript* map = mpScript.tryGet())
+                for (const auto& m : map->monsters)
+                    if (m.tryGet()) anyLeft = true;
+            if (!anyLeft) {
+                sendEvent("teachlevel_clearenemy");
+                completeWith(true);
+            }
+            break;
+        }
+        case LevelTarget_FindSomeThing:
+            if (!target)
+                completeWith(true);
+            else if (mTimeOver)
+                fail("time over");
+            else
+                c.pointAt = target;
+            break;
+        case LevelTarget_MoveToTarget:
+            if (!target) {
+                completeWith(true);
+            } else if (distanceTo(*target) <= task.mFloatValue) {
+                if (target->compareTag("plane")) {
+                    if (auto* plane = target->getComponentInChildren<engine::Skeleton>()) {
+                        auto entry = plane->setAnimation(0, "fly", false);
+                        if (entry) showMissionSuccessTime = entry->duration();
+                    }
+                    if (role) {
+                        for (auto* drawn : role->object().getComponentsInChildren<engine::Skeleton>(true))
+                            drawn->setEnabled(false);
+                        if (auto* body = role->getComponent<engine::PolygonCollider>())
+                            body->setEnabled(false);
+                    }
+                    Global::mGameState = Game_State_end;
+                    if (engine::Object* cam = zefUI::mainCamera(world()))
+                        cam->sendMessage("playeSound", std::string("helicopter"));
+                }
+                sendEvent("teachlevel_movetotarget" + target->name());
+                completeWith(true);
+            } else if (mTimeOver) {
+                fail("time over");
+            } else {
+                c.pointAt = target;
+                setMapGuid(0, target);
+            }
+            break;
+        case LevelTarget_Findvip:
+            if (target && distanceTo(*target) <= kVipReach) {
+                completeWith(true);
+            } else if (mTimeOver) {
+                fail("time over");
+            } else if (engine::Object* door = DoorLogic::mNearestToRole.tryGet()) {
+                if (auto* d = door->getComponent<DoorLogic>();
+                    d && (d->mType == DOOR_TYPE_AUTO || d->info.mAllHp > 0))
+                    c.pointAt = door;
+            }
+            break;
+        case LevelTarget_searchProp: {
+            if (mTimeOver) {
+                fail("time over");
+                break;
+            }
+            int collected = 0;
+            engine::Object* nearest = nullptr;
+            for (const auto& ref : task.mObjList) {
+                engine::Object* item = ref.tryGet();
+                if (!exists(item)) {
+                    ++collected;
+                } else if (distanceTo(*item) <= kPickReach) {
+                    world().destroy(item);
+                    ++collected;
+                } else if (!nearest || distanceTo(*item) < distanceTo(*nearest)) {
+                    nearest = item;
+                }
+            }
+            strbuilder = fmt::format("{}{}/{}",
+                                     Global::resType == res_Location_ch ? "收集數量:" : "Collect:", collected,
+                                     task.mIntValue);
+            if (collected >= task.mIntValue)
+                completeWith(true);
+            else
+                c.pointAt = nearest;
+            break;
+        }
+        case LevelTarget_protectProp: {
+            int kept = 0;
+            for (const auto& ref : task.mObjList)
+                if (exists(ref.tryGet())) ++kept;
+            if (kept < task.mIntValue) mtaskFaild = true;
+            strbuilder = fmt::format("Prop:{}/{}", kept, task.mObjList.size());
+            if (mTimeOver) {
+                if (mtaskFaild)
+                    fail("target prop destory");
+                else
+                    completeWith(false, false);
+            }
+            break;
+        }
+        case LevelTarget_clearObjs: {
+            bool any = false;
+            for (std::size_t i = 0; i < task.mObjList.size(); ++i) {
+                engine::Object* o = task.mObjList[i].tryGet();
+                if (!exists(o)) {
+                    hideArrow(i);
+                    continue;
+                }
+                any = true;
+                setMapGuid(static_cast<int>(i), o);
+                if (!c.pointAt || distanceTo(*o) < distanceTo(*c.pointAt)) c.pointAt = o;
+            }
+            if (!any) {
+                sendEvent("teachlevel_objects");
+                completeWith(true);
+            } else if (mTimeOver) {
+                fail("time over");
+            }
+            break;
+        }
+        case LevelTarget_survivalTime:
+            task.mFloatValue -= dt;
+            strbuilder = clockText(std::max(0.f, task.mFloatValue));
+            if (task.mFloatValue < 0) {
+                task.mFloatValue = 0;
+                if (role) role->setAvoidInjureTime(kSurvivedShield);
+                completeWith(true);
+            } else if (mTimeOver) {
+                fail("time over");
+            }
+            break;
+        case LevelTarget_killNum: {
+            if (task.mUserIntValue < 0) task.mUserIntValue = Global::mKillNum;
+            const int kills = Global::mKillNum - task.mUserIntValue;
+            strbuilder = fmt::format(
+                "{}{}/{}", Global::resType == res_Location_ch ? "殺敵數:" : "Kill:", kills, task.mIntValue);
+            if (kills >= task.mIntValue) {
+                if (target && !target->activeSelf()) target->setActive(true);
+                sendEvent(fmt::format("teachlevel_killnum{}", task.mIntValue));
+                completeWith(true);
+            } else if (mTimeOver) {
+                fail("time over");
+            }
+            break;
+        }
+        case LevelTarget_SaveTarget: {
+            playerContral* guarded = target ? target->getComponent<playerContral>() : nullptr;
+            if (!guarded) {
+                mtaskFaild = true;
+                fail("mission faild - SaveTarget");
+                break;
+            }
+            if (!target->activeSelf()) target->setActive(true);
+            guarded->deathAction = "broken";
+            const float hp = guarded->HpPecent();
+            if (hp < 0.33f) {
+                if (guarded->m_curAnimaidx != kRoleStandby3)
+                    guarded->setAction(kRoleStandby3, "standby3", true);
+            } else if (hp < 0.66f) {
+                if (guarded->m_curAnimaidx != kRoleStandby2)
+                    guarded->setAction(kRoleStandby2, "standby2", true);
+            }
+            task.mFloatValue -= dt;
+            strbuilder = clockText(std::max(0.f, task.mFloatValue));
+            if (task.mFloatValue <= 0)
+                completeWith(false, false);
+            else if (mTimeOver && mtaskFaild)
+                fail("mission faild - SaveTarget");
+            else if (mTimeOver)
+                completeWith(false, false);
+            break;
+        }
+        case LevelTarget_SavePlayer: {
+            bool anyLeft = false;
+            for (auto& ref : task.mObjList) {
+                engine::Object* captive = ref.tryGet();
+                if (!exists(captive)) {
+                    ref.reset();
+                    continue;
+                }
+                if (!captive->activeSelf()) captive->setActive(true);
+                if (distanceTo(*captive) <= kFreeReach) {
+                    if (role) {
+                        role->mIsSavePlayer = false;
+                        role->mCurSaveObject.reset();
+                    }
+                    if (auto* freed = captive->getComponent<playerContral>()) {
+                        freed->mIsStatic = false;
+                        freed->AutoControl();
+                    }
+                    ref.reset();
+                    continue;
+                }
+                anyLeft = true;
+            }
+            if (!anyLeft) {
+                sendEvent("teachlevel_saveplayer");
+                completeWith(false);
+            } else if (mTimeOver) {
+                if (mtaskFaild)
+                    fail("mission faild - SavePlayer");
+                else
+                    completeWith(false, false);
+            }
+            break;
+        }
+        case LevelTarget_DownloadFile:
+        case LevelTarget_DestoryObject: {
+            const bool download = task.mType == LevelTarget_DownloadFile;
+            if (!target) {
+                mtaskFaild = true;
+            } else {
+                if (!target->activeSelf()) target->setActive(true);
+                const int kind = download ? Role_TimerCounter_downloadfile : Role_TimerCounter_destoryObject;
+                if (timedWork(*target, kWorkReach, kind,
+                              download ? &playerContral::mIsDownLoading : &playerContral::mIsDestoryObj,
+                              false)) {
+                    if (!download) world().destroy(target);
+                    completeWith(true);
+                    break;
+                }
+            }
+            if (mTimeOver) {
+                if (mtaskFaild)
+                    fail(download ? "mission faild - DownloadFile" : "mission faild - DestoryObject");
+                else
+                    completeWith(false, false);
+            }
+            break;
+        }
+        case LevelTarget_followMonster: {
+            if (!target || !target->activeInHierarchy()) break;
+            c.pointAt = target;
+            auto* followed = target->getComponent<MonsterAi>();
+            const float d = distanceTo(*target);
+            const bool patrolling = followed && followed->monsterState == MONSTER_STATE_Scanning;
+            if (d > kFollowLeash || !patrolling) {
+                Global::faildType = "mission faild - followMonster";
+                mGameFaild = true;
+                task.mEndCinemaId = kExposedCinema;
+                mUpdateMsg = true;
+                startDelay = kPause;
+                showMissionSuccessTime = kFollowFailDelay;
+                c.followFailed = true;
+                break;
+            }
+            const engine::Vec2 at = flat(target->transform().position());
+            for (const auto& ref : task.mObjList)
+                if (engine::Object* mark = ref.tryGet();
+                    exists(mark) && glm::length(flat(mark->transform().position()) - at) < task.mFloatValue) {
+                    completeWith(true);
+                    break;
+                }
+            break;
+        }
+        case LevelTarget_equipC4:
+            if (!target) break;
+            if (!target->activeSelf()) target->setActive(true);
             c.pointAt = target;
             setMapGuid(0, target);
-        }
-        break;
-    case LevelTarget_Findvip:
-        if (target && distanceTo(*target) <= kVipReach) {
-            completeWith(true);
-        } else if (mTimeOver) {
-            fail("time over");
-        } else if (engine::Object* door = DoorLogic::mNearestToRole.tryGet()) {
-            if (auto* d = door->getComponent<DoorLogic>(); d && (d->mType == DOOR_TYPE_AUTO || d->info.mAllHp > 0))
-                c.pointAt = door;
-        }
-        break;
-    case LevelTarget_searchProp: {
-        if (mTimeOver) {
-            fail("time over");
-            break;
-        }
-        int collected = 0;
-        engine::Object* nearest = nullptr;
-        for (const auto& ref : task.mObjList) {
-            engine::Object* item = ref.tryGet();
-            if (!exists(item)) {
-                ++collected;
-            } else if (distanceTo(*item) <= kPickReach) {
-                world().destroy(item);
-                ++collected;
-            } else if (!nearest || distanceTo(*item) < distanceTo(*nearest)) {
-                nearest = item;
-            }
-        }
-        strbuilder = fmt::format("{}{}/{}", Global::resType == res_Location_ch ? "收集數量:" : "Collect:", collected,
-                                 task.mIntValue);
-        if (collected >= task.mIntValue)
-            completeWith(true);
-        else
-            c.pointAt = nearest;
-        break;
-    }
-    case LevelTarget_protectProp: {
-        int kept = 0;
-        for (const auto& ref : task.mObjList)
-            if (exists(ref.tryGet())) ++kept;
-        if (kept < task.mIntValue) mtaskFaild = true;
-        strbuilder = fmt::format("Prop:{}/{}", kept, task.mObjList.size());
-        if (mTimeOver) {
-            if (mtaskFaild)
-                fail("target prop destory");
-            else
-                completeWith(false, false);
-        }
-        break;
-    }
-    case LevelTarget_clearObjs: {
-        bool any = false;
-        for (std::size_t i = 0; i < task.mObjList.size(); ++i) {
-            engine::Object* o = task.mObjList[i].tryGet();
-            if (!exists(o)) {
-                hideArrow(i);
-                continue;
-            }
-            any = true;
-            setMapGuid(static_cast<int>(i), o);
-            if (!c.pointAt || distanceTo(*o) < distanceTo(*c.pointAt)) c.pointAt = o;
-        }
-        if (!any) {
-            sendEvent("teachlevel_objects");
-            completeWith(true);
-        } else if (mTimeOver) {
-            fail("time over");
-        }
-        break;
-    }
-    case LevelTarget_survivalTime:
-        task.mFloatValue -= dt;
-        strbuilder = clockText(std::max(0.f, task.mFloatValue));
-        if (task.mFloatValue < 0) {
-            task.mFloatValue = 0;
-            if (role) role->setAvoidInjureTime(kSurvivedShield);
-            completeWith(true);
-        } else if (mTimeOver) {
-            fail("time over");
-        }
-        break;
-    case LevelTarget_killNum: {
-        if (task.mUserIntValue < 0) task.mUserIntValue = Global::mKillNum;
-        const int kills = Global::mKillNum - task.mUserIntValue;
-        strbuilder = fmt::format("{}{}/{}", Global::resType == res_Location_ch ? "殺敵數:" : "Kill:", kills, task.mIntValue);
-        if (kills >= task.mIntValue) {
-            if (target && !target->activeSelf()) target->setActive(true);
-            sendEvent(fmt::format("teachlevel_killnum{}", task.mIntValue));
-            completeWith(true);
-        } else if (mTimeOver) {
-            fail("time over");
-        }
-        break;
-    }
-    case LevelTarget_SaveTarget: {
-        playerContral* guarded = target ? target->getComponent<playerContral>() : nullptr;
-        if (!guarded) {
-            mtaskFaild = true;
-            fail("mission faild - SaveTarget");
-            break;
-        }
-        if (!target->activeSelf()) target->setActive(true);
-        guarded->deathAction = "broken";
-        const float hp = guarded->HpPecent();
-        if (hp < 0.33f) {
-            if (guarded->m_curAnimaidx != kRoleStandby3) guarded->setAction(kRoleStandby3, "standby3", true);
-        } else if (hp < 0.66f) {
-            if (guarded->m_curAnimaidx != kRoleStandby2) guarded->setAction(kRoleStandby2, "standby2", true);
-        }
-        task.mFloatValue -= dt;
-        strbuilder = clockText(std::max(0.f, task.mFloatValue));
-        if (task.mFloatValue <= 0)
-            completeWith(false, false);
-        else if (mTimeOver && mtaskFaild)
-            fail("mission faild - SaveTarget");
-        else if (mTimeOver)
-            completeWith(false, false);
-        break;
-    }
-    case LevelTarget_SavePlayer: {
-        bool anyLeft = false;
-        for (auto& ref : task.mObjList) {
-            engine::Object* captive = ref.tryGet();
-            if (!exists(captive)) {
-                ref.reset();
-                continue;
-            }
-            if (!captive->activeSelf()) captive->setActive(true);
-            if (distanceTo(*captive) <= kFreeReach) {
-                if (role) {
-                    role->mIsSavePlayer = false;
-                    role->mCurSaveObject.reset();
-                }
-                if (auto* freed = captive->getComponent<playerContral>()) {
-                    freed->mIsStatic = false;
-                    freed->AutoControl();
-                }
-                ref.reset();
-                continue;
-            }
-            anyLeft = true;
-        }
-        if (!anyLeft) {
-            sendEvent("teachlevel_saveplayer");
-            completeWith(false);
-        } else if (mTimeOver) {
-            if (mtaskFaild)
-                fail("mission faild - SavePlayer");
-            else
-                completeWith(false, false);
-        }
-        break;
-    }
-    case LevelTarget_DownloadFile:
-    case LevelTarget_DestoryObject: {
-        const bool download = task.mType == LevelTarget_DownloadFile;
-        if (!target) {
-            mtaskFaild = true;
-        } else {
-            if (!target->activeSelf()) target->setActive(true);
-            const int kind = download ? Role_TimerCounter_downloadfile : Role_TimerCounter_destoryObject;
-            if (timedWork(*target, kWorkReach, kind,
-                          download ? &playerContral::mIsDownLoading : &playerContral::mIsDestoryObj, false)) {
-                if (!download) world().destroy(target);
+            if (timedWork(*target, kPlantReach, Role_TimerCounter_dingshizhadang,
+                          &playerContral::mIsEquipTimeBomb, true)) {
+                if (engine::Resources::exists("Prefabs/timeBomb", {".xml"}))
+                    if (engine::Object* bomb = engine::Resources::instantiate(world(), "Prefabs/timeBomb")) {
+                        const engine::Vec3 at = mRole ? mRole->transform().position() : engine::Vec3{0, 0, 0};
+                        bomb->transform().setPosition({at.x, at.y, at.z + 0.01f});
+                    }
                 completeWith(true);
-                break;
             }
-        }
-        if (mTimeOver) {
-            if (mtaskFaild)
-                fail(download ? "mission faild - DownloadFile" : "mission faild - DestoryObject");
-            else
-                completeWith(false, false);
-        }
-        break;
-    }
-    case LevelTarget_followMonster: {
-        if (!target || !target->activeInHierarchy()) break;
-        c.pointAt = target;
-        auto* followed = target->getComponent<MonsterAi>();
-        const float d = distanceTo(*target);
-        const bool patrolling = followed && followed->monsterState == MONSTER_STATE_Scanning;
-        if (d > kFollowLeash || !patrolling) {
-            Global::faildType = "mission faild - followMonster";
-            mGameFaild = true;
-            task.mEndCinemaId = kExposedCinema;
-            mUpdateMsg = true;
-            startDelay = kPause;
-            showMissionSuccessTime = kFollowFailDelay;
-            c.followFailed = true;
             break;
-        }
-        const engine::Vec2 at = flat(target->transform().position());
-        for (const auto& ref : task.mObjList)
-            if (engine::Object* mark = ref.tryGet();
-                exists(mark) && glm::length(flat(mark->transform().position()) - at) < task.mFloatValue) {
-                completeWith(true);
-                break;
-            }
-        break;
-    }
-    case LevelTarget_equipC4:
-        if (!target) break;
-        if (!target->activeSelf()) target->setActive(true);
-        c.pointAt = target;
-        setMapGuid(0, target);
-        if (timedWork(*target, kPlantReach, Role_TimerCounter_dingshizhadang, &playerContral::mIsEquipTimeBomb, true)) {
-            if (engine::Resources::exists("Prefabs/timeBomb", {".xml"}))
-                if (engine::Object* bomb = engine::Resources::instantiate(world(), "Prefabs/timeBomb")) {
-                    const engine::Vec3 at = mRole ? mRole->transform().position() : engine::Vec3{0, 0, 0};
-                    bomb->transform().setPosition({at.x, at.y, at.z + 0.01f});
-                }
-            completeWith(true);
-        }
-        break;
-    default:
-        break;  // the time limit and unknown kinds never complete
+        default:
+            break;  // the time limit and unknown kinds never complete
     }
     return c;
 }
 
-bool LevelTarget::timedWork(engine::Object& spot, float reach, int kind, bool playerContral::*flag, bool planting) {
+bool LevelTarget::timedWork(engine::Object& spot, float reach, int kind, bool playerContral::*flag,
+                            bool planting) {
     playerContral* role = roleLogic();
     if (!role) return false;
     if (distanceTo(spot) <= reach) {

@@ -28,13 +28,18 @@ struct Prompt {
 
 Prompt promptOf(int idx) {
     switch (idx) {
-    case teachIdx_move: return {{-322, -176}, {204, 62}, "Drag to move character"};
-    case teachIdx_attack: return {{389, -179}, {-274, 70}, "Tap to shoot  the target"};
-    case teachIdx_flashbomb: return {{332, -66}, {-268, 0}, "the enemy is on high alert , tried to throw a grenade"};
-    case teachIdx_StealthAtk:
-        return {{0, 0}, {-137, 111}, "The enemy doesn't notice you  , assassinated him from behind"};
-    case teachIdx_teachDiLei: return {{332, -66}, {-137, 111}, "This is the main entrance to the enemy attack,setting a mine"};
-    default: return {{40, -226}, {0, 0}, ""};
+        case teachIdx_move:
+            return {{-322, -176}, {204, 62}, "Drag to move character"};
+        case teachIdx_attack:
+            return {{389, -179}, {-274, 70}, "Tap to shoot  the target"};
+        case teachIdx_flashbomb:
+            return {{332, -66}, {-268, 0}, "the enemy is on high alert , tried to throw a grenade"};
+        case teachIdx_StealthAtk:
+            return {{0, 0}, {-137, 111}, "The enemy doesn't notice you  , assassinated him from behind"};
+        case teachIdx_teachDiLei:
+            return {{332, -66}, {-137, 111}, "This is the main entrance to the enemy attack,setting a mine"};
+        default:
+            return {{40, -226}, {0, 0}, ""};
     }
 }
 
@@ -111,54 +116,55 @@ void nearToRoleLogic::excuteTeach(int teachIdx) {
     engine::Joystick* move = hud->m_moveStick.tryGet();
     engine::Joystick* fire = hud->m_shootStick.tryGet();
     switch (teachIdx) {
-    case teachIdx_move:
-        showStick(move);
-        Global::mIsTeachMove = true;
-        break;
-    case teachIdx_attack:
-        // The fire stick is shown and switched on: a stick left disabled by an earlier prompt or map
-        // part could never be pressed, and the move stick would stay locked for good.
-        showStick(fire);
-        enableStick(move, false);
-        Global::mIsTeachAtk = true;
-        break;
-    case teachIdx_flashbomb:
-        hud->setUIEnable("btn_prop_2", true);
-        enableStick(move, false);
-        enableStick(fire, false);
-        Global::mIsTeachFlashBomb = true;
-        break;
-    case teachIdx_StealthAtk:
-        enableStick(move, false);
-        hud->setUIEnable("atk_dao", true);
-        Global::mStealthAtkTeach = true;
-        break;
-    case teachIdx_teachDiLei:
-        // "btn_prop_2" throws the carried item: the mine is carried until it is planted.
-        if (PlayerRole* role = roleInUse()) {
-            prompt->mFormerItem = role->mCurUsedItem;
-            role->mCurUsedItem = kMineItem;
-        }
-        if (PlayerData::BombMine() <= 0) PlayerData::setBombMine(1);
-        hud->updateBomb1Num();
-        hud->updateBombMineNum();
-        hud->setUIEnable("btn_prop_2", true);
-        for (const char* hidden : {"btnaddhp", "btn_prop_1", "btn_prop_3"}) hud->setUIEnable(hidden, false);
-        enableStick(move, false);
-        enableStick(fire, false);
-        Global::mMineTeach = true;
-        break;
-    case teachIdx_changeGun:
-        if (playerContral* role = mRole.tryGet()) {
-            if (auto* body = role->mRigibody.tryGet()) body->setVelocity({0, 0});
-            role->StandBy();
-        }
-        enableStick(move, false);
-        enableStick(fire, false);
-        Global::misdoingChangeGun = true;
-        break;
-    default:
-        break;
+        case teachIdx_move:
+            showStick(move);
+            Global::mIsTeachMove = true;
+            break;
+        case teachIdx_attack:
+            // The fire stick is shown and switched on: a stick left disabled by an earlier prompt or map
+            // part could never be pressed, and the move stick would stay locked for good.
+            showStick(fire);
+            enableStick(move, false);
+            Global::mIsTeachAtk = true;
+            break;
+        case teachIdx_flashbomb:
+            hud->setUIEnable("btn_prop_2", true);
+            enableStick(move, false);
+            enableStick(fire, false);
+            Global::mIsTeachFlashBomb = true;
+            break;
+        case teachIdx_StealthAtk:
+            enableStick(move, false);
+            hud->setUIEnable("atk_dao", true);
+            Global::mStealthAtkTeach = true;
+            break;
+        case teachIdx_teachDiLei:
+            // "btn_prop_2" throws the carried item: the mine is carried until it is planted.
+            if (PlayerRole* role = roleInUse()) {
+                prompt->mFormerItem = role->mCurUsedItem;
+                role->mCurUsedItem = kMineItem;
+            }
+            if (PlayerData::BombMine() <= 0) PlayerData::setBombMine(1);
+            hud->updateBomb1Num();
+            hud->updateBombMineNum();
+            hud->setUIEnable("btn_prop_2", true);
+            for (const char* hidden : {"btnaddhp", "btn_prop_1", "btn_prop_3"})
+                hud->setUIEnable(hidden, false);
+            enableStick(move, false);
+            enableStick(fire, false);
+            Global::mMineTeach = true;
+            break;
+        case teachIdx_changeGun:
+            if (playerContral* role = mRole.tryGet()) {
+                if (auto* body = role->mRigibody.tryGet()) body->setVelocity({0, 0});
+                role->StandBy();
+            }
+            enableStick(move, false);
+            enableStick(fire, false);
+            Global::misdoingChangeGun = true;
+            break;
+        default:
+            break;
     }
 
     engine::Object* bubble = hand->findChild("tipng");

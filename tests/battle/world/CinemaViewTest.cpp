@@ -10,7 +10,9 @@ namespace {
 /// Counts the click sounds asked of the main camera.
 class ClickCounter : public engine::Component {
 public:
-    static void describe(engine::Type<ClickCounter>& type) { type.method("playClickSound", &ClickCounter::click); }
+    static void describe(engine::Type<ClickCounter>& type) {
+        type.method("playClickSound", &ClickCounter::click);
+    }
     void click() { ++clicks; }
     int clicks = 0;
 };

@@ -77,31 +77,47 @@ const KindCase kKinds[] = {
      },
      "time over"},
     {"find_something", [](ObjectiveKinds& t) { t.destroy("ledger"); }, [](ObjectiveKinds&) {}, "time over"},
-    {"move_to", [](ObjectiveKinds& t) { t.moveRole({4.2f, 0}); }, [](ObjectiveKinds&) {}, "time over"},
-    {"find_vip", [](ObjectiveKinds& t) { t.moveRole({3, 0.3f}); }, [](ObjectiveKinds&) {}, "time over"},
+    {"move_to",
+     [](ObjectiveKinds& t) {
+         t.moveRole({4.2f, 0});
+     },
+     [](ObjectiveKinds&) {}, "time over"},
+    {"find_vip",
+     [](ObjectiveKinds& t) {
+         t.moveRole({3, 0.3f});
+     },
+     [](ObjectiveKinds&) {}, "time over"},
     {"search_prop",
      [](ObjectiveKinds& t) {
          t.moveRole({2, 0});
          t.wait(1.2f);
          t.moveRole({0, 2});
      },
-     [](ObjectiveKinds& t) { t.moveRole({2, 0}); }, "time over"},
-    {"protect_prop", [](ObjectiveKinds&) {}, [](ObjectiveKinds& t) { t.destroy("drum_1"); }, "target prop destory"},
+     [](ObjectiveKinds& t) {
+         t.moveRole({2, 0});
+     },
+     "time over"},
+    {"protect_prop", [](ObjectiveKinds&) {}, [](ObjectiveKinds& t) { t.destroy("drum_1"); },
+     "target prop destory"},
     {"clear_objs",
      [](ObjectiveKinds& t) {
          t.destroy("radio_1");
          t.destroy("radio_2");
      },
      [](ObjectiveKinds& t) { t.destroy("radio_1"); }, "time over"},
-    {"survival", [](ObjectiveKinds&) {}, [](ObjectiveKinds& t) { t.current().mFloatValue = 60; }, "time over"},
-    {"kill_num", [](ObjectiveKinds& t) {
+    {"survival", [](ObjectiveKinds&) {}, [](ObjectiveKinds& t) { t.current().mFloatValue = 60; },
+     "time over"},
+    {"kill_num",
+     [](ObjectiveKinds& t) {
          t.wait(1.2f);
          Global::mKillNum += 2;
      },
      [](ObjectiveKinds&) { Global::mKillNum += 5; },  // kills before the task became current do not count
      "time over"},
     {"save_target",
-     [](ObjectiveKinds& t) { t.current().mTargetObject = engine::Ref<engine::Object>(&t.makeComrade("medic", {2, 2})->object()); },
+     [](ObjectiveKinds& t) {
+         t.current().mTargetObject = engine::Ref<engine::Object>(&t.makeComrade("medic", {2, 2})->object());
+     },
      [](ObjectiveKinds& t) {
          playerContral* medic = t.makeComrade("medic", {2, 2});
          t.current().mTargetObject = engine::Ref<engine::Object>(&medic->object());
@@ -118,7 +134,8 @@ const KindCase kKinds[] = {
          t.moveRole({2.2f, 0});
      },
      nullptr, ""},
-    {"download", [](ObjectiveKinds&) {}, [](ObjectiveKinds& t) { t.destroy("terminal"); }, "mission faild - DownloadFile"},
+    {"download", [](ObjectiveKinds&) {}, [](ObjectiveKinds& t) { t.destroy("terminal"); },
+     "mission faild - DownloadFile"},
     {"destroy_object", [](ObjectiveKinds&) {}, [](ObjectiveKinds& t) { t.destroy("jammer"); },
      "mission faild - DestoryObject"},
     {"follow",
@@ -167,7 +184,9 @@ TEST_P(ObjectiveKinds, IsWonByDoingItAndLostWhereItCanBe) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, ObjectiveKinds, ::testing::ValuesIn(kKinds),
-                         [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.fixture); });
+                         [](const ::testing::TestParamInfo<KindCase>& info) {
+                             return std::string(info.param.fixture);
+                         });
 
 TEST_F(LevelTargetTest, TheTimeLimitShowsAClockThatStopsAtZeroAndTheTaskTextIsTheEnglishOne) {
     load("move_to");

@@ -14,7 +14,8 @@ protected:
         WorldTest::SetUp();
         soldier = player();
         for (const char* name : {"btn_prop_1", "btn_prop_2", "btn_prop_3", "btnaddhp", "atk_dao"})
-            world.create(name, canvas)->setActive(std::string(name) != "atk_dao" && std::string(name) != "btn_prop_2");
+            world.create(name, canvas)
+                ->setActive(std::string(name) != "atk_dao" && std::string(name) != "btn_prop_2");
         teacher = mark("teacher", {40, 40})->addComponent<nearToRoleLogic>();
         frames(1);
     }
@@ -41,10 +42,18 @@ TEST_F(TeachPromptTest, EachPromptFliesItsHandRaisesItsFlagAndLocksTheOtherContr
     const Case cases[] = {
         {teachIdx_move, &Global::mIsTeachMove, {-322, -176}, "Drag to move character", true, true},
         {teachIdx_attack, &Global::mIsTeachAtk, {389, -179}, "Tap to shoot  the target", false, true},
-        {teachIdx_flashbomb, &Global::mIsTeachFlashBomb, {332, -66},
-         "the enemy is on high alert , tried to throw a grenade", false, false},
-        {teachIdx_teachDiLei, &Global::mMineTeach, {332, -66},
-         "This is the main entrance to the enemy attack,setting a mine", false, false},
+        {teachIdx_flashbomb,
+         &Global::mIsTeachFlashBomb,
+         {332, -66},
+         "the enemy is on high alert , tried to throw a grenade",
+         false,
+         false},
+        {teachIdx_teachDiLei,
+         &Global::mMineTeach,
+         {332, -66},
+         "This is the main entrance to the enemy attack,setting a mine",
+         false,
+         false},
         {teachIdx_changeGun, &Global::misdoingChangeGun, {40, -226}, "", false, false},
     };
     for (const Case& c : cases) {

@@ -98,7 +98,8 @@ TEST_F(TriggerTest, EachKindActsOnWhatItNames) {
     MonsterAi* enemy = nullptr;
     engine::Object* target = nullptr;
     const std::vector<Case> cases{
-        {"show a message", NearToRoleType_showMsg, [](nearToRoleLogic& t) { t.mStrData = "Radio: gate ahead"; },
+        {"show a message", NearToRoleType_showMsg,
+         [](nearToRoleLogic& t) { t.mStrData = "Radio: gate ahead"; },
          [&] { EXPECT_EQ(hud->mNotice, "Radio: gate ahead"); }},
         {"switch an enemy on and wake it", NearToRoleType_ActiveObj,
          [&](nearToRoleLogic& t) {
@@ -134,12 +135,14 @@ TEST_F(TriggerTest, EachKindActsOnWhatItNames) {
          [&] { EXPECT_FALSE(box->activeSelf()); }},
         {"shake with 5 when no strength is given", NearToRoleType_shakeScreen, [](nearToRoleLogic&) {},
          [&] { EXPECT_FLOAT_EQ(shakes->strengths.back(), 5); }},
-        {"add a HUD part", NearToRoleType_addUIObj, [](nearToRoleLogic& t) {
+        {"add a HUD part", NearToRoleType_addUIObj,
+         [](nearToRoleLogic& t) {
              t.mStrData = "Prefabs/Mapguide";
              t.mEventEndDestroy = true;
          },
          [&] { EXPECT_NE(canvas->findChild("Mapguide(Clone)"), nullptr); }},
-        {"show a HUD part", NearToRoleType_enableUi, [](nearToRoleLogic& t) {
+        {"show a HUD part", NearToRoleType_enableUi,
+         [](nearToRoleLogic& t) {
              t.mStrData = "btn_prop_2";
              t.mBooleabValue = true;
          },
@@ -155,7 +158,9 @@ TEST_F(TriggerTest, EachKindActsOnWhatItNames) {
              EXPECT_EQ(camera->transform().position(), engine::Vec3(3, 2, -10));
          }},
         {"move the soldier", NearToRoleType_ChangeRolePosition,
-         [&](nearToRoleLogic& t) { t.mGameObjectValue = engine::Ref<engine::Object>(mark("far_side", {0.3f, 0.4f})); },
+         [&](nearToRoleLogic& t) {
+             t.mGameObjectValue = engine::Ref<engine::Object>(mark("far_side", {0.3f, 0.4f}));
+         },
          [&] { EXPECT_FLOAT_EQ(p->transform().position().y, 0.4f); }},
         {"wake a switched-off enemy into patrol", NearToRoleType_ChangeMonsterAiState,
          [&](nearToRoleLogic& t) {
@@ -174,9 +179,15 @@ TEST_F(TriggerTest, EachKindActsOnWhatItNames) {
              t.mGameObjectValue = engine::Ref<engine::Object>(&enemy->object());
          },
          [&] { EXPECT_EQ(enemy->AttackState(), Attack_state_chase); }},
-        {"camera bounds, top right", NearToRoleType_maxCameraPos, [](nearToRoleLogic& t) { t.mVec2 = {12, 6}; },
+        {"camera bounds, top right", NearToRoleType_maxCameraPos,
+         [](nearToRoleLogic& t) {
+             t.mVec2 = {12, 6};
+         },
          [&] { EXPECT_EQ(engine::Vec2(Global::mCameraMaxX, Global::mCameraMaxY), engine::Vec2(12, 6)); }},
-        {"camera bounds, bottom left", NearToRoleType_minCameraPos, [](nearToRoleLogic& t) { t.mVec2 = {-12, -6}; },
+        {"camera bounds, bottom left", NearToRoleType_minCameraPos,
+         [](nearToRoleLogic& t) {
+             t.mVec2 = {-12, -6};
+         },
          [&] { EXPECT_EQ(engine::Vec2(Global::mCameraMinX, Global::mCameraMinY), engine::Vec2(-12, -6)); }},
         {"spotlight", NearToRoleType_focusTarget,
          [&](nearToRoleLogic& t) {
@@ -188,8 +199,10 @@ TEST_F(TriggerTest, EachKindActsOnWhatItNames) {
          [&] { EXPECT_EQ(hud->mCinemaTagId, 8); }},
         {"guns back", NearToRoleType_resumeUseGun, [](nearToRoleLogic&) { Global::m_disableGun = true; },
          [&] { EXPECT_FALSE(Global::m_disableGun); }},
-        {"boss warning", NearToRoleType_showwaring, [](nearToRoleLogic&) {}, [&] { EXPECT_TRUE(Global::showBossWaring); }},
-        {"team-mates stop following", NearToRoleType_enableFollowRole, [](nearToRoleLogic& t) { t.mBooleabValue = false; },
+        {"boss warning", NearToRoleType_showwaring, [](nearToRoleLogic&) {},
+         [&] { EXPECT_TRUE(Global::showBossWaring); }},
+        {"team-mates stop following", NearToRoleType_enableFollowRole,
+         [](nearToRoleLogic& t) { t.mBooleabValue = false; },
          [&] {
              EXPECT_FALSE(mate->enabled());
              EXPECT_TRUE(p->enabled());

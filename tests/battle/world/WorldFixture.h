@@ -35,8 +35,13 @@ protected:
         camera = world.create("Main Camera");
         camera->setTag("MainCamera");
         camera->transform().setPosition({0, 0, -10});
-        for (const auto& [id, lines, pwd, uitype] : std::vector<std::tuple<int, int, std::string, int>>{
-                 {3, 2, "", 0}, {7, 0, "", 0}, {8, 1, "12", 0}, {9, 1, "", 0}, {10, 2, "", 1}, {11, 0, "", 1}})
+        for (const auto& [id, lines, pwd, uitype] :
+             std::vector<std::tuple<int, int, std::string, int>>{{3, 2, "", 0},
+                                                                 {7, 0, "", 0},
+                                                                 {8, 1, "12", 0},
+                                                                 {9, 1, "", 0},
+                                                                 {10, 2, "", 1},
+                                                                 {11, 0, "", 1}})
             addCinema(id, lines, pwd, uitype);
         Global::mGameState = Game_State_Runing;
         Global::mCurCinemaIdx = -1;
@@ -54,8 +59,8 @@ protected:
         c.m_hasPwd = !pwd.empty();
         c.m_uitype = uitype;
         for (int i = 0; i < lines; ++i)
-            c.mFrames.push_back({"UITexture/head/head_orr", "Line " + std::to_string(i + 1) + " of the talk.", i % 2,
-                                 "Sgt. Orr"});
+            c.mFrames.push_back({"UITexture/head/head_orr", "Line " + std::to_string(i + 1) + " of the talk.",
+                                 i % 2, "Sgt. Orr"});
         Global::mCiname.add(id, c);
     }
 
@@ -68,7 +73,8 @@ protected:
     void moveTo(playerContral* p, engine::Vec2 at) { p->transform().setPosition({at.x, at.y, -1}); }
 
     /// An enemy without data, awake or dormant as asked.
-    MonsterAi* monster(engine::Vec2 at, MONSTER_STATE state = MONSTER_STATE_Standby, const char* name = "enemy") {
+    MonsterAi* monster(engine::Vec2 at, MONSTER_STATE state = MONSTER_STATE_Standby,
+                       const char* name = "enemy") {
         engine::Object* o = makeEnemy(at);
         o->setName(name);
         auto* m = o->addComponent<MonsterAi>();
