@@ -112,7 +112,8 @@ void MonsterShootItem::explode() {
             burst = sk->setAnimation(0, MBombAnima, true);
         }
         if (burst) length = burst->duration();
-        sk->onEvent(*this, [this](engine::TrackEntry& e, const engine::SkeletonEvent& ev) { SpineEvent(e, ev); });
+        sk->onEvent(*this,
+                    [this](engine::TrackEntry& e, const engine::SkeletonEvent& ev) { SpineEvent(e, ev); });
     }
     stopFlying(*this);
     world().destroy(&object(), length + kLinger);
@@ -309,7 +310,8 @@ void WormAtkItem::start() {
     skele = engine::Ref<engine::Skeleton>(ownSkeleton(*this));
     if (auto* sk = skele.tryGet()) {
         sk->onComplete(*this, [this](engine::TrackEntry& e) { AnimaComplete(e); });
-        sk->onEvent(*this, [this](engine::TrackEntry& e, const engine::SkeletonEvent& ev) { AnimaEvent(e, ev); });
+        sk->onEvent(*this,
+                    [this](engine::TrackEntry& e, const engine::SkeletonEvent& ev) { AnimaEvent(e, ev); });
     }
 }
 

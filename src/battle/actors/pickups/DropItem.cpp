@@ -25,13 +25,20 @@ bool chinese() { return Global::resType == res_Location_ch; }
 
 const char* idleAnimation(PROP_ITEM kind) {
     switch (kind) {
-        case PROP_ITEM_BOX: return "standby_equip";
-        case PROP_ITEM_BULLET: return "box2";
-        case PROP_ITEM_MONEY: return "standby";
-        case PROP_ITEM_BOMB1: return "box3";
-        case PROP_ITEM_BOMB2: return "box4";
-        case PROP_ITEM_HP: return "standby";
-        default: return nullptr;
+        case PROP_ITEM_BOX:
+            return "standby_equip";
+        case PROP_ITEM_BULLET:
+            return "box2";
+        case PROP_ITEM_MONEY:
+            return "standby";
+        case PROP_ITEM_BOMB1:
+            return "box3";
+        case PROP_ITEM_BOMB2:
+            return "box4";
+        case PROP_ITEM_HP:
+            return "standby";
+        default:
+            return nullptr;
     }
 }
 
@@ -54,13 +61,15 @@ void DropItem::start() {
     engine::Object* role = world().find(Global::mcurBattleRoleObjectName);
     mRole = engine::Ref<engine::Object>(role);
     player = engine::Ref<playerContral>(role ? role->getComponent<playerContral>() : nullptr);
-    skeletonAnimation = engine::Ref<engine::Skeleton>(object().getComponentInChildren<engine::Skeleton>(true));
+    skeletonAnimation =
+        engine::Ref<engine::Skeleton>(object().getComponentInChildren<engine::Skeleton>(true));
     spineAnimationState = skeletonAnimation ? &skeletonAnimation->state() : nullptr;
     if (const char* idle = idleAnimation(mPropType))
         if (auto* sk = skeletonAnimation.tryGet()) sk->setAnimation(0, idle, true);
     if (mPropType == PROP_ITEM_GUN) {
         if (const structWeapon* gun = Global::mWeapons.find(mIdx))
-            if (auto* sprite = object().getComponentInChildren<engine::Sprite>(true)) sprite->setSprite(gun->mIcon);
+            if (auto* sprite = object().getComponentInChildren<engine::Sprite>(true))
+                sprite->setSprite(gun->mIcon);
         auto pulse = engine::Tween::sequence();
         pulse.append(engine::Tween::scale(object(), 0.23f, 0.7f).setEase(engine::Ease::Linear))
             .append(engine::Tween::scale(object(), 0.2f, 0.7f).setEase(engine::Ease::Linear))

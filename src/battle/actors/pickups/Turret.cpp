@@ -46,7 +46,8 @@ void Turret::describe(engine::Type<Turret>& type) {
 void Turret::start() {
     if (engine::Object* cam = world().findWithTag("MainCamera"))
         mAudioSource = engine::Ref<engine::AudioSource>(cam->getComponent<engine::AudioSource>());
-    if (playerContral* role = Global::mCurControledRole.tryGet()) mRole = engine::Ref<engine::Object>(&role->object());
+    if (playerContral* role = Global::mCurControledRole.tryGet())
+        mRole = engine::Ref<engine::Object>(&role->object());
     mSkeleton = engine::Ref<engine::Skeleton>(object().getComponentInChildren<engine::Skeleton>(true));
     mHpSrc = mHp;
     if (auto* sk = mSkeleton.tryGet()) sk->setAnimation(0, m_standbyAnimation, true);

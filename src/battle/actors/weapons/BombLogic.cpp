@@ -27,7 +27,8 @@ void BombLogic::describe(engine::Type<BombLogic>& type) {
 
 void BombLogic::awake() {
     if (engine::Object* body = mBomb.tryGet()) {
-        skeletonAnimation = engine::Ref<engine::Skeleton>(body->getComponentInChildren<engine::Skeleton>(true));
+        skeletonAnimation =
+            engine::Ref<engine::Skeleton>(body->getComponentInChildren<engine::Skeleton>(true));
         if (auto* sk = skeletonAnimation.tryGet()) sk->setAnimation(0, "standby", true);
     }
     attackedMonster.clear();
@@ -59,7 +60,8 @@ void BombLogic::burst() {
     if (auto* sk = skeletonAnimation.tryGet()) {
         sk->clearTracks();
         sk->setAnimation(0, "bomb", false);
-        sk->onEvent(*this, [this](engine::TrackEntry&, const engine::SkeletonEvent& ev) { blastEvent(ev.name); });
+        sk->onEvent(*this,
+                    [this](engine::TrackEntry&, const engine::SkeletonEvent& ev) { blastEvent(ev.name); });
         sk->onComplete(*this, [this](engine::TrackEntry& e) {
             if (e.animationName() != "bomb") return;
             if (engine::Object* body = mBomb.tryGet()) world().destroy(body);

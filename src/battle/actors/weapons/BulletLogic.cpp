@@ -9,8 +9,8 @@
 #include "battle/world/DoorLogic.h"
 #include "battle/world/explosivesLogic.h"
 #include "core/config/Global.h"
-#include "core/services/BulletPool.h"
 #include "core/progress/PlayerData.h"
+#include "core/services/BulletPool.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Particles.h"
@@ -155,7 +155,7 @@ bool BulletLogic::friendlyHit(engine::Collider& other) {
             countKill(attacker, enemy->monsterState == MONSTER_STATE_DETH);
             return true;
         }
-        return enemy != nullptr || !from;
+        return enemy != nullptr;  // without a shooter the round stops unspent
     }
     if (tag == "turret") {
         if (Turret* turret = contactComponent<Turret>(other)) turret->excuteDamage(mDamage);

@@ -15,9 +15,7 @@
 
 namespace zefCommon {
 
-void FireAttackLogic::describe(engine::Type<FireAttackLogic>& type) {
-    (void)type;
-}
+void FireAttackLogic::describe(engine::Type<FireAttackLogic>& type) { (void)type; }
 
 void FireAttackLogic::setFireActive(bool active) {
     mFireIsActive = active;
@@ -110,7 +108,8 @@ void FireAttackLogic::excuteDamage(float damage, float continueDamage) {
         engine::Object* o = ref.tryGet();
         if (!o) continue;
         for (auto* list : {&mCollidMonster, &mCollidDoor, &mCollidExplosive, &mCollidTurret}) {
-            auto it = std::find_if(list->begin(), list->end(), [o](const auto& r) { return r.tryGet() == o; });
+            auto it =
+                std::find_if(list->begin(), list->end(), [o](const auto& r) { return r.tryGet() == o; });
             if (it != list->end()) {
                 list->erase(it);
                 break;
@@ -133,7 +132,8 @@ void FireParticleCollider::update() {
     float farthest = 0;
     if (role) {
         const engine::Vec3 r = role->transform().position();
-        for (const engine::Vec3& p : system->worldPositions()) farthest = std::max(farthest, planarDistance(p, r));
+        for (const engine::Vec3& p : system->worldPositions())
+            farthest = std::max(farthest, planarDistance(p, r));
     }
     Global::mFireParticLen = farthest;
 }
@@ -149,7 +149,8 @@ void BufferShoot::start() {
 void BufferShoot::onTriggerEnter(engine::Collider& other) {
     engine::Object& o = other.object();
     if (o.tag() == "monster") {
-        if (auto* enemy = o.getComponentInParent<MonsterAi>()) enemy->excuteDamage(mDamage, false, false, nullptr);
+        if (auto* enemy = o.getComponentInParent<MonsterAi>())
+            enemy->excuteDamage(mDamage, false, false, nullptr);
     } else if (o.tag() == "map") {
         world().destroy(&object());
     }

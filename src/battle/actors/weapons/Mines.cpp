@@ -86,7 +86,8 @@ void Bomb_mine::attack() {
     for (const auto& ref : std::vector(colloderMonster)) {
         engine::Object* o = ref.tryGet();
         MonsterAi* enemy = o ? o->getComponentInParent<MonsterAi>() : nullptr;
-        if (enemy && enemy->monsterState != MONSTER_STATE_DETH) enemy->excuteDamage(Damage, false, false, nullptr);
+        if (enemy && enemy->monsterState != MONSTER_STATE_DETH)
+            enemy->excuteDamage(Damage, false, false, nullptr);
     }
     for (const auto& ref : std::vector(collderRole)) {
         engine::Object* o = ref.tryGet();
@@ -115,7 +116,8 @@ void Bomb_mine_atkmonster::onTriggerEnter(engine::Collider& other) {
     if (isbomb || o.tag() != "monster") return;
     const engine::Vec3 p = transform().position();
     Global::bombMapItem({p.x, p.y}, 1, 500);
-    if (auto* enemy = o.getComponentInParent<MonsterAi>()) enemy->excuteDamage(m_damage, false, false, nullptr);
+    if (auto* enemy = o.getComponentInParent<MonsterAi>())
+        enemy->excuteDamage(m_damage, false, false, nullptr);
     float length = 0;
     if (auto* sk = m_spineAnima.tryGet())
         if (auto entry = sk->setAnimation(0, m_bombAnima, false)) length = entry->duration();

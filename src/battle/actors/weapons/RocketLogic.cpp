@@ -34,7 +34,8 @@ void RocketLogic::describe(engine::Type<RocketLogic>& type) {
 }
 
 void RocketLogic::awake() {
-    skeletonAnimation = engine::Ref<engine::Skeleton>(object().getComponentInChildren<engine::Skeleton>(true));
+    skeletonAnimation =
+        engine::Ref<engine::Skeleton>(object().getComponentInChildren<engine::Skeleton>(true));
     if (auto* sk = skeletonAnimation.tryGet()) {
         sk->setAnimation(0, "RPG", true);
         sk->onComplete(*this, [this](engine::TrackEntry& e) {

@@ -95,12 +95,11 @@ TEST_F(AttackObjectsTest, AProjectileThatCannotBurstPassesSoldiersAndEndsAtAWall
     playerContral* a = soldier({1, 0});
     playerContral* b = soldier({2, 0}, 1000, "role_1");
     wall({3, 0}, {0.2f, 2});
-    MonsterShootItem* item = projectile({0, 0}, false);
+    engine::Ref<MonsterShootItem> item(projectile({0, 0}, false));
     steps(40);
     EXPECT_FLOAT_EQ(a->mCurHp, 900);
     EXPECT_FLOAT_EQ(b->mCurHp, 900);
-    EXPECT_FALSE(item->mBomb);
-    EXPECT_TRUE(item->object().destroyed() || !item->object().alive());
+    EXPECT_FALSE(item);  // gone at the wall, without a burst
 }
 
 TEST_F(AttackObjectsTest, ABossProjectileBurstsOnAnEnemyAndPushesPropsButHurtsOnlySoldiers) {
@@ -111,11 +110,11 @@ TEST_F(AttackObjectsTest, ABossProjectileBurstsOnAnEnemyAndPushesPropsButHurtsOn
     auto* box = o->addComponent<engine::BoxCollider>();
     box->setSize({0.2f, 0.2f});
     box->setTrigger(true);
-    auto* item = o->addComponent<BossShootItem>();
+    engine::Ref<BossShootItem> item(o->addComponent<BossShootItem>());
     item->mDamage = 300;
     body->setVelocity({5, 0});
     steps(12);
-    EXPECT_TRUE(item->mBomb);
+    EXPECT_FALSE(item);  // burst there; without a blast animation it goes at once
     EXPECT_FLOAT_EQ(foe->mHp, 1000);
     ASSERT_EQ(blasts.size(), 1u);
     EXPECT_FLOAT_EQ(blasts[0].f, 500);

@@ -3,6 +3,8 @@
 #include "battle/actors/pickups/DropItem.h"
 #include "battle/actors/pickups/Turret.h"
 #include "battle/actors/weapons/WeaponFixture.h"
+#include "core/progress/PlayerRole.h"
+#include "core/progress/playerWeapon.h"
 
 namespace zefCommon::testing {
 namespace {
@@ -17,7 +19,6 @@ protected:
         item->mNum = num;
         return item;
     }
-    static bool gone(DropItem* item) { return item->object().destroyed() || !item->object().alive(); }
 };
 
 TEST_F(PickupTest, CashIsPaidOnceHoweverOftenItIsCollected) {
@@ -34,20 +35,20 @@ TEST_F(PickupTest, CashIsPaidOnceHoweverOftenItIsCollected) {
 TEST_F(PickupTest, TouchingCollectsDuringTheWaitAndWalkingUpOnlyAfterIt) {
     soldier({0, 0});
     PlayerData::setBomb1(0);
-    DropItem* touched = drop("Prefabs/prop_box2", {0.1f, 0}, PROP_ITEM_BOMB1);
+    engine::Ref<DropItem> touched(drop("Prefabs/prop_box2", {0.1f, 0}, PROP_ITEM_BOMB1));
     touched->mWaiteTime = 5;
     DropItem* near = drop("Prefabs/prop_box2", {0.45f, 3}, PROP_ITEM_BOMB1);
     near->mWaiteTime = 0.5f;
     steps(3);
     EXPECT_EQ(PlayerData::Bomb1(), 1);
-    EXPECT_TRUE(gone(touched));
+    EXPECT_FALSE(touched);
     EXPECT_FALSE(near->mAnimaIdx);
 }
 
 TEST_F(PickupTest, AThrownGunWaitsInsideTheSoldierAndIsPickedUpAgainOnlyAfterItsWait) {
     playerContral* me = soldier({0, 0});
     steps(1);
-    DropItem* gun = drop("Prefabs/prop_gun", {0, 0}, PROP_ITEM_GUN, 30);
+    engine::Ref<DropItem> gun(drop("Prefabs/prop_gun", {0, 0}, PROP_ITEM_GUN, 30));
     gun->mWaiteTime = 0.8f;
     gun->mIdx = 4;
     steps(20);  // 0.4 s: touching the soldier all along
@@ -55,19 +56,19 @@ TEST_F(PickupTest, AThrownGunWaitsInsideTheSoldierAndIsPickedUpAgainOnlyAfterIts
     gun->getComponent<engine::Rigidbody>()->setVelocity({0, 0});
     gun->transform().setPosition({0.3f, 0, 0});
     steps(30);
-    EXPECT_EQ(gun->mAnimaIdx, 1);
+    EXPECT_FALSE(gun);  // collected and gone
     EXPECT_NE(me->mCurTriedGun, nullptr);
 }
 
 TEST_F(PickupTest, AMineLiesUntilTheSoldierHasPlantedTheOneHeCarries) {
     playerContral* me = soldier({0, 0});
     me->m_isCollectedmine = true;
-    DropItem* mine = drop("Prefabs/prop_mine", {0.2f, 0}, PROP_ITEM_MINE);
+    engine::Ref<DropItem> mine(drop("Prefabs/prop_mine", {0.2f, 0}, PROP_ITEM_MINE));
     steps(5);
     EXPECT_EQ(mine->mAnimaIdx, 0);
     me->m_isCollectedmine = false;
     steps(2);
-    EXPECT_EQ(mine->mAnimaIdx, 1);
+    EXPECT_FALSE(mine);
     EXPECT_TRUE(me->m_isCollectedmine);
 }
 
@@ -81,20 +82,42 @@ TEST_F(PickupTest, ATeamMatesTouchCollectsNothing) {
 
 TEST_F(PickupTest, AGunWithNoRoundsRemovesItselfAndGivesNothing) {
     playerContral* me = soldier({0, 0});
-    DropItem* gun = drop("Prefabs/prop_gun", {0.1f, 0}, PROP_ITEM_GUN, 0);
+    engine::Ref<DropItem> gun(drop("Prefabs/prop_gun", {0.1f, 0}, PROP_ITEM_GUN, 0));
     steps(2);
-    EXPECT_TRUE(gone(gun));
+    EXPECT_FALSE(gun);
     EXPECT_EQ(me->mCurTriedGun, nullptr);
 }
 
 TEST_F(PickupTest, AStrongboxFromAnEnemyTakesItselfASecondLaterWhereverTheSoldierIs) {
     soldier({0, 0});
-    DropItem* box = drop("Prefabs/pickup/strongbox_1", {5, 0}, PROP_ITEM_BOX, 1);
+    engine::Ref<DropItem> box(drop("Prefabs/pickup/strongbox_1", {5, 0}, PROP_ITEM_BOX, 1));
     box->m_collectSelf = true;
     steps(45);
     EXPECT_EQ(box->mAnimaIdx, 0);
     steps(10);
-    EXPECT_EQ(box->mAnimaIdx, 1);
+    EXPECT_FALSE(box);
+}
+
+TEST_F(PickupTest, AMagazineAddsOneFullMagazineOfTheGunInTheSlotToItsReserve) {
+    PlayerRole role;
+    role.mCurUsedWeapon = {1, -1, -1};
+    PlayerData::mListRole = {role};
+    PlayerData::mCurUsedPlayIdx = 0;
+    structWeapon kind;
+    kind.setBulletNUm(25);
+    Global::mWeapons.add(4, kind);
+    playerWeapon gun;
+    gun.mId = 1;
+    gun.mWeaponId = 4;
+    PlayerData::mListWeapon[1] = gun;
+    playerContral* me = soldier({0, 0});
+    DropItem* box = drop("Prefabs/prop_box2", {3, 0}, PROP_ITEM_BULLET);
+    steps(1);
+    playerWeapon& owned = PlayerData::mListWeapon[1];
+    const int before = owned.BulletNum();
+    ASSERT_EQ(me->UsedGunIdx(), 0);
+    box->getItem();
+    EXPECT_EQ(owned.BulletNum(), before + 25);
 }
 
 class TurretTest : public WeaponFixture {
@@ -132,7 +155,7 @@ TEST_F(TurretTest, ATurretFiresASecondApartAndReloadsAfterItsMagazine) {
     ASSERT_GE(shotFrames.size(), 4u);
     EXPECT_NEAR(shotFrames[1] - shotFrames[0], 50, 1);
     EXPECT_NEAR(shotFrames[2] - shotFrames[1], 50, 1);
-    EXPECT_NEAR(shotFrames[3] - shotFrames[2], 150, 2);  // 2 s reload, then 1 s
+    EXPECT_NEAR(shotFrames[3] - shotFrames[2], 150, 2);                              // 2 s reload, then 1 s
     EXPECT_FLOAT_EQ(me->mCurHp, 1000 - 10 * static_cast<float>(shotFrames.size()));  // it aims at him
 }
 

@@ -170,7 +170,7 @@ TEST_F(MineTest, ThePlantedMinesBlastHurtsEnemiesAndSoldiersOnItAndPushesProps) 
     Global::mGameState = Game_State_Runing;
     MonsterAi* foe = enemy({0.5f, 0});
     playerContral* me = soldier({-0.5f, 0}, 200);
-    Bomb_mine* mine = plant({0, 0}, 300);
+    engine::Ref<Bomb_mine> mine(plant({0, 0}, 300));
     steps(2);
     EXPECT_TRUE(mine->isbomb);
     EXPECT_EQ(blasts.size(), 1u);
@@ -179,11 +179,11 @@ TEST_F(MineTest, ThePlantedMinesBlastHurtsEnemiesAndSoldiersOnItAndPushesProps) 
     EXPECT_LE(me->HpPecent(), 0);
     EXPECT_EQ(Global::faildType, "killed by mine");
     steps(120);
-    EXPECT_TRUE(mine->object().destroyed() || !mine->object().alive());
+    EXPECT_FALSE(mine);  // removed 2.34 s after going off
 }
 
 TEST_F(MineTest, AContactMineBlowsUpTheEnemyThatTouchesItAlone) {
-    engine::Object* o = engine::Resources::instantiate(world, "Prefabs/bombmine_2");
+    engine::Ref<engine::Object> o(engine::Resources::instantiate(world, "Prefabs/bombmine_2"));
     auto* mine = o->getComponent<Bomb_mine_atkmonster>();
     mine->m_damage = 400;
     MonsterAi* toucher = enemy({0.3f, 0});
@@ -194,7 +194,7 @@ TEST_F(MineTest, AContactMineBlowsUpTheEnemyThatTouchesItAlone) {
     EXPECT_FLOAT_EQ(behind->mHp, 1000);
     EXPECT_FALSE(o->findChild("2DLight")->activeSelf());
     steps(80);
-    EXPECT_TRUE(o->destroyed() || !o->alive());
+    EXPECT_FALSE(o);
 }
 
 }  // namespace

@@ -62,8 +62,8 @@ struct HitCase {
     const char* what;
     bool enemySide;
     const char* tag;
-    int doorType;   // -1: no door logic
-    bool through;   // flies through walls
+    int doorType;  // -1: no door logic
+    bool through;  // flies through walls
     bool stops;
 };
 

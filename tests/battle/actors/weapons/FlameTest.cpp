@@ -90,7 +90,7 @@ TEST_F(FlameTest, TheBuffsShotHurtsEachEnemyItPassesAndEndsAtAWall) {
     MonsterAi* first = enemy({1, 5});
     MonsterAi* second = enemy({2, 5});
     wall({3, 5}, {0.2f, 2});
-    engine::Object* o = world.create("bfshoot");
+    engine::Ref<engine::Object> o(world.create("bfshoot"));
     o->transform().setPosition({0, 5, 0});
     auto* body = o->addComponent<engine::Rigidbody>();
     body->setBodyType(engine::BodyType::Kinematic);
@@ -103,7 +103,7 @@ TEST_F(FlameTest, TheBuffsShotHurtsEachEnemyItPassesAndEndsAtAWall) {
     steps(15);
     EXPECT_LT(first->mHp, 1000);
     EXPECT_LT(second->mHp, 1000);
-    EXPECT_TRUE(o->destroyed() || !o->alive());
+    EXPECT_FALSE(o);
 }
 
 }  // namespace

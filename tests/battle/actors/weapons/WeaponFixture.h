@@ -69,7 +69,8 @@ protected:
         engine::Resources::setRoot(battleAssets());
         engine::Resources::clearCache();
         engine::RigLibrary::clear();
-        engine::RigLibrary::setSource([](std::string_view path) { return engine::Resources::loadText(path); });
+        engine::RigLibrary::setSource(
+            [](std::string_view path) { return engine::Resources::loadText(path); });
         Global::classInit();
         PlayerData::classInit();
         PlayerData::mIsTeachGame0 = true;  // no tutorial shield on the soldier's health
