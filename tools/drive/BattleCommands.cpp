@@ -1,10 +1,12 @@
 #include "BattleCommands.h"
 
 #include "Driver.h"
+#include "battle/actors/map/MapScript.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "core/config/GameLoder.h"
 #include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
+#include "core/services/BulletPool.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Statics.h"
@@ -17,7 +19,8 @@ using zefCommon::PlayerData;
 
 void addProperty(const char* name, std::int32_t (*get)(), void (*set)(std::int32_t)) {
     if (engine::statics::find(name)) return;
-    engine::statics::add({name, [get] { return engine::Value(get()); }, [set](const engine::Value& v) {
+    engine::statics::add({name, [get] { return engine::Value(get()); },
+                          [set](const engine::Value& v) {
                               auto i = v.to<int>();
                               if (!i) return false;
                               set(*i);
@@ -61,6 +64,7 @@ void resetBattleState() {
     Global::m_unStealthAblemonster.clear();
     Global::mCurControledRole.reset();
     zefCommon::playerContral::setStealth(false);
+    zefCommon::BulletPool::getInstance().clear();
 }
 
 /// The map of a mission: a level key's prefab, or a prefab named below "Prefabs/".
@@ -72,7 +76,8 @@ std::string mapPrefab(const std::string& key) {
 
 void mission(Driver& d, const Command& cmd) {
     if (cmd.words.size() < 2) Driver::fail("mission needs a level key or a map prefab");
-    if (Global::mWeapons.empty() && !zefCommon::GameLoder::initData()) Driver::fail("the game data did not load");
+    if (Global::mWeapons.empty() && !zefCommon::GameLoder::initData())
+        Driver::fail("the game data did not load");
     engine::World& world = d.host().world();
     resetBattleState();
     PlayerData::mCurFightLevel = engine::parseInt(cmd.words[1]).value_or(0);
@@ -80,6 +85,7 @@ void mission(Driver& d, const Command& cmd) {
     if (!map) Driver::fail("no map " + mapPrefab(cmd.words[1]));
     world.keepAcrossScenes(map);
     Global::mMapObject = engine::Ref<engine::Object>(map);
+    if (auto* root = map->getComponent<zefCommon::MapScript>()) root->ReadMapFile();
     map->setActive(false);  // the player's soldier switches it on when it wakes
     world.loadScene("GameScene");
     d.stepUntil([&] { return world.sceneName() == "GameScene" && Global::mCurControledRole; }, 10,

@@ -337,7 +337,8 @@ void Driver::monkey(float seconds) {
 // The HUD's sticks are the objects "moveStick" and "fireStick"; a finger stays on each until "up".
 void Driver::stick(const Command& cmd) {
     const auto& w = cmd.words;
-    if (w.size() < 3 || (w[1] != "move" && w[1] != "fire")) fail("stick move|fire X Y, or stick move|fire up");
+    if (w.size() < 3 || (w[1] != "move" && w[1] != "fire"))
+        fail("stick move|fire X Y, or stick move|fire up");
     engine::Object* o = findObject(w[1] == "move" ? "moveStick" : "fireStick");
     auto* joystick = o ? o->getComponent<engine::Joystick>() : nullptr;
     if (!joystick) fail("no " + w[1] + " stick on screen");

@@ -26,7 +26,8 @@ void RelifeDialog::keyRelife() {
     playerContral* p = Global::mCurControledRole.tryGet();
     if (!p) return;
     if (PlayerData::Diamond() < kRelifePrice) {
-        if (auto* t = mMessage.tryGet()) t->setText(fmt::format("Not enough diamonds: {} of {}.", PlayerData::Diamond(), kRelifePrice));
+        if (auto* t = mMessage.tryGet())
+            t->setText(fmt::format("Not enough diamonds: {} of {}.", PlayerData::Diamond(), kRelifePrice));
         return;
     }
     PlayerData::setDiamond(PlayerData::Diamond() - kRelifePrice);

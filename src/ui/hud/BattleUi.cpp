@@ -25,6 +25,7 @@ constexpr engine::Color kHpYellow{0.811f, 1, 0.07f, 0.68f};
 constexpr engine::Color kHpGreen{0.035f, 0.86f, 0.211f, 0.64f};
 constexpr float kHpPulseHalf = 0.2f;
 constexpr float kHurtSeconds = 0.6f;
+constexpr engine::Color kHurtRed{0.898f, 0.282f, 0.302f, 0.6f};
 constexpr float kLowBlinkHalf = 0.2f;
 
 engine::Vec2 flat(engine::Vec3 v) { return {v.x, v.y}; }
@@ -152,9 +153,11 @@ void BattleUi::updateGunIcon(int idx) {
         if (auto* price = mBulletPriceText.tryGet()) {
             const int kind = data->mGunType;
             if (Global::resType == res_Location_ch)
-                price->setText(fmt::format("現金{}子彈{}", Global::getBulletPrice(kind), Global::getBulletSellNum(kind)));
+                price->setText(fmt::format("現金{}子彈{}", Global::getBulletPrice(kind),
+                                           Global::getBulletSellNum(kind)));
             else
-                price->setText(fmt::format("{} For ${}", Global::getBulletSellNum(kind), Global::getBulletPrice(kind)));
+                price->setText(
+                    fmt::format("{} For ${}", Global::getBulletSellNum(kind), Global::getBulletPrice(kind)));
         }
     }
     updateBulletNum(idx);
@@ -179,7 +182,8 @@ void BattleUi::updateBulletNum(int idx) {
 }
 
 void BattleUi::updateBulletNum(const playerWeapon& wp) {
-    if (auto* t = mBulletText.tryGet()) t->setText(fmt::format("{}/{}", wp.BulletNumInCharger(), wp.BulletNum()));
+    if (auto* t = mBulletText.tryGet())
+        t->setText(fmt::format("{}/{}", wp.BulletNumInCharger(), wp.BulletNum()));
     refreshLowBullet(&wp);
 }
 
@@ -204,7 +208,8 @@ void BattleUi::showBulletEft() {
 }
 
 void BattleUi::setGunPanelShown(bool shown) {
-    for (const char* name : {"img_gunbg_1", "btn_gunbg_1", "btn_gunbg_2", "img_gunbg_3", "txt_gun_1", "txt_gun_2"})
+    for (const char* name :
+         {"img_gunbg_1", "btn_gunbg_1", "btn_gunbg_2", "img_gunbg_3", "txt_gun_1", "txt_gun_2"})
         setUIEnable(name, shown);
 }
 
@@ -248,7 +253,9 @@ void BattleUi::updateBomb1Num() {
     const playerContral* p = player();
     if (!t) return;
     const int item = p && p->mCurRole ? p->mCurRole->mCurUsedItem : 0;
-    t->setText(fmt::format("{}", item == 0 ? PlayerData::Bomb1() : item == 1 ? PlayerData::Bomb2() : PlayerData::BombMine()));
+    t->setText(fmt::format("{}", item == 0   ? PlayerData::Bomb1()
+                                 : item == 1 ? PlayerData::Bomb2()
+                                             : PlayerData::BombMine()));
 }
 
 void BattleUi::updateGold() {
@@ -370,7 +377,8 @@ void BattleUi::update() {
     steerFireStick();
     if (auto* eft = mReloadEft.tryGet(); eft && eft->activeSelf()) {
         mReloadTime += dt;
-        if (auto* fill = mReloadFill.tryGet()) fill->setFillAmount(std::min(1.f, mReloadTime / mReloadLength));
+        if (auto* fill = mReloadFill.tryGet())
+            fill->setFillAmount(std::min(1.f, mReloadTime / mReloadLength));
         if (mReloadTime >= mReloadLength) {
             eft->setActive(false);
             mReloadTime = -1;
@@ -379,7 +387,8 @@ void BattleUi::update() {
     if (auto* hurt = mHurtEft.tryGet(); hurt && mHurtTime >= 0) {
         mHurtTime += dt * mHurtSpeed;
         const float k = 1 - mHurtTime / kHurtSeconds;
-        if (auto* img = hurt->getComponent<engine::Image>()) img->setColor({1, 1, 1, std::clamp(k, 0.f, 1.f)});
+        for (auto* edge : hurt->getComponentsInChildren<engine::Image>(true))
+            edge->setColor({kHurtRed.r, kHurtRed.g, kHurtRed.b, kHurtRed.a * std::clamp(k, 0.f, 1.f)});
         if (mHurtTime >= kHurtSeconds) {
             const playerContral* p = player();
             if (p && p->HpPecent() <= 0.25f && p->HpPecent() > 0) {

@@ -1,29 +1,40 @@
 #include "battle/actors/soldier/SoldierShared.h"
 
-
-
 #include <cmath>
 
 #include <glm/geometric.hpp>
 
+#include "battle/actors/enemies/MonsterAi.h"
+#include "battle/actors/map/MapScript.h"
+#include "battle/actors/pickups/DropItem.h"
 #include "battle/actors/soldier/playerContral.h"
+#include "battle/actors/weapons/BulletLogic.h"
+#include "battle/actors/weapons/FireAttackLogic.h"
+#include "battle/actors/weapons/RocketLogic.h"
 #include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
-#include "engine/audio/Audio.h"
+#include "core/services/AudioManager.h"
+#include "core/services/BulletPool.h"
+#include "core/services/androidMethd.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 
 namespace zefCommon::soldier {
 
 namespace {
-engine::Vec2 flat(engine::Vec3 v) { return {v.x, v.y}; }
-/// Default flight speed of a bullet, units a second; pellets fly 15.5 to 25.5.
-constexpr float kBulletSpeed = 6.5f;
-constexpr float kRocketSpeed = 5.0f;
 constexpr float kGunDropPush = 500;
+/// A thrown gun can't be picked up again for this long.
+constexpr float kGunDropWait = 0.8f;
+constexpr float kPelletSpeedMin = 15.5f, kPelletSpeedMax = 25.5f;
+/// A machine gun's rounds vary this much around the gun's bullet speed.
+constexpr float kLmgSpeedSpread = 3;
+
+const LevelData* currentLevel() { return Global::mLevelData.find(PlayerData::mCurFightLevel); }
 }  // namespace
 
 PlayerRole* roleAt(int idx) {
@@ -33,32 +44,58 @@ PlayerRole* roleAt(int idx) {
 
 void onWake(playerContral&) {}
 void setFollowerEnabled(playerContral&, bool) {}
-void bindMap(playerContral&) {}
-void bindFireBox(playerContral&, engine::Object&) {}
-void setFlameOn(playerContral&, bool) {}
 void rechainFollowers(playerContral&) {}
 void removeFollower(playerContral&) {}
-void disablePickup(engine::Object&) {}
-void burn(playerContral&, float) {}
+
+void reportMissionBegin() {
+    if (const LevelData* level = currentLevel()) androidMethd::onMissionBegin(level->mName);
+}
+
+void bindMap(playerContral& s) {
+    if (auto* map = Global::mMapObject.tryGet())
+        s.mMapScript = engine::Ref<MapScript>(map->getComponent<MapScript>());
+    if (!s.isPlayer()) return;
+    const LevelData* level = currentLevel();
+    auto* cam = engine::Camera::main();
+    auto* source = cam ? cam->getComponent<engine::AudioSource>() : nullptr;
+    if (level && source && !level->mMusic.empty()) AudioManager::playMusic(source, level->mMusic);
+}
+
+void bindFireBox(playerContral& s, engine::Object& box) {
+    s.mFireAtkBox = engine::Ref<FireAttackLogic>(box.getComponent<FireAttackLogic>());
+}
+
+void setFlameOn(playerContral& s, bool on) {
+    auto* box = s.mFireAtkBox.tryGet();
+    if (!box) return;
+    box->setFireActive(on);
+    box->object().setActive(on);
+}
+
+void burn(playerContral& s, float damage) {
+    if (auto* box = s.mFireAtkBox.tryGet()) box->excuteDamage(damage, 0);
+}
+
+void disablePickup(engine::Object& o) {
+    for (auto* item : o.getComponentsInChildren<DropItem>(true)) item->setEnabled(false);
+}
 
 void preloadSounds(const structWeapon& gun) {
-    auto* world = engine::World::currentOrNull();
-    auto* audio = world ? world->service<engine::Audio>() : nullptr;
-    if (!audio) return;
     for (const std::string* clip : {&gun.mShootSound, &gun.mLoadBulletSound})
-        if (!clip->empty()) audio->clip("audios/" + *clip);
+        if (!clip->empty()) AudioManager::addClip(*clip);
 }
 
-void topUpPool(const structWeapon&, float) {}
-
-engine::Object* takeFromPool(playerContral& s, const std::string& prefab) {
-    engine::Object* o = engine::Resources::instantiate(s.world(), prefab);
-    if (o) o->setActive(false);
-    return o;
+void topUpPool(const structWeapon& gun, float fireRate) {
+    if (gun.mBulletPrefab.empty()) return;
+    BulletPool::getInstance().AddBullet(gun.mBulletPrefab, poolTopUp(gun, fireRate), false);
 }
 
-void returnToPool(engine::Object& o, const std::string&) {
-    if (auto* w = o.world()) w->destroy(&o);
+engine::Object* takeFromPool(playerContral&, const std::string& prefab) {
+    return BulletPool::getInstance().GetBullet(prefab);
+}
+
+void returnToPool(engine::Object& o, const std::string& prefab) {
+    BulletPool::getInstance().RecycleBullet(&o, prefab);
 }
 
 void launch(playerContral& shooter, const Shot& shot) {
@@ -66,37 +103,57 @@ void launch(playerContral& shooter, const Shot& shot) {
     if (!o) return;
     o->transform().setPosition(shot.position);
     o->transform().setAngle(shot.angle);
+    if (shot.rocket) {
+        if (auto* rocket = o->getComponent<RocketLogic>()) {
+            rocket->setStartPos(shot.position);
+            rocket->mDamage = shot.damage;
+            rocket->setVelocity(shot.direction);
+        }
+    } else if (auto* bullet = o->getComponent<BulletLogic>()) {
+        bullet->isEnemy = false;
+        bullet->mDamage = shot.damage;
+        bullet->maxDis = kBulletRange;
+        bullet->shooter = engine::Ref<engine::Object>(&shooter.object());
+        bullet->mReboundCount = Global::mBulletReboundCount;
+        if (shot.kind == GUN_TYPE_LMG)
+            bullet->m_BulletSpeed = engine::Random::range(bullet->bulletSpeed - kLmgSpeedSpread,
+                                                          bullet->bulletSpeed + kLmgSpeedSpread);
+        if (shot.kind == GUN_TYPE_SANDANG)
+            bullet->bulletSpeed = bullet->m_BulletSpeed =
+                engine::Random::range(kPelletSpeedMin, kPelletSpeedMax);
+        bullet->startShoot(shot.direction);
+    }
     o->setActive(true);
-    float speed = shot.rocket ? kRocketSpeed : kBulletSpeed;
-    if (shot.kind == GUN_TYPE_SANDANG) speed = engine::Random::range(15.5f, 25.5f);
-    if (auto* body = o->getComponent<engine::Rigidbody>()) body->setVelocity(shot.direction * speed);
-    shooter.world().destroy(o, kBulletRange / speed);
 }
 
-void dropGun(playerContral& s, int, int) {
+void dropGun(playerContral& s, int weaponId, int rounds) {
     engine::Object* drop = engine::Resources::instantiate(s.world(), "Prefabs/prop_gun");
     if (!drop) return;
     drop->transform().setPosition(s.transform().position());
+    if (auto* item = drop->getComponent<DropItem>()) {
+        item->mWaiteTime = kGunDropWait;
+        item->mIdx = weaponId;
+        item->mNum = rounds;
+    }
+    if (const structWeapon* w = Global::mWeapons.find(weaponId))
+        if (auto* sprite = drop->getComponentInChildren<engine::Sprite>(true)) sprite->setSprite(w->mIcon);
     engine::Vec2 push{static_cast<float>(engine::Random::range(0, 1000) - 500),
                       static_cast<float>(engine::Random::range(0, 1000) - 500)};
     if (glm::length(push) > 0) push = glm::normalize(push);
     if (auto* body = drop->getComponent<engine::Rigidbody>()) body->addForce(push * kGunDropPush);
 }
 
-engine::Object* nearestEnemy(playerContral& s, float reach, bool) {
-    const engine::Vec2 me = flat(s.transform().position());
-    auto* physics = s.world().service<engine::Physics>();
-    engine::Object* best = nullptr;
-    float bestDist = reach;
-    for (engine::Object* o : s.world().findAllWithTag("monster")) {
-        const engine::Vec2 p = flat(o->transform().position());
-        const float d = glm::distance(me, p);
-        if (d > bestDist || d <= 0) continue;
-        if (physics && physics->raycast(me, (p - me) / d, d, engine::Layers::mask({"maplayer"}))) continue;
-        best = o;
-        bestDist = d;
-    }
-    return best;
+engine::Object* nearestEnemy(playerContral& s, float reach, bool firedLastFrame) {
+    MapScript* map = s.mMapScript.tryGet();
+    if (!map) return nullptr;
+    MonsterAi* target = map->getDistanceLogicToMonster(&s, reach, nullptr, firedLastFrame);
+    return target ? &target->object() : nullptr;
+}
+
+engine::Object* autoAimFallback(playerContral& s) {
+    MapScript* map = s.mMapScript.tryGet();
+    MonsterAi* target = map ? map->getNearstMonsterByAutoAim() : nullptr;
+    return target ? &target->object() : nullptr;
 }
 
 }  // namespace zefCommon::soldier

@@ -76,9 +76,13 @@ void removeFollower(playerContral& fallen);
 void disablePickup(engine::Object& o);
 /// One burn of the flame gun's area.
 void burn(playerContral& s, float damage);
-/// The nearest enemy in reach and clear line (alerting those within the noise radius), else for the
-/// player's automatic aim nothing; nullptr when none.
+/// The map root's target: the nearest enemy in reach and clear line (alerting those within the
+/// noise radius on the way); nullptr when none.
 engine::Object* nearestEnemy(playerContral& s, float reach, bool firedLastFrame);
+/// Automatic aim's second choice: the nearest awake enemy within 6, walls or not.
+engine::Object* autoAimFallback(playerContral& s);
+/// The analytics report of the mission's start.
+void reportMissionBegin();
 
 /// The knife's strike on the skeleton event; the timed task's per-frame display; the temporary graph
 /// point's end-of-frame removal.

@@ -113,6 +113,7 @@ void playerContral::awake() {
     if (Global::mCurControledRole.empty()) {
         ControlByPlayer();
         Global::players.emplace_back(this);
+        soldier::reportMissionBegin();
     } else {
         AutoControl();
     }
@@ -141,7 +142,8 @@ void playerContral::start() {
     skeletonAnimation = skeleton = engine::Ref<engine::Skeleton>(sk);
     if (sk) {
         spineAnimationState = &sk->state();
-        sk->onEvent(*this, [this](engine::TrackEntry& e, const engine::SkeletonEvent& ev) { animationEvent(e, ev); });
+        sk->onEvent(
+            *this, [this](engine::TrackEntry& e, const engine::SkeletonEvent& ev) { animationEvent(e, ev); });
         sk->onComplete(*this, [this](engine::TrackEntry& e) { spineAnimationComplete(e); });
     }
     mShootTime = 0;
@@ -157,7 +159,8 @@ void playerContral::start() {
     if (mCurRole) mMoveSpeed = mCurRole->getMoveSpeed(mCurUsedGunIdx);
 
     if (auto* fx = mFireEffect.tryGet()) {
-        skeletonAnimationFireEft = engine::Ref<engine::Skeleton>(fx->getComponentInChildren<engine::Skeleton>(true));
+        skeletonAnimationFireEft =
+            engine::Ref<engine::Skeleton>(fx->getComponentInChildren<engine::Skeleton>(true));
         if (auto* f = skeletonAnimationFireEft.tryGet())
             f->onComplete(*this, [this](engine::TrackEntry& e) { spineFireEftComplete(e); });
     }
@@ -243,7 +246,8 @@ int wornEquipId(int ownedId, int fixedId) {
 
 bool armourShows(const std::string& path, int ownedId, int fixedId, bool bySubstring) {
     for (const auto& [id, rec] : Global::mEquips) {
-        const bool match = bySubstring ? rec.mSpineTexture.find(path) != std::string::npos : rec.mSpineTexture == path;
+        const bool match =
+            bySubstring ? rec.mSpineTexture.find(path) != std::string::npos : rec.mSpineTexture == path;
         if (!match) continue;
         const int worn = wornEquipId(ownedId, fixedId);
         return worn != -1 && worn == rec.mId;
@@ -316,12 +320,14 @@ const char* byGun(int kind, const char* handgun, const char* lmg, const char* ot
 
 void playerContral::MoveFast() {
     m_curAnimaidx = ROLE_ANIMATION_IDX_FASTMOVE;
-    playLoop(byGun(animationGunKind(), "feet_move_fast", "feet_move_fast3", "feet_move_fast2", "hit_move"), true);
+    playLoop(byGun(animationGunKind(), "feet_move_fast", "feet_move_fast3", "feet_move_fast2", "hit_move"),
+             true);
 }
 
 void playerContral::MoveSlow() {
     m_curAnimaidx = ROLE_ANIMATION_IDX_SLOWMOVE;
-    playLoop(byGun(animationGunKind(), "feet_move_slow", "feet_move_slow3", "feet_move_slow2", "hit_move"), true);
+    playLoop(byGun(animationGunKind(), "feet_move_slow", "feet_move_slow3", "feet_move_slow2", "hit_move"),
+             true);
 }
 
 void playerContral::SlideMove() {
@@ -331,16 +337,22 @@ void playerContral::SlideMove() {
 
 void playerContral::flushAnimation() {
     switch (m_curAnimaidx) {
-        case ROLE_ANIMATION_IDX_STANDBY: return StandBy();
-        case ROLE_ANIMATION_IDX_FASTMOVE: return MoveFast();
-        case ROLE_ANIMATION_IDX_SLOWMOVE: return MoveSlow();
-        case ROLE_ANIMATION_IDX_SIDLE: return SlideMove();
-        default: return;
+        case ROLE_ANIMATION_IDX_STANDBY:
+            return StandBy();
+        case ROLE_ANIMATION_IDX_FASTMOVE:
+            return MoveFast();
+        case ROLE_ANIMATION_IDX_SLOWMOVE:
+            return MoveSlow();
+        case ROLE_ANIMATION_IDX_SIDLE:
+            return SlideMove();
+        default:
+            return;
     }
 }
 
 void playerContral::setAction(int idx, const std::string& actionName, bool loop) {
-    if (!skeleton) skeleton = skeletonAnimation = engine::Ref<engine::Skeleton>(getComponent<engine::Skeleton>());
+    if (!skeleton)
+        skeleton = skeletonAnimation = engine::Ref<engine::Skeleton>(getComponent<engine::Skeleton>());
     if (auto* sk = skeleton.tryGet()) {
         spineAnimationState = &sk->state();
         sk->setAnimation(0, actionName, loop);

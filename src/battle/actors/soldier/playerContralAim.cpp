@@ -40,16 +40,18 @@ struct MuzzleLook {
 };
 /// Muzzle flash and camera shake by gun kind.
 constexpr MuzzleLook kMuzzle[] = {
-    {"HG_shoot", "HG_shoot2", 2, 3, 1},  // handgun
-    {"SMG_shoot", nullptr, -1, -1, 1},   // submachine gun
-    {"AR_shoot", nullptr, -1, -1, 1},    // rifle
-    {"SG_shoot", nullptr, -1, -1, 2},    // shotgun
-    {"RPG_shoot", nullptr, -1, -1, 3},   // bazooka
-    {"SMG_shoot", nullptr, -1, -1, 0},   // flame gun
+    {"HG_shoot", "HG_shoot2", 2, 3, 1},    // handgun
+    {"SMG_shoot", nullptr, -1, -1, 1},     // submachine gun
+    {"AR_shoot", nullptr, -1, -1, 1},      // rifle
+    {"SG_shoot", nullptr, -1, -1, 2},      // shotgun
+    {"RPG_shoot", nullptr, -1, -1, 3},     // bazooka
+    {"SMG_shoot", nullptr, -1, -1, 0},     // flame gun
     {"MG_shoot2", "MG_shoot", 24, 24, 1},  // light machine gun: "MG_shoot" for gun 24 only
 };
 
-bool gameActs() { return Global::mGameState == Game_State_Runing && Global::mCameraState == Camera_state_normal; }
+bool gameActs() {
+    return Global::mGameState == Game_State_Runing && Global::mCameraState == Camera_state_normal;
+}
 
 engine::Vec2 flat(engine::Vec3 v) { return {v.x, v.y}; }
 }  // namespace
@@ -62,7 +64,8 @@ void playerContral::shootStickActive() {
         if (auto* ui = mBulletUi.tryGet()) {
             if (auto* teach = ui->mTeachObj.tryGet()) world().destroy(teach);
             if (auto* move = ui->m_moveStick.tryGet()) move->setEnabled(true);
-            for (const char* name : {"btn_prop_1", "btn_prop_2", "btn_prop_3", "btnaddhp"}) ui->setUIEnable(name, true);
+            for (const char* name : {"btn_prop_1", "btn_prop_2", "btn_prop_3", "btnaddhp"})
+                ui->setUIEnable(name, true);
         }
         auto& settings = engine::Settings::current();
         if (settings.getString("atkteach", "0") == "0") {
@@ -83,7 +86,9 @@ void playerContral::shootStickActive() {
     if (Global::mAutoAim) {
         if (stick)
             if (auto* img = stick->getComponent<engine::Image>()) img->setColor({0.6f, 0.6f, 0.6f, 1});
-        if (engine::Object* target = findTarget()) lookAtNow(target, 0);
+        engine::Object* target = findTarget();
+        if (!target) target = soldier::autoAimFallback(*this);
+        if (target) lookAtNow(target, 0);
         return;
     }
     if (!stick) return;
@@ -130,8 +135,8 @@ float playerContral::getDamage() {
     if (mCurRole && mCurRole->mRoleId == 2) {
         auto* move = mMoveStick.tryGet();
         // A team-mate has no move stick; it counts as standing while its body rests.
-        const bool moving = move ? move->touched()
-                                 : (mRigibody && glm::length(mRigibody->velocity()) > 0.01f);
+        const bool moving =
+            move ? move->touched() : (mRigibody && glm::length(mRigibody->velocity()) > 0.01f);
         if (!moving) mDamge *= 1.2f;
     }
     if (mCurRole && mCurRole->mRoleId == 3 && mHpAll > 0 && mCurHp / mHpAll >= 0.8f) mDamge *= 1.15f;
@@ -171,7 +176,8 @@ void playerContral::aimAndFire(float dt) {
     }
     m_lookAtEnemy = false;
     if (isPlayer() && target &&
-        glm::distance(flat(target->transform().position()), flat(transform().position())) <= soldier::kFaceEnemyDistance) {
+        glm::distance(flat(target->transform().position()), flat(transform().position())) <=
+            soldier::kFaceEnemyDistance) {
         lookAtNow(target, 0);
         m_lookAtEnemy = true;
     }
@@ -191,13 +197,15 @@ void playerContral::fireOnce(engine::Object* target) {
     const MuzzleLook& look = kMuzzle[kind];
     if (mIsFireEftCopmlete) {
         mIsFireEftCopmlete = false;
-        const bool second = look.second && (mCurWeaponData.mId == look.secondA || mCurWeaponData.mId == look.secondB);
+        const bool second =
+            look.second && (mCurWeaponData.mId == look.secondA || mCurWeaponData.mId == look.secondB);
         if (auto* fx = skeletonAnimationFireEft.tryGet())
             fx->setAnimation(0, second ? look.second : look.animation, false);
         else
             mIsFireEftCopmlete = true;
         if (look.shake > 0)
-            if (auto* cam = engine::Camera::main()) cam->object().sendMessage("shake", engine::Value(look.shake));
+            if (auto* cam = engine::Camera::main())
+                cam->object().sendMessage("shake", engine::Value(look.shake));
     }
     if (kind != GUN_TYPE_HANDGUN) Global::mKeepUseHandGun = false;
     if (kind != GUN_TYPE_SUBMACHINE) Global::mKeepUseSubmachineGun = false;
@@ -218,7 +226,8 @@ void playerContral::fireOnce(engine::Object* target) {
     if (kind == GUN_TYPE_LMG) n = engine::Random::range(200, 500) / 100;
     for (int i = 0; i < n; ++i) {
         const bool high = buffed && kind != GUN_TYPE_BAZOOKA;
-        const std::string& path = high ? std::string(kHighLevelBullet) : mBulletObject[static_cast<size_t>(i) % mBulletObject.size()];
+        const std::string& path = high ? std::string(kHighLevelBullet)
+                                       : mBulletObject[static_cast<size_t>(i) % mBulletObject.size()];
         if (!isPlayer()) getRoleDir(0);
         float o = 0;
         if (kind == GUN_TYPE_SANDANG)
@@ -249,7 +258,8 @@ void playerContral::fireFlame() {
         const engine::Vec2 to = flat(flame->transform().position());
         const float dist = glm::distance(from, to);
         if (auto* physics = world().service<engine::Physics>(); physics && dist > 0)
-            blocked = physics->raycast(from, (to - from) / dist, dist, engine::Layers::mask({"maplayer"})).has_value();
+            blocked = physics->raycast(from, (to - from) / dist, dist, engine::Layers::mask({"maplayer"}))
+                          .has_value();
         if (!blocked) {
             soldier::burn(*this, getDamage());
             for (auto* ps : flame->getComponentsInChildren<engine::Particles>(true))

@@ -25,17 +25,23 @@ constexpr const char* kFlamePrefab = "Prefabs/Flamethrower";
 constexpr int kTeamMateRefill = 1000;
 
 void slotChangeSound() {
-    if (auto* cam = engine::Camera::main()) cam->object().sendMessage("playeSound", engine::Value(std::string("reload_SMGChamber")));
+    if (auto* cam = engine::Camera::main())
+        cam->object().sendMessage("playeSound", engine::Value(std::string("reload_SMGChamber")));
 }
 }  // namespace
 
 int soldier::poolTopUp(const structWeapon& gun, float fireRate) {
     switch (gun.mGunType) {
-        case GUN_TYPE_SANDANG: return 2 * Global::mSanDangQiangBulletNum;
-        case GUN_TYPE_BAZOOKA: return 5;
-        case GUN_TYPE_FIREGUN: return 1;
-        case GUN_TYPE_LMG: return 2 * Global::mLMGBulletNum;
-        default: return static_cast<int>(0.08 / static_cast<double>(fireRate) + 1);
+        case GUN_TYPE_SANDANG:
+            return 2 * Global::mSanDangQiangBulletNum;
+        case GUN_TYPE_BAZOOKA:
+            return 5;
+        case GUN_TYPE_FIREGUN:
+            return 1;
+        case GUN_TYPE_LMG:
+            return 2 * Global::mLMGBulletNum;
+        default:
+            return static_cast<int>(0.08 / static_cast<double>(fireRate) + 1);
     }
 }
 
@@ -59,8 +65,12 @@ void playerContral::resetGunData() {
     mBulletObject.clear();
     const std::string& prefab = mCurWeaponData.mBulletPrefab;
     switch (mCurWeaponData.mGunType) {
-        case GUN_TYPE_SANDANG: mBulletObject.assign(static_cast<size_t>(Global::mSanDangQiangBulletNum), prefab); break;
-        case GUN_TYPE_LMG: mBulletObject.assign(static_cast<size_t>(Global::mLMGBulletNum), prefab); break;
+        case GUN_TYPE_SANDANG:
+            mBulletObject.assign(static_cast<size_t>(Global::mSanDangQiangBulletNum), prefab);
+            break;
+        case GUN_TYPE_LMG:
+            mBulletObject.assign(static_cast<size_t>(Global::mLMGBulletNum), prefab);
+            break;
         case GUN_TYPE_FIREGUN:
             mBulletObject.push_back(prefab);
             if (engine::Object* flame = soldier::takeFromPool(*this, prefab)) {
@@ -72,7 +82,9 @@ void playerContral::resetGunData() {
             }
             soldier::setFlameOn(*this, true);
             break;
-        default: mBulletObject.push_back(prefab); break;
+        default:
+            mBulletObject.push_back(prefab);
+            break;
     }
     flushAnimation();
 }
@@ -127,7 +139,8 @@ void playerContral::useSlot(int slot, bool trial) {
         if (mFixedGun && !isPlayer())
             mCurUsedWeapon = mFixedGun.get();
         else if (mCurRole)
-            mCurUsedWeapon = PlayerData::getWeaponByGetIdx(mCurRole->mCurUsedWeapon[static_cast<size_t>(slot)]);
+            mCurUsedWeapon =
+                PlayerData::getWeaponByGetIdx(mCurRole->mCurUsedWeapon[static_cast<size_t>(slot)]);
         if (mCurRole) mMoveSpeed = mCurRole->getMoveSpeed(slot);
     }
     if (mCurUsedWeapon)
@@ -140,7 +153,8 @@ void playerContral::changeGun(bool right) {
     const int from = mCurUsedGunIdx;
     auto wrap = [](int i) { return (i + 3) % 3; };
     int slot = wrap(from + step);
-    while (mCurRole->mCurUsedWeapon[static_cast<size_t>(slot)] == -1 && slot != from) slot = wrap(slot + step);
+    while (mCurRole->mCurUsedWeapon[static_cast<size_t>(slot)] == -1 && slot != from)
+        slot = wrap(slot + step);
     mCurUsedGunIdx = slot;
     useSlot(slot, slot == mCurTriedGunIdx);
     changeWeaponShow();
@@ -209,7 +223,8 @@ void playerContral::ThrowGun() {
 
 void playerContral::flushGun() {
     if (!mCurRole) return;
-    mCurUsedWeapon = PlayerData::getWeaponByGetIdx(mCurRole->mCurUsedWeapon[static_cast<size_t>(mCurUsedGunIdx)]);
+    mCurUsedWeapon =
+        PlayerData::getWeaponByGetIdx(mCurRole->mCurUsedWeapon[static_cast<size_t>(mCurUsedGunIdx)]);
     if (!mCurUsedWeapon) return;
     if (auto* ui = mBulletUi.tryGet(); ui && isPlayer()) ui->updateGunIcon(*mCurUsedWeapon, true);
     if (const structWeapon* w = Global::mWeapons.find(mCurUsedWeapon->mWeaponId)) mCurWeaponData = *w;

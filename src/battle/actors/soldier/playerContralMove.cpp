@@ -30,7 +30,9 @@ constexpr float kTurnToRunDelay = 0.8f;
 constexpr float kCameraLead = 0.5f;
 constexpr float kCameraCreep = 0.01f;
 
-bool gameActs() { return Global::mGameState == Game_State_Runing && Global::mCameraState == Camera_state_normal; }
+bool gameActs() {
+    return Global::mGameState == Game_State_Runing && Global::mCameraState == Camera_state_normal;
+}
 
 void storeTutorialStep(const char* key) {
     auto& settings = engine::Settings::current();
@@ -151,8 +153,10 @@ void playerContral::keyboardMove(float) {
     if (move) return;
     const engine::Input* input = world().service<engine::Input>();
     if (!input) return;
-    const float ax = (input->key("D") || input->key("Right") ? 1.f : 0.f) - (input->key("A") || input->key("Left") ? 1.f : 0.f);
-    const float ay = (input->key("W") || input->key("Up") ? 1.f : 0.f) - (input->key("S") || input->key("Down") ? 1.f : 0.f);
+    const float ax = (input->key("D") || input->key("Right") ? 1.f : 0.f) -
+                     (input->key("A") || input->key("Left") ? 1.f : 0.f);
+    const float ay = (input->key("W") || input->key("Up") ? 1.f : 0.f) -
+                     (input->key("S") || input->key("Down") ? 1.f : 0.f);
     const bool pressed = ax != 0 || ay != 0;
     if (pressed && !mKeysMoving) MoveStickActive();
     if (!pressed && mKeysMoving) MoveStickDisActive();
@@ -220,7 +224,8 @@ void playerContral::cameraFollow() {
     offset += mCamerOftSpd * kCameraCreep;
     if (glm::length(offset) >= kCameraLead) offset = kCameraLead * d;
     // The creep back ends in the step it comes within reach of zero.
-    const bool released = !(mShootStick && mShootStick->touched() && glm::length(mShootStick->direction()) > 0);
+    const bool released =
+        !(mShootStick && mShootStick->touched() && glm::length(mShootStick->direction()) > 0);
     if (released && glm::length(offset) <= 0.01f) offset = {0, 0};
     mCamerOfeVec = {offset.x, offset.y, 0};
 
@@ -229,8 +234,9 @@ void playerContral::cameraFollow() {
     const engine::Vec3 p = transform().position();
     const engine::Vec3 c = cam->object().transform().position();
     auto clampAxis = [](float v, float lo, float hi) { return v > hi ? hi : v < lo ? lo : v; };
-    cam->object().transform().setPosition({clampAxis(p.x + offset.x, Global::mCameraMinX, Global::mCameraMaxX),
-                                           clampAxis(p.y + offset.y, Global::mCameraMinY, Global::mCameraMaxY), c.z});
+    cam->object().transform().setPosition(
+        {clampAxis(p.x + offset.x, Global::mCameraMinX, Global::mCameraMaxX),
+         clampAxis(p.y + offset.y, Global::mCameraMinY, Global::mCameraMaxY), c.z});
 }
 
 }  // namespace zefCommon

@@ -169,7 +169,8 @@ TEST_F(SoldierAimTest, TheMouseHeldOnTheFieldAimsAndFiresAndOnAControlDoesNot) {
     cam->addComponent<engine::Camera>();
     cam->transform().setPosition({0, 0, -10});
     frames(1);
-    const engine::Vec2 right = cam->getComponent<engine::Camera>()->worldToScreen({1.5f, 0, 0});  // clear of the sticks
+    const engine::Vec2 right =
+        cam->getComponent<engine::Camera>()->worldToScreen({1.5f, 0, 0});  // clear of the sticks
     input->pointerDown(engine::Input::kMouse, right);
     frames(12);
     EXPECT_TRUE(fireStick->touched());

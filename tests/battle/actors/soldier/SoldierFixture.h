@@ -10,8 +10,14 @@
 #include <memory>
 #include <string>
 
+#include "battle/actors/enemies/EnemyTypes.h"
+#include "battle/actors/enemies/MonsterAi.h"
+#include "battle/actors/map/MapScript.h"
+#include "battle/actors/map/MapTypes.h"
 #include "battle/actors/soldier/playerContral.h"
+#include "battle/actors/weapons/WeaponTypes.h"
 #include "core/CoreTestBase.h"
+#include "core/services/BulletPool.h"
 #include "engine/EngineTypes.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -50,9 +56,14 @@ protected:
         engine::Resources::setRoot(assets);
         engine::RigLibrary::setSource([](std::string_view p) { return engine::Resources::loadText(p); });
         engine::registerEngineTypes();
+        registerMapTypes();
+        registerEnemyTypes();
+        registerWeaponTypes();
         engine::registerType<playerContral>("playerContral");
         engine::registerType<BattleUi>("BattleUi");
         engine::registerType<RelifeDialog>("RelifeDialog");
+        engine::Resources::clearCache();
+        BulletPool::getInstance().clear();
         world.makeCurrent();
         engine::installPhysics(world);
         input = &world.provide(std::make_unique<engine::Input>());
@@ -63,9 +74,18 @@ protected:
         addGuns();
         addCharacters();
         makeHud();
+        map = world.create("map");
+        map->addComponent<MapScript>();
     }
     void TearDown() override {
+        engine::Resources::setRoot(engine::Resources::findDefaultRoot());
         engine::Resources::clearCache();
+        engine::RigLibrary::setSource(nullptr);
+        engine::RigLibrary::clear();
+        BulletPool::getInstance().clear();
+        // Later suites build soldiers of their own: no characters or guns of ours may linger.
+        Global::classInit();
+        PlayerData::classInit();
         CoreTestBase::TearDown();
     }
 
@@ -158,13 +178,19 @@ protected:
         o->setActive(true);
         return s;
     }
-    /// A target tagged as an enemy, on the enemies' layer.
+    /// An enemy of the map, already fighting, on the enemies' layer.
     engine::Object* makeEnemy(engine::Vec2 at) {
-        engine::Object* o = world.create("enemy");
+        engine::Object* o = world.create("enemy", map);
         o->setTag("monster");
         o->setLayer(engine::Layers::kMonster);
         o->transform().setPosition({at.x, at.y, -1});
+        auto* body = o->addComponent<engine::Rigidbody>();
+        body->setBodyType(engine::BodyType::Kinematic);
         o->addComponent<engine::CircleCollider>()->setRadius(0.3f);
+        auto* m = o->addComponent<MonsterAi>();
+        m->mHp = 100000;
+        m->monsterState = MONSTER_STATE_Attack;
+        frames(1);
         return o;
     }
     void frames(int n) {
@@ -193,13 +219,14 @@ protected:
     int countNamed(const std::string& name) const {
         int n = 0;
         for (const auto& r : world.roots())
-            if (r->name() == name && !r->destroyed()) ++n;
+            if (r->name() == name && r->activeInHierarchy()) ++n;
         return n;
     }
 
     engine::World world;
     engine::Input* input = nullptr;
     engine::Object* canvas = nullptr;
+    engine::Object* map = nullptr;
     engine::Joystick* moveStick = nullptr;
     engine::Joystick* fireStick = nullptr;
     BattleUi* hud = nullptr;

@@ -91,7 +91,8 @@ TEST_F(SoldierMoveTest, TheCameraLeadsTheAimByHalfAUnitAndCreepsBack) {
     EXPECT_NEAR(soldier->mCamerOfeVec.x - before, 0.01f, 1e-4);  // 0.01 a physics step
     frames(60);
     EXPECT_NEAR(soldier->mCamerOfeVec.x, 0.5f, 0.011f);
-    EXPECT_NEAR(cam->transform().position().x, soldier->transform().position().x + soldier->mCamerOfeVec.x, 1e-4);
+    EXPECT_NEAR(cam->transform().position().x, soldier->transform().position().x + soldier->mCamerOfeVec.x,
+                1e-4);
     EXPECT_FLOAT_EQ(cam->transform().position().z, -10);
     releaseStick(fireStick, 2);
     frames(60);
