@@ -116,8 +116,9 @@ std::vector<std::string> runExit(float distance, bool markerActive) {
     world.step();  // the map finds its soldier
     Global::mGameState = Game_State_Runing;
     hero->transform().setPosition({distance, 0, -1});
+    const engine::Ref<engine::Object> part(root);
     world.step();
-    const bool gone = root->destroyed();
+    const bool gone = !part;
     world.step();  // a second step inside the radius
     EXPECT_EQ(gone, !hud->changes.empty());
     EXPECT_EQ(Global::mMapState, hud->changes.empty() ? MAP_STATE_NORMAL : MAP_STATE_CHANGEING);
