@@ -16,6 +16,7 @@
 #include "battle/actors/enemies/MonsterAi.h"
 #include "battle/actors/map/MapScript.h"
 #include "battle/actors/soldier/playerContral.h"
+#include "battle/actors/weapons/WeaponTypes.h"
 #include "core/config/Global.h"
 #include "engine/EngineTypes.h"
 #include "engine/physics/Collider.h"
@@ -79,7 +80,8 @@ struct Battle {
     explicit Battle(int enemies) {
         world.makeCurrent();
         engine::installPhysics(world);
-        engine::RigLibrary::setSource([](std::string_view path) { return engine::Resources::loadText(path); });
+        engine::RigLibrary::setSource(
+            [](std::string_view path) { return engine::Resources::loadText(path); });
         Global::classInit();
         MonsterAi::resetShared();
         Global::mGameState = Game_State_Runing;
@@ -109,8 +111,10 @@ struct Battle {
         Lcg random;
         const char* kinds[] = {"enemies/rifleman", "enemies/guard", "enemies/brute", "enemies/shotgunner"};
         for (int i = 0; i < enemies; ++i) {
-            engine::Object* e = engine::Resources::instantiate(world, std::string("Prefabs/") + kinds[i % 4], map);
-            e->transform().setPosition({random.between(-kArena + 1, kArena - 1), random.between(-kArena + 1, kArena - 1), -2});
+            engine::Object* e =
+                engine::Resources::instantiate(world, std::string("Prefabs/") + kinds[i % 4], map);
+            e->transform().setPosition(
+                {random.between(-kArena + 1, kArena - 1), random.between(-kArena + 1, kArena - 1), -2});
             auto* ai = e->getComponent<MonsterAi>();
             ai->monsterState = MONSTER_STATE_Attack;
             ai->enableFire = false;  // the rounds in flight are the 300 below
@@ -118,7 +122,8 @@ struct Battle {
         }
         for (int i = 0; i < kBullets; ++i) {
             engine::Object* b = world.create("bullet", map);
-            b->transform().setPosition({random.between(-kArena, kArena), random.between(-kArena, kArena), -2.1f});
+            b->transform().setPosition(
+                {random.between(-kArena, kArena), random.between(-kArena, kArena), -2.1f});
             auto* body = b->addComponent<engine::Rigidbody>();
             body->setBodyType(engine::BodyType::Kinematic);
             b->addComponent<engine::BoxCollider>()->setTrigger(true);
@@ -141,6 +146,7 @@ struct Battle {
 void EnemyFrame(benchmark::State& state) {
     engine::registerEngineTypes();
     registerEnemyTypes();
+    registerWeaponTypes();
     engine::registerType<playerContral>("playerContral");
     Battle battle(static_cast<int>(state.range(0)));
     for (int i = 0; i < kWarmFrames; ++i) battle.step();
@@ -151,7 +157,8 @@ void EnemyFrame(benchmark::State& state) {
         for (int i = 0; i < kFrames; ++i) {
             const auto t0 = std::chrono::steady_clock::now();
             battle.step();
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         }
     }
     double sum = 0;

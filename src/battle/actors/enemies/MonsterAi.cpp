@@ -9,8 +9,9 @@
 #include "battle/actors/map/MapScript.h"
 #include "battle/actors/map/StZefGraph.h"
 #include "battle/actors/soldier/playerContral.h"
+#include "battle/actors/weapons/WeaponSupport.h"
 #include "core/config/Global.h"
-#include "engine/audio/Audio.h"
+#include "core/services/GameObjectPool.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
 #include "engine/light/LightCone.h"
@@ -31,15 +32,8 @@ engine::Object* spawnObject(engine::World& world, std::string_view path, engine:
     return engine::Resources::instantiate(world, path, parent);
 }
 
-void playClip(engine::World& world, engine::Object* source, std::string_view name) {
-    if (!Global::mSoundEnable || name.empty()) return;
-    auto* audio = world.service<engine::Audio>();
-    if (!audio) return;
-    engine::AudioSource* player = source ? source->getComponent<engine::AudioSource>() : nullptr;
-    if (!player)
-        if (auto* cam = engine::Camera::main(world)) player = cam->getComponent<engine::AudioSource>();
-    if (!player) return;
-    if (auto clip = audio->clip("audios/" + std::string(name))) player->playOneShot(clip);
+engine::Object* callUp(std::string_view path, engine::Object* parent) {
+    return GameObjectPool::getInstance().getObject(parent, std::string(path));
 }
 
 engine::Object* cloneInPlace(engine::World& world, engine::Object& original) {
@@ -211,7 +205,7 @@ void MonsterAi::playAnimation(const std::string& name, bool loop, MONSTER_ANIMA_
 }
 
 void MonsterAi::playSound(const std::string& clip) {
-    playClip(world(), mAudioSource.tryGet() ? mAudioSource.tryGet() : &object(), clip);
+    if (!clip.empty()) playClipOn(mAudioSource.tryGet() ? mAudioSource.tryGet() : &object(), clip);
 }
 
 void MonsterAi::setCollidersEnabled(bool circle, bool box) {

@@ -236,7 +236,7 @@ void MonsterAi::runHpEvent(const MonsterData::HpEvent& ev) {
     switch (ev.mType) {
         case MonsterData::MONSTER_HP_EVENT_CALLENEMY:
             for (int i = 0; i < ev.mMonsterNum; ++i) {
-                engine::Object* o = spawnObject(w, ev.mActiveMonster, mMapObject.tryGet());
+                engine::Object* o = callUp(ev.mActiveMonster, mMapObject.tryGet());
                 if (!o) continue;
                 o->setParent(object().parent());
                 spawnMinion(*o, transform().position());

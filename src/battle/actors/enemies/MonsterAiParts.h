@@ -27,9 +27,8 @@ inline float distance2D(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x 
 /// A battle object of `path` under `parent`, as the object pool hands them out.
 engine::Object* spawnObject(engine::World& world, std::string_view path, engine::Object* parent);
 
-/// Plays the clip "audios/NAME" once on the audio source of `source` (or of the main camera), while
-/// sound is on.
-void playClip(engine::World& world, engine::Object* source, std::string_view name);
+/// An enemy or object that an enemy calls up, from the battle-object pool, under `parent`.
+engine::Object* callUp(std::string_view path, engine::Object* parent);
 
 /// Clones `original` under its own parent at its own position; the clone is left as it is (active or not).
 engine::Object* cloneInPlace(engine::World& world, engine::Object& original);

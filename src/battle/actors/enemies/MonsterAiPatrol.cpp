@@ -333,7 +333,7 @@ void MonsterAi::onCallEvent(const engine::SkeletonEvent& e, const std::string& a
     const int count = ev->mIntValue;
     bool turned = false;
     for (int i = 0; i < count; ++i) {
-        engine::Object* o = spawnObject(world(), path, mMapObject.tryGet());
+        engine::Object* o = callUp(path, mMapObject.tryGet());
         if (!o) continue;
         o->setParent(object().parent());
         if (auto* data = o->getComponent<MonsterData>()) {
@@ -366,7 +366,7 @@ void MonsterAi::onShootEvent(const engine::SkeletonEvent& e) {
     const std::string path = ev->mStrValue;
     for (int j = 0; j < n; ++j) {
         const float a = z - kShotFan / 2 * static_cast<float>(n - 1) + kShotFan * static_cast<float>(j);
-        engine::Object* shot = spawnObject(world(), path, mMapObject.tryGet());
+        engine::Object* shot = callUp(path, mMapObject.tryGet());
         if (!shot) continue;
         shot->setParent(object().parent());
         shot->transform().setPosition({origin.x, origin.y, kShotDepth});

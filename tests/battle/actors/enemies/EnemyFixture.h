@@ -11,6 +11,7 @@
 #include "battle/actors/enemies/MonsterAi.h"
 #include "battle/actors/map/MapScript.h"
 #include "battle/actors/soldier/playerContral.h"
+#include "battle/actors/weapons/WeaponTypes.h"
 #include "core/config/Global.h"
 #include "engine/EngineTypes.h"
 #include "engine/physics/Collider.h"
@@ -50,13 +51,15 @@ protected:
     void SetUp() override {
         engine::registerEngineTypes();
         registerEnemyTypes();
+        registerWeaponTypes();
         Global::classInit();
         MonsterAi::resetShared();
         Global::mGameState = Game_State_Runing;
         Global::mCameraState = Camera_state_normal;
         world.makeCurrent();
         engine::installPhysics(world);
-        engine::RigLibrary::setSource([](std::string_view path) { return engine::Resources::loadText(path); });
+        engine::RigLibrary::setSource(
+            [](std::string_view path) { return engine::Resources::loadText(path); });
         engine::RigLibrary::add("rigs/test/enemy", kEnemyRig);
         engine::Object* cam = world.create("MianCamera");
         cam->setTag("MainCamera");

@@ -48,7 +48,7 @@ TEST_F(AlertTest, GuardSearchesRoundTheWallLooksAroundAndWalksHome) {
     ASSERT_TRUE(until([&] { return guard->monsterState == MONSTER_STATE_Standby; }, 8));
     EXPECT_LT(glm::distance(at(*guard), engine::Vec2{0, 0}), 0.1f);
     EXPECT_FALSE(crossedWall);
-    EXPECT_FLOAT_EQ(guard->mSpeed, 1);  // the standing speed again
+    EXPECT_FLOAT_EQ(guard->mSpeed, 1);                  // the standing speed again
     EXPECT_EQ(mapScript->getGraph()->pointCount(), 2);  // no temporary point is left behind
 }
 
@@ -63,7 +63,8 @@ TEST_F(AlertTest, AlertPointInPlainSightIsWalkedStraightAndASecondAlertMovesTheW
 }
 
 TEST_F(AlertTest, AlertsOfTwoGuardsWithin15sShareOneAlarmCall) {
-    MonsterAi* other = enemyAt({0, 1}, [](MonsterAi& m, MonsterData&) { m.monsterState = MONSTER_STATE_Standby; });
+    MonsterAi* other =
+        enemyAt({0, 1}, [](MonsterAi& m, MonsterData&) { m.monsterState = MONSTER_STATE_Standby; });
     frames(1);
     Global::mGameTime = 20;
     guard->ToVigilanceState({0, -3});

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/actors/enemies/EnemyFixture.h"
+#include "battle/actors/weapons/BombLogic.h"
 #include "engine/tween/Tween.h"
 
 namespace zefCommon {
@@ -91,11 +92,13 @@ TEST_F(EnemyFixture, TimedActionHoldsTheAttackStepUntilItEnds) {
     });
     frames(1);
     m->getComponent<engine::Skeleton>()->setFrozen(false);
-    ASSERT_TRUE(until([&] { return m->getComponent<engine::Skeleton>()->current()->animationName() == "roar"; }, 2));
+    ASSERT_TRUE(
+        until([&] { return m->getComponent<engine::Skeleton>()->current()->animationName() == "roar"; }, 2));
     seconds(0.4f);  // in reach, yet the roar plays on
     EXPECT_EQ(m->getComponent<engine::Skeleton>()->current()->animationName(), "roar");
     // Its end hands back to the attack: the enemy strikes again.
-    EXPECT_TRUE(until([&] { return m->getComponent<engine::Skeleton>()->current()->animationName() == "attack1"; }, 1));
+    EXPECT_TRUE(until(
+        [&] { return m->getComponent<engine::Skeleton>()->current()->animationName() == "attack1"; }, 1));
 }
 
 TEST_F(EnemyFixture, PatrolGoesBackAndForthAlongItsPoints) {
@@ -125,7 +128,8 @@ TEST_F(EnemyFixture, PathEventsSetTheWaitAtAPoint) {
         e.mFloaValue = f;
         return e;
     };
-    MonsterAi::pathPoint blocked{{0, 0}, {event(monsterPathEvent_excuteAction, ""), event(monsterPathEvent_activeMonster, "")}};
+    MonsterAi::pathPoint blocked{
+        {0, 0}, {event(monsterPathEvent_excuteAction, ""), event(monsterPathEvent_activeMonster, "")}};
     blocked.events[1].objList.emplace_back(minion);
     EXPECT_FLOAT_EQ(m->excutePathEvent(blocked), 0);
     EXPECT_EQ(map->childCount(), 2);  // the enemy and the minion: nobody released
@@ -138,7 +142,9 @@ TEST_F(EnemyFixture, PathEventsSetTheWaitAtAPoint) {
     seconds(4);
     EXPECT_NEAR(m->transform().localScale().x, scale.x, 0.01);
 
-    MonsterAi::pathPoint speed{{0, 0}, {event(monsterPathEvent_excuteAction, "roar"), event(monsterPathEvent_ChangeSpeedMole, "", {1.5f, -1, -1, -1, -1})}};
+    MonsterAi::pathPoint speed{{0, 0},
+                               {event(monsterPathEvent_excuteAction, "roar"),
+                                event(monsterPathEvent_ChangeSpeedMole, "", {1.5f, -1, -1, -1, -1})}};
     EXPECT_FLOAT_EQ(m->excutePathEvent(speed), 0);
     EXPECT_FLOAT_EQ(m->mSpeedMole, 1.5f);
 }
@@ -187,11 +193,15 @@ TEST_F(EnemyFixture, ShootEventFansProjectilesAboutTheFacing) {
 
 TEST_F(EnemyFixture, AlliesAlarmLeavesTheDeadAndTheFrozenAndWakesTheDormant) {
     soldierAt({10, 0});
-    MonsterAi* dead = enemyAt({1, 0}, [](MonsterAi& m, MonsterData&) { m.m_wakeUpAction = "wake"; }, "dead");
-    MonsterAi* frozen = enemyAt({2, 0}, [](MonsterAi& m, MonsterData&) {
-        m.m_wakeUpAction = "wake";
-        m.monsterState = MONSTER_STATE_Standby;
-    }, "frozen");
+    MonsterAi* dead = enemyAt(
+        {1, 0}, [](MonsterAi& m, MonsterData&) { m.m_wakeUpAction = "wake"; }, "dead");
+    MonsterAi* frozen = enemyAt(
+        {2, 0},
+        [](MonsterAi& m, MonsterData&) {
+            m.m_wakeUpAction = "wake";
+            m.monsterState = MONSTER_STATE_Standby;
+        },
+        "frozen");
     MonsterAi* sleeper = enemyAt({3, 0}, {}, "sleeper");
     MonsterAi* caller = enemyAt({0, 0}, [&](MonsterAi& m, MonsterData& d) {
         m.monsterState = MONSTER_STATE_Standby;
@@ -234,6 +244,44 @@ TEST_F(EnemyFixture, CalledMinionsJoinTheFightWhenTheyFirstRun) {
     ASSERT_NE(minion, nullptr);
     frames(2);
     EXPECT_EQ(minion->monsterState, MONSTER_STATE_Attack);
+}
+
+}  // namespace
+}  // namespace zefCommon
+
+namespace zefCommon {
+namespace {
+
+TEST_F(EnemyFixture, GrenadeFanLeavesOneThrowEveryFourTenthsOfASecondAtFourAndAHalfTimesTheAttack) {
+    soldierAt({9, 9});
+    MonsterAi* m = enemyAt({0, 0}, [](MonsterAi&, MonsterData& d) { d.mAtk = 10, d.mAtkCoe = 0; });
+    frames(1);
+    auto grenades = [&] { return world.findComponents<BombLogic>(); };
+    m->ThrowBomb(3);
+    frames(1);
+    ASSERT_EQ(grenades().size(), 1u);
+    EXPECT_FLOAT_EQ(grenades()[0]->mEnemyDamage, 45);
+    EXPECT_TRUE(grenades()[0]->mIsEnemy);
+    seconds(0.4f);
+    EXPECT_EQ(grenades().size(), 2u);
+    seconds(0.4f);
+    EXPECT_EQ(grenades().size(), 3u);
+}
+
+TEST_F(EnemyFixture, AFallenTeamMateIsNoLongerATarget) {
+    playerContral* player = soldierAt({6, 0});
+    engine::Object* mate = world.create("role_mate", world.find("soldiers"));
+    mate->transform().setPosition({1, 0, -1});
+    auto* m = enemyAt({0, 0});
+    frames(1);
+    m->mcurAtkAblePlayer.emplace_back(mate->addComponent<playerContral>());
+    m->mcurAtkAblePlayer.back()->setEnabled(false);
+    m->getAttackedPlayer();
+    EXPECT_EQ(m->mTargetEnemy.tryGet(), mate);
+    world.destroy(mate);  // he falls: his soldier component goes at once
+    frames(1);
+    m->getAttackedPlayer();
+    EXPECT_EQ(m->mTargetEnemy.tryGet(), &player->object());
 }
 
 }  // namespace

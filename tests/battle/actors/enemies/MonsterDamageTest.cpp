@@ -8,9 +8,7 @@ namespace {
 using testing::EnemyFixture;
 
 TEST(MonsterRulesTest, DefenceTakesItsSquareRootInPercent) {
-    const struct {
-        float defence, want;
-    } cases[] = {{0, 100}, {100, 90}, {2500, 50}};
+    const struct { float defence, want; } cases[] = {{0, 100}, {100, 90}, {2500, 50}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(damageAfterDefence(100, c.defence), c.want) << c.defence;
 }
 
@@ -90,14 +88,17 @@ TEST_F(DamageTest, AChangeOfFormNeverRevivesOrImmortalisesAnEnemy) {
     EXPECT_EQ(m->monsterState, MONSTER_STATE_DETH);
     EXPECT_EQ(m->mAnimaIdx, MONSTER_ANIMA_STATE_DEATH);
 
-    MonsterAi* frozen = enemyAt({3, 0}, [](MonsterAi& m, MonsterData& d) {
-        m.monsterState = MONSTER_STATE_Standby;
-        MonsterData::HpEvent e;
-        e.mHp = 0.5f;
-        e.mType = MonsterData::MONSTER_HP_EVENT_CHANGESTATE;
-        e.mActionName = "roar";
-        d.mHpEvent.push_back(e);
-    }, "frozen");
+    MonsterAi* frozen = enemyAt(
+        {3, 0},
+        [](MonsterAi& m, MonsterData& d) {
+            m.monsterState = MONSTER_STATE_Standby;
+            MonsterData::HpEvent e;
+            e.mHp = 0.5f;
+            e.mType = MonsterData::MONSTER_HP_EVENT_CHANGESTATE;
+            e.mActionName = "roar";
+            d.mHpEvent.push_back(e);
+        },
+        "frozen");
     frames(1);
     frozen->ToAttackState();
     frozen->toPauseState({0, 0});
@@ -112,7 +113,8 @@ TEST_F(DamageTest, AChangeOfFormNeverRevivesOrImmortalisesAnEnemy) {
 
 TEST_F(DamageTest, DeathCountsTheKillAndTheBodyGoesAfterItsAnimationAndFiveSeconds) {
     soldierAt({9, 9});
-    MonsterAi* m = enemyAt({0, 0}, [](MonsterAi& m, MonsterData&) { m.monsterState = MONSTER_STATE_Standby; });
+    MonsterAi* m =
+        enemyAt({0, 0}, [](MonsterAi& m, MonsterData&) { m.monsterState = MONSTER_STATE_Standby; });
     frames(1);
     engine::Ref<engine::Object> body(&m->object());
     m->excuteDamage(150, false, false, nullptr);
@@ -130,10 +132,13 @@ TEST_F(DamageTest, DeathCountsTheKillAndTheBodyGoesAfterItsAnimationAndFiveSecon
 TEST_F(DamageTest, BossKillIsTimedFromTheEndOfThisMissionsWarningOnly) {
     soldierAt({9, 9});
     auto boss = [&](const char* name) {
-        MonsterAi* b = enemyAt({0, 0}, [](MonsterAi& m, MonsterData&) {
-            m.monsterState = MONSTER_STATE_Standby;
-            m.monsterType = monster_type_boss;
-        }, name);
+        MonsterAi* b = enemyAt(
+            {0, 0},
+            [](MonsterAi& m, MonsterData&) {
+                m.monsterState = MONSTER_STATE_Standby;
+                m.monsterType = monster_type_boss;
+            },
+            name);
         frames(1);
         return b;
     };

@@ -22,9 +22,9 @@ TEST(MonsterDataTest, LiveValuesGrowWithTheLevel) {
         int level;
         float wantHp, wantDef, wantAtk;
     } cases[] = {
-        {0, 0, 0, 0, 20, 15, 0, 0, 0, 20},         // all defaults
+        {0, 0, 0, 0, 20, 15, 0, 0, 0, 20},  // all defaults
         {100, 0.5f, 16, 0.25f, 20, 15, 2, 200, 24, 620},
-        {0, 0, 0, 0, 20, 15, 1, 0, 0, 320},        // the default growth is steep
+        {0, 0, 0, 0, 20, 15, 1, 0, 0, 320},  // the default growth is steep
     };
     for (const auto& c : cases) {
         engine::Object* o = world.create("e");
@@ -77,7 +77,8 @@ TEST_F(EnemyFixture, EnemyWokenBeforeItsFirstRunStillAttacksWhenItsWakeUpEnds) {
 }
 
 TEST_F(EnemyFixture, FreezeHoldsFiveSecondsFromTheLastFreezeThenResumes) {
-    MonsterAi* attacker = enemyAt({0, 0}, [](MonsterAi& m, MonsterData&) { m.monsterState = MONSTER_STATE_Attack; });
+    MonsterAi* attacker =
+        enemyAt({0, 0}, [](MonsterAi& m, MonsterData&) { m.monsterState = MONSTER_STATE_Attack; });
     MonsterAi* walker = enemyAt({0, 3}, [](MonsterAi& m, MonsterData&) {
         m.monsterState = MONSTER_STATE_Scanning;
         m.ScanningPath1 = {{{0, 3}, {}}, {{3, 3}, {}}};
