@@ -5,7 +5,7 @@
 
 #include "app/Components.h"
 #include "core/config/WallClock.h"
-#include "core/services/HostCalls.h"
+#include "core/services/AppExit.h"
 #include "core/services/HostSettings.h"
 #include "core/services/MianCamera.h"
 #include "engine/audio/Audio.h"
@@ -43,7 +43,7 @@ Game::Game(GameOptions options) : mOptions(std::move(options)) {}
 Game::~Game() {
     closing();
     zefCommon::WallClock::setSource({});
-    zefCommon::hostcalls::quitApp = {};
+    zefCommon::AppExit::mQuit = {};
 }
 
 double Game::now() const {
@@ -56,7 +56,7 @@ bool Game::start(std::string& error) {
     registerAllTypes();
     engine::Random::seed(mOptions.seed);
     zefCommon::WallClock::setSource([this] { return now(); });
-    zefCommon::hostcalls::quitApp = [this] { quit(); };
+    zefCommon::AppExit::mQuit = [this] { quit(); };
 
     std::error_code ec;
     std::filesystem::create_directories(mOptions.dataFolder, ec);

@@ -25,7 +25,8 @@ TEST(GameStartTest, ABadConfigurationTableEndsTheStartWithAnError) {
     core::setTextResourceReader([](std::string_view) -> std::optional<std::string> { return "<table>"; });
 
     GameOptions options;
-    options.dataFolder = std::filesystem::temp_directory_path() / ("kestrova-start-" + std::to_string(::getpid()));
+    options.dataFolder =
+        std::filesystem::temp_directory_path() / ("kestrova-start-" + std::to_string(::getpid()));
     options.configFile = options.dataFolder / "none.conf";
     options.scriptedStart = 1.7e9;
     std::string error;

@@ -112,7 +112,8 @@ const std::map<std::string, int>* GameObjectPool::updateCheackPoolSize(float fra
     for (const auto& [path, pool] : mPrefabPools) {
         auto size = mPoolSizePerPrafab.find(path);
         if (size == mPoolSizePerPrafab.end()) continue;
-        const int have = static_cast<int>(std::count_if(pool.begin(), pool.end(), [](const auto& r) { return !r.empty(); }));
+        const int have = static_cast<int>(
+            std::count_if(pool.begin(), pool.end(), [](const auto& r) { return !r.empty(); }));
         if (have < size->second) mPoolsForAyssnc[path] = size->second - have;
     }
     return &mPoolsForAyssnc;

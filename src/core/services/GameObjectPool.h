@@ -26,7 +26,8 @@ public:
     /// A pooled copy (activated, its circle collider on) or a new one, under `trs`.
     engine::Object* getObject(engine::Object* trs, const std::string& path);
     /// An enemy described by a trigger record, placed under the map part `trs` and woken.
-    engine::Object* getObjet(engine::Object* trs, const std::string& path, const MonseterDataForTrigger& monster);
+    engine::Object* getObjet(engine::Object* trs, const std::string& path,
+                             const MonseterDataForTrigger& monster);
     /// Keeps the object while its pool is short of its target, else destroys it.
     void recycleObject(engine::Object* obj, const std::string& path);
     void DeletePrefab(const std::string& path);

@@ -20,7 +20,8 @@ public:
 
     /// The address is `url` followed by "?k=v&k2=v2" in the map's order, nothing escaped (callers
     /// encode what needs it), or `url` alone for an empty map.
-    static engine::Routine GET(std::string url, std::map<std::string, std::string> get, httpCallBack callback);
+    static engine::Routine GET(std::string url, std::map<std::string, std::string> get,
+                               httpCallBack callback);
     /// The address that GET requests.
     static std::string address(const std::string& url, const std::map<std::string, std::string>& get);
 };

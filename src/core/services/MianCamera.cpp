@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <ctime>
 #include <vector>
 
 #include "core/config/GameLoder.h"
 #include "core/config/Global.h"
 #include "core/config/WallClock.h"
 #include "core/progress/PlayerData.h"
+#include "core/services/AdsScript.h"
+#include "core/services/AppExit.h"
 #include "core/services/AudioManager.h"
-#include "core/services/HostCalls.h"
+#include "core/services/ConfigKeys.h"
+#include "core/services/FaceBookUtils.h"
 #include "core/services/HttpUtils.h"
 #include "core/services/exitGame.h"
 #include "engine/base/Log.h"
@@ -93,14 +95,6 @@ void MianCamera::describe(engine::Type<MianCamera>& type) {
         .method("QuitGame", &MianCamera::QuitGame);
 }
 
-std::string MianCamera::dateReply(double secondsSince1970) {
-    const std::time_t t = static_cast<std::time_t>(std::floor(secondsSince1970));
-    std::tm local{};
-    localtime_r(&t, &local);
-    return std::to_string(local.tm_year + 1900) + "," + std::to_string(local.tm_mon) + "," +
-           std::to_string(local.tm_mday);
-}
-
 void MianCamera::chooseResolution(int width, int height, int& outWidth, int& outHeight) {
     outWidth = outHeight = 0;
     if (width <= 0 || height <= 0) return;
@@ -141,15 +135,8 @@ void MianCamera::start() {
 }
 
 void MianCamera::requestServerDate() {
-    const std::string server = engine::Config::current().get(kServerKey);
-    if (server.empty()) {
-        // No date server: this machine's clock answers, in the next frame as a server would.
-        run([](MianCamera* self) -> engine::Routine {
-            co_await engine::nextFrame();
-            self->getTimeCallBack(1, dateReply(WallClock::now()));
-        }(this));
-        return;
-    }
+    // Without a configured address the path alone goes to the machine's own date server.
+    const std::string server = engine::Config::current().get(configkey::kWebServer);
     run(HttpUtils::GET(server + kServerTimePath, {},
                        [this](int state, std::string data) { getTimeCallBack(state, std::move(data)); }));
 }
@@ -222,7 +209,7 @@ void MianCamera::update() {
     if (auto* input = world().service<engine::Input>();
         input && input->keyPressed("Escape") && !exitGame::hasView) {
         engine::Resources::instantiate(world(), "Prefabs/ui_exitGame");
-        hostcalls::requestInterstitial(1);
+        AdsScript::RequestInterstitial(true);
     }
 
     Global::m_notifyAchiveTime += dt;
@@ -260,8 +247,8 @@ void MianCamera::showAchievementNotice() {
     const AchivementData* data = Global::mAchives.find(id);
     if (!data) return;
     auto* canvas = world().findComponent<engine::Canvas>();
-    engine::Object* notice =
-        engine::Resources::instantiate(world(), "Prefabs/ui_achive_notify", canvas ? &canvas->object() : nullptr);
+    engine::Object* notice = engine::Resources::instantiate(world(), "Prefabs/ui_achive_notify",
+                                                            canvas ? &canvas->object() : nullptr);
     if (!notice) return;
     if (engine::Object* body = notice->findChild("ui_achive_notify")) {
         if (engine::Object* o = body->findChild("icon"))
@@ -317,7 +304,8 @@ void MianCamera::applyTimeAway() {
 
 void MianCamera::onApplicationPause(bool paused) {
     if (!Global::mApplicationFirstLauch) {
-        hostcalls::initPlatformServices();
+        FaceBookUtils::FaceBookInstance();
+        AdsScript::initAds();
         Global::mApplicationFirstLauch = true;
         // The frame rate is the engine's fixed 50 steps a second, and the desktop keeps its own screen
         // size (chooseResolution is the phones' rule).
@@ -435,7 +423,7 @@ void MianCamera::AdsComplete(std::string) {}
 
 void MianCamera::QuitGame(std::string) {
     saveProgress();
-    if (hostcalls::quitApp) hostcalls::quitApp();
+    AppExit::quit();
 }
 
 }  // namespace zefCommon

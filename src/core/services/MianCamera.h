@@ -1,9 +1,10 @@
 #pragma once
 // The app hub on the main camera of every scene. The first hub of the app's life runs the start-up
-// load and asks the date server for today's date, which decides the daily reward and the daily reset.
-// Every hub counts down the app-wide timers, shows waiting achievement notices, opens the exit view on
-// the back key, keeps the time-away bookkeeping on pause notices and answers the messages by which the
-// game asks for sounds, camera shake and zoom, and by which the host reports purchases and quitting.
+// load and asks the date server (configkey::kWebServer, or the machine's own) for today's date, which decides
+// the daily reward and the daily reset. Every hub counts down the app-wide timers, shows waiting achievement
+// notices, opens the exit view on the back key, keeps the time-away bookkeeping on pause notices and answers
+// the messages by which the game asks for sounds, camera shake and zoom, and by which the host reports
+// purchases and quitting.
 
 #include <functional>
 #include <string>
@@ -18,9 +19,6 @@ class MianCamera : public engine::Component {
 public:
     static void describe(engine::Type<MianCamera>& type);
 
-    /// The configuration key of the date and code server's address ("http://host:port"); without it
-    /// the date comes from this machine's clock.
-    static constexpr const char* kServerKey = "http.server";
     static constexpr const char* kServerTimePath = "/FileServerTest/servlet/getServerTime";
 
     /// True once a start-up load failed (a bad table): the app must end without playing or saving.
@@ -28,8 +26,6 @@ public:
     /// Forgets a failed load (tests start afresh).
     static void resetStartUp() { sLoadFailed = false; }
 
-    /// Today's date as the date server writes it: year, month from 0, day, joined by ",".
-    static std::string dateReply(double secondsSince1970);
     /// The Android screen size for a device resolution: 0 x 0 when none is chosen.
     static void chooseResolution(int width, int height, int& scaleWidth, int& scaleHeight);
 

@@ -10,8 +10,9 @@
 
 #include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
-#include "core/services/HostCalls.h"
+#include "core/services/FaceBookUtils.h"
 #include "core/services/MianCamera.h"
+#include "core/services/androidMethd.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Settings.h"
 
@@ -42,7 +43,8 @@ struct Grant {
 
 // A gun pack: the gun and 20000 cash, 10 grenades, 5 health kits.
 constexpr Report kPackReports[] = {{"bomb1", 10}, {"HP", 5}, {"Cash", 20000}};
-#define PACK .gold = 20000, .bomb1 = 10, .hp = 5, .reports = {kPackReports[0], kPackReports[1], kPackReports[2]}
+#define PACK \
+    .gold = 20000, .bomb1 = 10, .hp = 5, .reports = {kPackReports[0], kPackReports[1], kPackReports[2]}
 
 const std::vector<Grant>& grants() {
     static const std::vector<Grant> table = {
@@ -50,31 +52,80 @@ const std::vector<Grant>& grants() {
         {.indices = {5}, .diamond = 400, .toastEn = "gold X 400", .toastCh = "金幣 X 400", .price = 16.99},
         {.indices = {6}, .diamond = 700, .toastEn = "gold X 700", .toastCh = "金幣 X 700", .price = 19.99},
         {.indices = {7}, .diamond = 50, .toastEn = "gold X 50", .toastCh = "金幣 X 50", .price = 2.99},
-        {.indices = {8, 100008}, .gold = 100000, .bomb1 = 15, .bomb2 = 15, .hp = 15, .armour = {15, 16, 17, 18, 19},
-         .reports = {{"bomb1", 15}, {"bomb2", 15}, {"HP", 15}, {"Cash", 100000}}, .salePrice = 9.99, .price = 19.99},
-        {.indices = {10, 100010}, .bomb1 = 10, .bomb2 = 10, .hp = 10, .armour = {2, 5, 8, 11, 14},
-         .reports = {{"bomb1", 10}, {"bomb2", 10}, {"HP", 10}}, .salePrice = 6.99, .price = 12.99},
-        {.indices = {11, 100011}, .diamond = 800, .bomb1 = 30, .hp = 30, .reports = {{"bomb1", 30}, {"HP", 30}},
-         .salePrice = 29.99, .price = 49.99,
-         .achievements = {{achiveType_20Box, 20}, {achiveType_20EliteBox, 20}}, .reportAfterPrice = true},
-        {.indices = {16, 20, 100016}, .salePrice = 6.99, .price = 9.99, .achievements = {{achiveType_20Box, 5}}},
-        {.indices = {17, 100017}, .salePrice = 9.99, .price = 16.99, .achievements = {{achiveType_20EliteBox, 5}}},
-        {.indices = {21}, .gold = 10000, .bomb1 = 5, .hp = 3, 
-         .reports = {{"bomb1", 5}, {"HP", 3}, {"Cash", 10000}}, .price = 2.99, .gun = 31},
+        {.indices = {8, 100008},
+         .gold = 100000,
+         .bomb1 = 15,
+         .bomb2 = 15,
+         .hp = 15,
+         .armour = {15, 16, 17, 18, 19},
+         .reports = {{"bomb1", 15}, {"bomb2", 15}, {"HP", 15}, {"Cash", 100000}},
+         .salePrice = 9.99,
+         .price = 19.99},
+        {.indices = {10, 100010},
+         .bomb1 = 10,
+         .bomb2 = 10,
+         .hp = 10,
+         .armour = {2, 5, 8, 11, 14},
+         .reports = {{"bomb1", 10}, {"bomb2", 10}, {"HP", 10}},
+         .salePrice = 6.99,
+         .price = 12.99},
+        {.indices = {11, 100011},
+         .diamond = 800,
+         .bomb1 = 30,
+         .hp = 30,
+         .reports = {{"bomb1", 30}, {"HP", 30}},
+         .salePrice = 29.99,
+         .price = 49.99,
+         .achievements = {{achiveType_20Box, 20}, {achiveType_20EliteBox, 20}},
+         .reportAfterPrice = true},
+        {.indices = {16, 20, 100016},
+         .salePrice = 6.99,
+         .price = 9.99,
+         .achievements = {{achiveType_20Box, 5}}},
+        {.indices = {17, 100017},
+         .salePrice = 9.99,
+         .price = 16.99,
+         .achievements = {{achiveType_20EliteBox, 5}}},
+        {.indices = {21},
+         .gold = 10000,
+         .bomb1 = 5,
+         .hp = 3,
+         .reports = {{"bomb1", 5}, {"HP", 3}, {"Cash", 10000}},
+         .price = 2.99,
+         .gun = 31},
         {.indices = {22}, PACK, .price = 9.99, .gun = 34},
         {.indices = {23, 100023}, PACK, .salePrice = 19.99, .price = 19.99, .gun = 25},
         {.indices = {24, 100024}, PACK, .salePrice = 9.99, .price = 9.99, .gun = 29},
         {.indices = {25, 100025}, PACK, .salePrice = 16.99, .price = 16.99, .gun = 10},
         {.indices = {26}, PACK, .price = 9.99, .gun = 28},
         {.indices = {27}, PACK, .price = 6.99, .gun = 30},
-        {.indices = {28}, .diamond = 150, .bomb1 = 10, .hp = 10, .toastEn = "gold X 150,Grenades x10,Remedy x10",
-         .toastCh = "金幣 X150,手雷 x10,血包 x10", .price = 6.99},
-        {.indices = {29}, .diamond = 300, .bomb1 = 20, .hp = 20, .toastEn = "gold X 300,Grenades x20,Remedy x20",
-         .toastCh = "金幣 X 300,手雷 x20,血包 x20", .price = 12.99},
-        {.indices = {30}, .diamond = 1200, .bomb1 = 30, .hp = 30, .toastEn = "gold X 1200,Grenades x30,Remedy x30",
-         .toastCh = "金幣 X 1200,手雷 x30,血包 x30", .price = 24.99},
+        {.indices = {28},
+         .diamond = 150,
+         .bomb1 = 10,
+         .hp = 10,
+         .toastEn = "gold X 150,Grenades x10,Remedy x10",
+         .toastCh = "金幣 X150,手雷 x10,血包 x10",
+         .price = 6.99},
+        {.indices = {29},
+         .diamond = 300,
+         .bomb1 = 20,
+         .hp = 20,
+         .toastEn = "gold X 300,Grenades x20,Remedy x20",
+         .toastCh = "金幣 X 300,手雷 x20,血包 x20",
+         .price = 12.99},
+        {.indices = {30},
+         .diamond = 1200,
+         .bomb1 = 30,
+         .hp = 30,
+         .toastEn = "gold X 1200,Grenades x30,Remedy x30",
+         .toastCh = "金幣 X 1200,手雷 x30,血包 x30",
+         .price = 24.99},
         {.indices = {31}, .gold = 5000, .bomb1 = 2, .hp = 2, .price = 0.99, .storedFlag = "buy99"},
-        {.indices = {32}, .diamond = 1200, .toastEn = "gold X 1200", .toastCh = "金幣 X 1200", .price = 29.99},
+        {.indices = {32},
+         .diamond = 1200,
+         .toastEn = "gold X 1200",
+         .toastCh = "金幣 X 1200",
+         .price = 29.99},
         {.indices = {33}, .diamond = 50, .bomb1 = 2, .hp = 2, .price = 1.99, .storedFlag = "buy199"},
         {.indices = {34, 100034}, PACK, .salePrice = 14.99, .price = 14.99, .gun = 39},
         {.indices = {35}, PACK, .price = 11.99, .gun = 38},
@@ -111,7 +162,7 @@ void grant(const Grant& g, int index) {
 
     const double dollars = Global::isSaleItem(index) ? g.salePrice : g.price;
     auto reports = [&] {
-        for (const Report& r : g.reports) hostcalls::onPurchase(r.item, r.count, 0);
+        for (const Report& r : g.reports) androidMethd::onPurchase(r.item, r.count, 0);
     };
     if (!g.reportAfterPrice) reports();
     if (g.storedFlag) {
@@ -119,12 +170,13 @@ void grant(const Grant& g, int index) {
         engine::Settings::current().setInt(g.storedFlag, 1);
         engine::Settings::current().save();
     }
-    hostcalls::logPurchase(dollars);
+    FaceBookUtils::FaceBookInstance().LogPuches(static_cast<float>(dollars));
     Global::m_playerPayNumber += static_cast<int>(std::lround(dollars * 100));
     if (g.reportAfterPrice) reports();
     for (const auto& [slot, amount] : g.achievements) PlayerData::addAchiveNum(slot, amount);
     if (g.toastEn)
-        hostcalls::showMobileToast(Global::resType == res_Location_ch && g.toastCh ? g.toastCh : g.toastEn);
+        androidMethd::showMobileToast(Global::resType == res_Location_ch && g.toastCh ? g.toastCh
+                                                                                      : g.toastEn);
 }
 
 }  // namespace

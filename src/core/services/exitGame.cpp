@@ -1,6 +1,7 @@
 #include "core/services/exitGame.h"
 
-#include "core/services/HostCalls.h"
+#include "core/services/AppExit.h"
+#include "core/services/androidMethd.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
@@ -14,7 +15,7 @@ void exitGame::describe(engine::Type<exitGame>& type) {
 
 void exitGame::awake() {
     if (!mPicture) {
-        hostcalls::showExitGameDialog();
+        androidMethd::showExitGameDialog();
         world().destroy(&object());
         return;
     }
@@ -26,9 +27,7 @@ void exitGame::onDestroy() {
     if (mShowing) hasView = false;
 }
 
-void exitGame::keyOk() {
-    if (hostcalls::quitApp) hostcalls::quitApp();
-}
+void exitGame::keyOk() { AppExit::quit(); }
 
 void exitGame::keyCancel() { world().destroy(&object()); }
 

@@ -8,7 +8,10 @@
 
 #include "core/CoreTestBase.h"
 #include "core/services/AudioManager.h"
+#include "core/services/ConfigKeys.h"
+#include "core/services/HostServices.h"
 #include "core/services/HttpUtils.h"
+#include "core/services/LocalServer.h"
 #include "core/services/MianCamera.h"
 #include "core/services/exitGame.h"
 #include "engine/audio/AudioSource.h"
@@ -19,6 +22,18 @@
 #include "engine/storage/Http.h"
 
 namespace zefCommon::testing {
+
+/// The machine's own date server, answering at once with a fixed reply.
+class FixedDateServer : public LocalServer {
+public:
+    void get(std::string_view pathAndQuery, std::function<void(const engine::HttpResult&)> done,
+             const engine::Lifetime*) override {
+        asked.emplace_back(pathAndQuery);
+        done(engine::HttpResult{true, 200, reply, {}});
+    }
+    std::string reply = "2026,6,1";
+    std::vector<std::string> asked;
+};
 
 class HubFixture : public CoreTestBase {
 protected:
@@ -31,8 +46,10 @@ protected:
         world.makeCurrent();
         world.provide(std::make_unique<engine::Input>());
         engine::Http::install(world);
+        HostServices::install(HostServices{.server = &localServer});
     }
     void TearDown() override {
+        HostServices::clear();
         MianCamera::mOpenBoxDialog = {};
         HttpUtils::mTimeoutSeconds = 10;
         engine::Config::current().clear();
@@ -55,7 +72,8 @@ protected:
     }
 
     /// Steps frames, in real time, until `done` holds or `limit` passes.
-    bool stepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+    bool stepUntil(const std::function<bool()>& done,
+                   std::chrono::milliseconds limit = std::chrono::seconds(5)) {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (!done() && std::chrono::steady_clock::now() < end) {
             world.step();
@@ -67,6 +85,7 @@ protected:
         for (int i = 0; i < n; ++i) world.step();
     }
 
+    FixedDateServer localServer;
     engine::World world;
 };
 

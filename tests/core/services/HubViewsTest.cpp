@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/services/HostCalls.h"
+#include "core/services/AppExit.h"
 #include "core/services/HubFixture.h"
 #include "core/services/ServiceTypes.h"
 #include "engine/EngineTypes.h"
@@ -31,10 +31,10 @@ protected:
     <object name="Text_des" size="300 30"><Text/></object>
   </object>
 </object>)");
-        hostcalls::quitApp = [this] { ++quits; };
+        AppExit::mQuit = [this] { ++quits; };
     }
     void TearDown() override {
-        hostcalls::quitApp = {};
+        AppExit::mQuit = {};
         HubFixture::TearDown();
     }
     void pressBack() {
@@ -87,8 +87,10 @@ TEST_F(HubViewsTest, AWaitingAchievementShowsAtTheNextFrameAndSlidesDown) {
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->parent()->name(), "Canvas");
     const AchivementData& data = *Global::mAchives.find(achiveType_20Box);
-    EXPECT_EQ(notice->findChild("ui_achive_notify/Text_name")->getComponent<engine::Text>()->text(), data.mName);
-    EXPECT_EQ(notice->findChild("ui_achive_notify/Text_des")->getComponent<engine::Text>()->text(), data.mDescrib);
+    EXPECT_EQ(notice->findChild("ui_achive_notify/Text_name")->getComponent<engine::Text>()->text(),
+              data.mName);
+    EXPECT_EQ(notice->findChild("ui_achive_notify/Text_des")->getComponent<engine::Text>()->text(),
+              data.mDescrib);
     // It starts 60 above the top edge (330 from the centre) and is on its way down.
     EXPECT_GT(notice->transform().rect().anchoredPosition.y, 300);
     EXPECT_LE(notice->transform().rect().anchoredPosition.y, 330);

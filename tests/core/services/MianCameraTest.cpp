@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 
+#include "core/services/AppExit.h"
 #include "core/services/HubFixture.h"
-#include "core/services/HostCalls.h"
 #include "engine/storage/Settings.h"
 #include "support/LoggedErrors.h"
 
@@ -13,18 +12,16 @@ namespace {
 
 class MianCameraTest : public HubFixture {};
 
-TEST_F(MianCameraTest, TheFirstHubLoadsANewGameAndTheClockAnswersTheDateInTheNextFrame) {
+TEST_F(MianCameraTest, TheFirstHubLoadsANewGameAndAsksTheMachinesDateServerWithoutAnAddress) {
     ASSERT_TRUE(Global::mNeedLoad);
     makeHub();
     EXPECT_FALSE(Global::mNeedLoad);
     EXPECT_EQ(PlayerData::Gold(), 1000);
-    EXPECT_EQ(PlayerData::mCurYear, 0);  // no server set: the machine's clock answers a frame later
     world.step();
-    int date[3];
-    ASSERT_EQ(std::sscanf(MianCamera::dateReply(kNow).c_str(), "%d,%d,%d", &date[0], &date[1], &date[2]), 3);
-    EXPECT_EQ(PlayerData::mCurYear, date[0]);
-    EXPECT_EQ(PlayerData::mLastMonth, date[1]);
-    EXPECT_EQ(PlayerData::mLastDay, date[2]);
+    EXPECT_EQ(localServer.asked, std::vector<std::string>{MianCamera::kServerTimePath});
+    EXPECT_EQ(PlayerData::mCurYear, 2026);
+    EXPECT_EQ(PlayerData::mLastMonth, 6);
+    EXPECT_EQ(PlayerData::mLastDay, 1);
     EXPECT_TRUE(PlayerData::mCanGetDailyReward);
 
     // A second scene's hub loads nothing again.

@@ -24,9 +24,12 @@ protected:
 struct Counts {
     int gold, diamond, bomb1, bomb2, hp, guns, armour;
     static Counts now() {
-        return {PlayerData::Gold(),  PlayerData::Diamond(),
-                PlayerData::Bomb1(), PlayerData::Bomb2(),
-                PlayerData::HpNum(), static_cast<int>(PlayerData::mListWeapon.size()),
+        return {PlayerData::Gold(),
+                PlayerData::Diamond(),
+                PlayerData::Bomb1(),
+                PlayerData::Bomb2(),
+                PlayerData::HpNum(),
+                static_cast<int>(PlayerData::mListWeapon.size()),
                 static_cast<int>(PlayerData::mListEquip.size())};
     }
 };

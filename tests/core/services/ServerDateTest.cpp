@@ -15,10 +15,11 @@ namespace {
 class DateServer {
 public:
     DateServer(int status, std::string body) {
-        mServer.Get(MianCamera::kServerTimePath, [status, body](const httplib::Request&, httplib::Response& res) {
-            res.status = status;
-            res.set_content(body, "text/plain");
-        });
+        mServer.Get(MianCamera::kServerTimePath,
+                    [status, body](const httplib::Request&, httplib::Response& res) {
+                        res.status = status;
+                        res.set_content(body, "text/plain");
+                    });
         mServer.set_keep_alive_max_count(1);
         port = mServer.bind_to_any_port("127.0.0.1");
         mThread = std::thread([this] { mServer.listen_after_bind(); });
@@ -73,11 +74,12 @@ protected:
         ASSERT_TRUE(PlayerData::savtoFile());
         Global::classInit();
         PlayerData::classInit();
-        engine::Config::current().set(MianCamera::kServerKey, address);
+        engine::Config::current().set(configkey::kWebServer, address);
         MianCamera& hub = makeHub();
         ASSERT_FALSE(Global::mNeedLoad);
         (void)hub;
         answered = stepUntil([&] { return world.service<engine::Http>()->pending() == 0; });
+        EXPECT_TRUE(localServer.asked.empty());
         world.step();
     }
     bool answered = false;
@@ -149,7 +151,8 @@ TEST_F(ServerDateTest, ADestroyedOwnerIsNeverCalledBack) {
     DateServer server(200, "2020,3,11");
     int calls = 0;
     MianCamera& hub = loadedHub();
-    hub.run(HttpUtils::GET(server.address() + MianCamera::kServerTimePath, {}, [&](int, std::string) { ++calls; }));
+    hub.run(HttpUtils::GET(server.address() + MianCamera::kServerTimePath, {},
+                           [&](int, std::string) { ++calls; }));
     world.destroy(&hub.object());
     stepUntil([&] { return world.service<engine::Http>()->pending() == 0; });
     steps(5);
