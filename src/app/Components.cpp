@@ -5,6 +5,7 @@
 #include "battle/actors/map/MapTypes.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "battle/actors/weapons/WeaponTypes.h"
+#include "battle/world/WorldTypes.h"
 #include "core/services/AdsScript.h"
 #include "core/services/ServiceTypes.h"
 #include "engine/EngineTypes.h"
@@ -32,6 +33,7 @@ void registerAllTypes() {
     engine::registerType<zefCommon::HPProgress>("HPProgress");
     zefCommon::registerWeaponTypes();
     zefCommon::registerEnemyTypes();
+    zefCommon::registerWorldTypes();
     engine::registerType<zefCommon::AdsAction>("AdsAction");
     host::registerHostTypes();
     zefCommon::registerServiceTypes();

@@ -137,7 +137,7 @@ public:
     void cinemaCallback(int idx, bool passPwd);
     /// The story dialogue opened by the talk button has ended; runs the end handling chosen on the tap.
     void cinemaEnded(int idx, bool passPwd);
-    void showGameMask(engine::Vec2 pos, engine::Vec2 size, const std::string& msg);
+    void showGameMask(engine::Vec3 pos, engine::Vec2 size, const std::string& msg);
     void clearGameMask();
 
     /// Switches both sticks on (true) or off; the revive dialog turns them on again.
@@ -213,6 +213,10 @@ public:
     int mcruRequestBuyGunIdx = -1;
     engine::Tween killaction;
     int waringcount = 0;
+    // The last task, hostage status and message the HUD was given.
+    std::string mTaskMsg;
+    std::string mStatusMsg;
+    std::string mNotice;
 
     /// The purchase dialog open over the battle, if any; its exit callback runs when it goes.
     engine::Object* openDialog() const { return mDialog.tryGet(); }

@@ -107,7 +107,8 @@ void BattleUi::cinemaCallback(int idx, bool passPwd) {
     }
 }
 
-void BattleUi::showGameMask(engine::Vec2 pos, engine::Vec2 size, const std::string& msg) {
+void BattleUi::showGameMask(engine::Vec3 pos, engine::Vec2 size, const std::string& msg) {
+    mNotice = msg;
     engine::Camera* cam = engine::Camera::main();
     Global::mCameraState = Camera_state_moveAction;
     setSticksEnabled(false);

@@ -43,6 +43,7 @@ void restartAs(engine::SkeletonGraphic& sk, const std::string& anima) {
 }  // namespace
 
 void BattleUi::showMsg2(const std::string& msg, const std::string& icon) {
+    mNotice = msg;
     auto* bar = mMsgBg.tryGet();
     if (!bar) return;
     engine::Object& o = bar->object();
@@ -65,6 +66,7 @@ void BattleUi::foldText(engine::Text& text, float open, float hold) {
 }
 
 void BattleUi::showTaskMsgPanel(const std::string& msg, bool isfirst) {
+    mTaskMsg = msg;
     if (engine::Object* banner = mTaskMsgObj.tryGet()) banner->setActive(true);
     if (auto* sk = mTaskMsgEft.tryGet()) {
         sk->restart();
@@ -172,6 +174,7 @@ void BattleUi::showLevelTaskMsg(const std::string& text) {
 }
 
 void BattleUi::updateCiviLianMsg(const std::string& msg) {
+    mStatusMsg = msg;
     if (auto* t = mCivilianMsg.tryGet()) t->setText(msg);
 }
 

@@ -302,7 +302,7 @@ TEST_F(HudTest, ASpotlightTapIsIgnoredWhileItsHoleShrinks) {
     cam->setTag("MainCamera");
     cam->addComponent<engine::Camera>();
     Global::mIsInTeachLevel = true;  // before the stealth step: only the move stick comes back
-    hud->showGameMask({2, 1}, {120, 80}, "The fuel depot");
+    hud->showGameMask({2, 1, 0}, {120, 80}, "The fuel depot");
     EXPECT_EQ(Global::mCameraState, Camera_state_moveAction);
     seconds(0.6f);  // the camera has arrived and the hole shrinks
     GameMaskPanel* mask = hud->m_maskPanel.tryGet();
