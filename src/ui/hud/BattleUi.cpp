@@ -144,7 +144,8 @@ bool BattleUi::endingBegun() {
 // Set-up.
 
 void BattleUi::awake() {
-    if (engine::Object* panel = child("img_gunbg_1")) mBuletBg = engine::Ref<engine::Object>(panel->findChild("img_gunbg_3"));
+    if (engine::Object* panel = child("img_gunbg_1"))
+        mBuletBg = engine::Ref<engine::Object>(panel->findChild("img_gunbg_3"));
 }
 
 void BattleUi::start() {
@@ -189,8 +190,10 @@ void BattleUi::takeAnimations() {
 }
 
 void BattleUi::hideForTutorialLevel() {
-    for (auto* stick : {m_moveStick.tryGet(), m_shootStick.tryGet()}) setShown(stick ? &stick->object() : nullptr, false);
-    for (const char* name : {"btn_prop_1", "btn_prop_2", "btn_prop_3", "btnaddhp"}) setShown(child(name), false);
+    for (auto* stick : {m_moveStick.tryGet(), m_shootStick.tryGet()})
+        setShown(stick ? &stick->object() : nullptr, false);
+    for (const char* name : {"btn_prop_1", "btn_prop_2", "btn_prop_3", "btnaddhp"})
+        setShown(child(name), false);
     if (engine::Object* top = child("img_gold_1")) setShown(top->findChild("btn_gold_1"), false);
     if (PlayerRole* role = hud::currentRole()) role->mCurUsedItem = used_ItemType_bomb;
     updateItemIcon();
@@ -349,7 +352,8 @@ void BattleUi::keyPause() {
     const playerContral* p = player();
     if (endingBegun() || (p && p->mIsEquipTimeBomb)) return;
     sendToCamera("playClickSound");
-    engine::Object* view = engine::Resources::instantiate(world(), "Prefabs/" + Global::mResRoottPath + "UI_paused");
+    engine::Object* view =
+        engine::Resources::instantiate(world(), "Prefabs/" + Global::mResRoottPath + "UI_paused");
     if (auto* pause = view ? view->getComponentInChildren<zefUI::PauseView>(true) : nullptr)
         pause->mBulletUi = engine::Ref<BattleUi>(this);
     if (PlayerData::OpenedLevel() == 3 && Global::isteachingChangeContral) {
@@ -364,7 +368,8 @@ void BattleUi::keyBuy99Package() {
     int offer = -1;
     if (engine::Object* package = child("package"))
         for (const auto& c : package->components())
-            if (const auto* f = c->type().findField("mPackageIdx")) offer = std::atoi(f->toText(c.get()).c_str());
+            if (const auto* f = c->type().findField("mPackageIdx"))
+                offer = std::atoi(f->toText(c.get()).c_str());
     if (engine::Object* dialog = openPurchaseDialog("UI_shopgift", [this] { BuyCashCallBack(); });
         dialog && offer >= 0)
         setDialogInt(*dialog, "Shpoidx", offer);
@@ -393,7 +398,8 @@ void BattleUi::purchasePause() {
 
 engine::Object* BattleUi::openPurchaseDialog(const std::string& name, std::function<void()> onClosed) {
     const std::string path = "Prefabs/" + Global::mResRoottPath + name;
-    engine::Object* dialog = engine::Resources::exists(path, {".xml"}) ? engine::Resources::instantiate(world(), path) : nullptr;
+    engine::Object* dialog =
+        engine::Resources::exists(path, {".xml"}) ? engine::Resources::instantiate(world(), path) : nullptr;
     if (!dialog) {
         engine::log::warn("no purchase dialog {}", path);
         if (onClosed) onClosed();

@@ -96,7 +96,8 @@ void BattleUi::cinemaCallback(int idx, bool passPwd) {
     if (auto* move = m_moveStick.tryGet()) move->setEnabled(true);
     const playerContral* p = player();
     const bool holdsPickedUp = p && p->TriedGunIdx() >= 0;
-    if (auto* fire = m_shootStick.tryGet(); fire && (!Global::m_disableGun || holdsPickedUp)) fire->setEnabled(true);
+    if (auto* fire = m_shootStick.tryGet(); fire && (!Global::m_disableGun || holdsPickedUp))
+        fire->setEnabled(true);
     playerContral* soldier = player();
     if (idx == kDialogueBoss && soldier) soldier->closeAttackBoss();
     if (idx == kDialogueTutorialGun && Global::mIsInTeachLevel && soldier)
@@ -146,7 +147,8 @@ void BattleUi::clearGameMask() {
         return;
     }
     const engine::Vec3 at = p->transform().position();
-    engine::Tween::move(cam->object(), {at.x, at.y, cam->transform().position().z}, kCameraTravel).onComplete(back);
+    engine::Tween::move(cam->object(), {at.x, at.y, cam->transform().position().z}, kCameraTravel)
+        .onComplete(back);
 }
 
 }  // namespace zefCommon

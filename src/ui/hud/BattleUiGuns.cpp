@@ -225,7 +225,8 @@ void BattleUi::buyBullet() {
     const int pack = Global::getBulletSellNum(data->mGunType);
     PlayerData::setGold(PlayerData::Gold() - price);
     gun->setBulletNum(gun->BulletNum() + pack);
-    for (achiveType kind : {achiveType_buyBulletNum, achiveType_buyBulletNum1000, achiveType_buyBulletNum10000})
+    for (achiveType kind :
+         {achiveType_buyBulletNum, achiveType_buyBulletNum1000, achiveType_buyBulletNum10000})
         PlayerData::addAchiveNum(kind, pack);
     updateBulletNum(p->CurUsedGunIdx());
     updateGold();

@@ -22,7 +22,8 @@ constexpr float kLowHealth = 0.25f;
 constexpr int kWarningLoops = 2;
 
 // Restarts a banner's starting animation and calls `done` at the end of its every loop.
-void replay(engine::SkeletonGraphic& sk, float timeScale, const engine::Lifetime& owner, std::function<void()> done) {
+void replay(engine::SkeletonGraphic& sk, float timeScale, const engine::Lifetime& owner,
+            std::function<void()> done) {
     sk.restart();
     if (auto entry = sk.current(0)) entry->timeScale = timeScale;
     if (done) sk.onComplete(owner, [done = std::move(done)](engine::TrackEntry&) { done(); });

@@ -48,7 +48,8 @@ void BattleUi::updateBomb2Num() { updateBomb1Num(); }
 void BattleUi::updateItemIcon() {
     if (engine::Object* button = child("btn_prop_2"))
         if (engine::Object* icon = button->findChild("img_bomb_2"))
-            if (auto* image = icon->getComponent<engine::Image>()) image->setSprite(hud::itemIconFor(carriedItem()));
+            if (auto* image = icon->getComponent<engine::Image>())
+                image->setSprite(hud::itemIconFor(carriedItem()));
 }
 
 void BattleUi::ThrowBomb() {
@@ -66,30 +67,31 @@ void BattleUi::ThrowBomb() {
     }
     int kind = hud::kBuyGrenade;
     switch (carriedItem()) {
-    case used_ItemType_bomb:
-        if (PlayerData::Bomb1() > 0) {
-            PlayerData::setBomb1(PlayerData::Bomb1() - 1);
-            throwGrenade("Prefabs/bomb2", false);
-            return;
-        }
-        kind = hud::kBuyGrenade;
-        break;
-    case used_ItemType_bomb2:
-        if (PlayerData::Bomb2() > 0) {
-            PlayerData::setBomb2(PlayerData::Bomb2() - 1);
-            throwGrenade("Prefabs/bomb1", true);
-            return;
-        }
-        kind = hud::kBuyCryo;
-        break;
-    default:
-        if (PlayerData::BombMine() > 0) {
-            playerContral* p = player();
-            sendToCamera(p && p->addProgressTask(Role_TimerCounter_dilei) ? "playClickSound" : "playSoundError");
-            return;
-        }
-        kind = hud::kBuyMine;
-        break;
+        case used_ItemType_bomb:
+            if (PlayerData::Bomb1() > 0) {
+                PlayerData::setBomb1(PlayerData::Bomb1() - 1);
+                throwGrenade("Prefabs/bomb2", false);
+                return;
+            }
+            kind = hud::kBuyGrenade;
+            break;
+        case used_ItemType_bomb2:
+            if (PlayerData::Bomb2() > 0) {
+                PlayerData::setBomb2(PlayerData::Bomb2() - 1);
+                throwGrenade("Prefabs/bomb1", true);
+                return;
+            }
+            kind = hud::kBuyCryo;
+            break;
+        default:
+            if (PlayerData::BombMine() > 0) {
+                playerContral* p = player();
+                sendToCamera(p && p->addProgressTask(Role_TimerCounter_dilei) ? "playClickSound"
+                                                                              : "playSoundError");
+                return;
+            }
+            kind = hud::kBuyMine;
+            break;
     }
     sendToCamera("playSoundError");
     if (endingBegun()) return;  // the ending stands: no dialog over the banner
@@ -176,7 +178,8 @@ void BattleUi::showTimeBombPecent(const std::string& apineacton) {
     setShown(mScreenPanel.tryGet(), false);
     if (engine::Object* bar = mTimeBombPectetBg.tryGet())
         if (engine::Object* spine = bar->findChild("spineAction"))
-            if (auto* sk = spine->getComponent<engine::SkeletonGraphic>()) sk->setAnimation(0, apineacton, true);
+            if (auto* sk = spine->getComponent<engine::SkeletonGraphic>())
+                sk->setAnimation(0, apineacton, true);
 }
 
 void BattleUi::updateTimeBomePecent(float pecent) {

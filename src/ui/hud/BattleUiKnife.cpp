@@ -78,10 +78,12 @@ void BattleUi::GunPackgeCallBack() {
     Global::mGameState = Game_State_Runing;
     if (!Global::mupdateBuy) return;
     if (engine::Resources::exists("Prefabs/buy_inShopSuccess", {".xml"}))
-        if (engine::Object* done = engine::Resources::instantiate(world(), "Prefabs/buy_inShopSuccess", &object())) {
+        if (engine::Object* done =
+                engine::Resources::instantiate(world(), "Prefabs/buy_inShopSuccess", &object())) {
             done->transform().setLocalPosition({0, 0, 0});
             done->transform().setLocalScale({1, 1, 1});
-            if (auto* sk = done->getComponentInChildren<engine::SkeletonGraphic>(true)) sk->setAnimation(0, "buy1", false);
+            if (auto* sk = done->getComponentInChildren<engine::SkeletonGraphic>(true))
+                sk->setAnimation(0, "buy1", false);
             world().destroy(done, kShopSuccessSeconds);
         }
     playerContral* p = player();
@@ -105,6 +107,7 @@ void BattleUi::GunPackgeCallBack() {
 }
 
 void BattleUi::knifeKillEnable(bool enable) {
+    if (!mPlayer) mPlayer = Global::mCurControledRole;
     playerContral* p = mPlayer.tryGet();
     if (enable) {
         if (p)

@@ -31,7 +31,8 @@ void playNoticeText(engine::Text& text) {
     o.transform().setLocalPosition(kNoticeStart);
     engine::Tween::fade(text, 1, 0.7f);
     auto seq = engine::Tween::sequence();
-    seq.append(engine::Tween::scaleY(o, 1, 0.3f).setDelay(0.2f)).append(engine::Tween::fade(text, 0, 1).setDelay(1.5f));
+    seq.append(engine::Tween::scaleY(o, 1, 0.3f).setDelay(0.2f))
+        .append(engine::Tween::fade(text, 0, 1).setDelay(1.5f));
     engine::Tween::localMoveY(o, kNoticeRiseTo, 0.55f).setDelay(2.2f);
 }
 

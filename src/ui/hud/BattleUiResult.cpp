@@ -57,12 +57,9 @@ void BattleUi::showMissionFaild() {
 }
 
 void BattleUi::playEndingBanner(const char* animation) {
-    auto* banner =
-        Global::resType == res_Location_ch && mMissionEndEftCh ? mMissionEndEftCh.tryGet() : mMissionEndEft.tryGet();
-    if (!banner) {
-        MissionSpineComplete();  // nothing to watch: the settlement follows at once
-        return;
-    }
+    auto* banner = Global::resType == res_Location_ch && mMissionEndEftCh ? mMissionEndEftCh.tryGet()
+                                                                          : mMissionEndEft.tryGet();
+    if (!banner) return;
     banner->object().setActive(true);
     banner->setStartingAnimation(animation, false);
     banner->restart();
@@ -88,7 +85,8 @@ void BattleUi::showRelifeDialog() {
 void BattleUi::changeMap(const std::string& mapName) {
     Global::m_unStealthAblemonster.clear();
     run(LoadMap(mapName));
-    if (engine::Object* overlay = engine::Resources::instantiate(world(), "Prefabs/LoadingAnima", &object())) {
+    if (engine::Object* overlay =
+            engine::Resources::instantiate(world(), "Prefabs/LoadingAnima", &object())) {
         overlay->transform().setLocalPosition({0, 0, 0});
         MapLoading = engine::Ref<engine::Object>(overlay);
     }

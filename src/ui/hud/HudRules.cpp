@@ -15,7 +15,8 @@ constexpr engine::Color kHpGreen{0.035f, 0.86f, 0.211f, 0.64f};
 
 constexpr int kM16 = 30;
 // Gun id -> shop offer of its gift dialog.
-constexpr std::array<std::pair<int, int>, 5> kGiftOffers{{{10, 100025}, {25, 100023}, {29, 100024}, {31, 21}, {34, 22}}};
+constexpr std::array<std::pair<int, int>, 5> kGiftOffers{
+    {{10, 100025}, {25, 100023}, {29, 100024}, {31, 21}, {34, 22}}};
 }  // namespace
 
 int packageOfferId(int bought99, int bought199, int levelIdx, int roll) {

@@ -13,6 +13,8 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         soldier = player();
+        soldier->SteathAtkFlag =
+            engine::Ref<engine::Object>(world.create("stealthFlag"));  // as the prefab has
         for (const char* name : {"btn_prop_1", "btn_prop_2", "btn_prop_3", "btnaddhp", "atk_dao"})
             world.create(name, canvas)
                 ->setActive(std::string(name) != "atk_dao" && std::string(name) != "btn_prop_2");

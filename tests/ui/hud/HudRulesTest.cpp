@@ -10,7 +10,8 @@ TEST(HudRules, ThePackageOfferFollowsTheStoredPurchasesAndTheMission) {
         int bought99, bought199, level, roll, offer;
     };
     const Case cases[] = {
-        {1, 1, 4, 1, 11}, {1, 1, 5, 1, 8}, {1, 0, 4, 1, 33}, {0, 1, 4, 99, 31}, {0, 0, 4, 50, 33}, {0, 0, 4, 49, 31},
+        {1, 1, 4, 1, 11},  {1, 1, 5, 1, 8},   {1, 0, 4, 1, 33},
+        {0, 1, 4, 99, 31}, {0, 0, 4, 50, 33}, {0, 0, 4, 49, 31},
     };
     for (const Case& c : cases)
         EXPECT_EQ(packageOfferId(c.bought99, c.bought199, c.level, c.roll), c.offer)
