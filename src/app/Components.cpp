@@ -8,6 +8,7 @@
 #include "battle/actors/soldier/PlayerAtkBox.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "battle/actors/weapons/WeaponTypes.h"
+#include "battle/world/WorldTypes.h"
 #include "core/services/AdsScript.h"
 #include "core/services/ServiceTypes.h"
 #include "engine/EngineTypes.h"
@@ -18,6 +19,8 @@
 #include "ui/UiTypes.h"
 #include "ui/flow/FlowTypes.h"
 #include "ui/hud/BattleUi.h"
+#include "ui/hud/GameMaskPanel.h"
+#include "ui/hud/HPProgress.h"
 
 namespace app {
 
@@ -35,9 +38,12 @@ void registerAllTypes() {
     engine::registerType<zefCommon::PlayerAtkBox>("PlayerAtkBox");
     engine::registerType<zefCommon::PlantedCharge>("PlantedCharge");
     engine::registerType<zefCommon::BattleUi>("BattleUi");
+    engine::registerType<zefCommon::GameMaskPanel>("GameMaskPanel");
+    engine::registerType<zefCommon::HPProgress>("HPProgress");
     zefCommon::registerWeaponTypes();
     zefCommon::registerEnemyTypes();
     zefCommon::registerPickupTypes();
+    zefCommon::registerWorldTypes();
     zefCommon::registerServiceTypes();
     zefUI::registerUiTypes();
     zefUI::registerFrontendTypes();

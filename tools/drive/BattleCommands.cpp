@@ -47,6 +47,8 @@ void registerBattleStatics() {
     addVariable("Global.mGamePassTime", Global::mGamePassTime);
     addProperty("PlayerData.Diamond", &PlayerData::Diamond, &PlayerData::setDiamond);
     addProperty("PlayerData.HpNum", &PlayerData::HpNum, &PlayerData::setHpNum);
+    addProperty("PlayerData.Gold", &PlayerData::Gold, &PlayerData::setGold);
+    addProperty("PlayerData.BombC4", &PlayerData::BombC4, &PlayerData::setBombC4);
 }
 
 constexpr int kTrainingKey = 100000;

@@ -54,6 +54,15 @@ struct FieldCodec<R> {
         }
         return true;
     }
+    /// A single record field is written like a list of one: <info><item mAllHp="800"/></info>.
+    static bool fromElement(R& r, const XmlElement& element, LoadContext& ctx, std::string& err) {
+        const auto items = element.children();
+        if (items.size() != 1 || items.front().name() != "item") {
+            err = element.where() + ": " + std::string(element.name()) + " holds one <item>";
+            return false;
+        }
+        return fromItem(r, items.front(), ctx, err);
+    }
     /// Errors start with the item's own "file:line".
     static bool readItems(std::vector<R>& list, const XmlElement& element, LoadContext& ctx,
                           std::string& err) {

@@ -1,34 +1,29 @@
 #include "ui/hud/BattleUi.h"
 
-#include <cmath>
-
 #include "battle/actors/soldier/playerContral.h"
 #include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
+#include "core/services/androidMethd.h"
+#include "engine/base/Random.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/Skeleton.h"
-#include "engine/storage/Settings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "fmt/format.h"
-#include "ui/dialogs/ui_relifeDialog.h"
+#include "ui/flow/PauseView.h"
+#include "ui/hud/GameMaskPanel.h"
+#include "ui/hud/HudRules.h"
 
 namespace zefCommon {
 
 namespace {
-constexpr engine::Color kHpRed{0.98f, 0.325f, 0.095f, 1};
-constexpr engine::Color kHpYellow{0.811f, 1, 0.07f, 0.68f};
-constexpr engine::Color kHpGreen{0.035f, 0.86f, 0.211f, 0.64f};
-constexpr float kHpPulseHalf = 0.2f;
-constexpr float kHurtSeconds = 0.6f;
-constexpr engine::Color kHurtRed{0.898f, 0.282f, 0.302f, 0.6f};
-constexpr float kLowBlinkHalf = 0.2f;
-
 engine::Vec2 flat(engine::Vec3 v) { return {v.x, v.y}; }
 
 void setShown(engine::Object* o, bool shown) {
@@ -37,390 +32,241 @@ void setShown(engine::Object* o, bool shown) {
 }  // namespace
 
 void BattleUi::describe(engine::Type<BattleUi>& type) {
-    type.field("m_moveStick", &BattleUi::m_moveStick)
-        .field("m_shootStick", &BattleUi::m_shootStick)
-        .field("mKnifeFlag", &BattleUi::mKnifeFlag)
-        .field("mTeachObj", &BattleUi::mTeachObj)
-        .field("mHpBar", &BattleUi::mHpBar)
-        .field("mHpText", &BattleUi::mHpText)
-        .field("mGunIcon", &BattleUi::mGunIcon)
-        .field("mBulletText", &BattleUi::mBulletText)
-        .field("mBulletPrice", &BattleUi::mBulletPrice)
-        .field("mBulletPriceText", &BattleUi::mBulletPriceText)
-        .field("mLowBulletFlag", &BattleUi::mLowBulletFlag)
-        .field("mReloadEft", &BattleUi::mReloadEft)
-        .field("mReloadFill", &BattleUi::mReloadFill)
-        .field("mHurtEft", &BattleUi::mHurtEft)
-        .field("mMineText", &BattleUi::mMineText)
-        .field("mBombText", &BattleUi::mBombText)
-        .field("mHpNumText", &BattleUi::mHpNumText)
-        .field("mGoldText", &BattleUi::mGoldText)
-        .field("mTimeBombBar", &BattleUi::mTimeBombBar)
-        .field("mTimeBombFill", &BattleUi::mTimeBombFill)
-        .field("mScreenPanel", &BattleUi::mScreenPanel)
+    type.base<zefUI::BaseUI>()
+        .field("mHpImage", &BattleUi::mHpImage)
+        .field("mHpTextObj", &BattleUi::mHpTextObj)
+        .field("mGoldTextObj", &BattleUi::mGoldTextObj)
+        .field("mTxtDiamond", &BattleUi::mTxtDiamond)
+        .field("mHptxt", &BattleUi::mHptxt)
+        .field("mCurGunIocn", &BattleUi::mCurGunIocn)
+        .field("mBulletNumObject", &BattleUi::mBulletNumObject)
+        .field("mBulletPriceObject", &BattleUi::mBulletPriceObject)
+        .field("mTxtLowBullet", &BattleUi::mTxtLowBullet)
+        .field("mTextBomb1Obj", &BattleUi::mTextBomb1Obj)
+        .field("mBulletEffect", &BattleUi::mBulletEffect)
+        .field("mRoleHurt", &BattleUi::mRoleHurt)
+        .field("mTaskMsgObj", &BattleUi::mTaskMsgObj)
+        .field("mTaskMsgTxt", &BattleUi::mTaskMsgTxt)
+        .field("mTxtTaskDes", &BattleUi::mTxtTaskDes)
+        .field("mGetPropEft", &BattleUi::mGetPropEft)
+        .field("mGetPropTxt", &BattleUi::mGetPropTxt)
+        .field("mBoxEft", &BattleUi::mBoxEft)
+        .field("mBoxIcon", &BattleUi::mBoxIcon)
+        .field("mBoxIocnTemp", &BattleUi::mBoxIocnTemp)
+        .field("mMsgBg", &BattleUi::mMsgBg)
+        .field("mTxtMsg", &BattleUi::mTxtMsg)
+        .field("mCivilianMsg", &BattleUi::mCivilianMsg)
         .field("mMissionEndEft", &BattleUi::mMissionEndEft)
         .field("mMissionEndEftCh", &BattleUi::mMissionEndEftCh)
-        .method("showMissionSuccess", &BattleUi::showMissionSuccess)
-        .method("showMissionFaild", &BattleUi::showMissionFaild)
-        .method("toSettlement", &BattleUi::toSettlement)
-        .method("keyPause", &BattleUi::keyPause)
-        .method("showRelifeDialog", &BattleUi::showRelifeDialog)
-        .method("showHurtEft", &BattleUi::showHurtEft)
-        .method("showBulletEft", &BattleUi::showBulletEft)
-        .method("setDisableGunUI", &BattleUi::setDisableGunUI)
-        .method("pickGun", &BattleUi::pickGun)
-        .method("throwGun", &BattleUi::throwGun)
-        .method("updateBombMineNum", &BattleUi::updateBombMineNum)
+        .field("mScreenPanel", &BattleUi::mScreenPanel)
+        .field("mBossHp", &BattleUi::mBossHp)
+        .field("mBossWaring", &BattleUi::mBossWaring)
+        .field("mBombEft", &BattleUi::mBombEft)
+        .field("mTimeBombPectetBg", &BattleUi::mTimeBombPectetBg)
+        .field("mTimeBombPecent", &BattleUi::mTimeBombPecent)
+        .field("mAtkTips", &BattleUi::mAtkTips)
+        .field("m_maskPanel", &BattleUi::m_maskPanel)
+        .field("m_maskTarget", &BattleUi::m_maskTarget)
+        .field("m_cinemaBtn", &BattleUi::m_cinemaBtn)
+        .field("m_moveStick", &BattleUi::m_moveStick)
+        .field("m_shootStick", &BattleUi::m_shootStick)
+        .field("m_movestickTmp", &BattleUi::m_movestickTmp)
+        .field("mMinCanmera", &BattleUi::mMinCanmera)
+        .field("m_kc", &BattleUi::m_kc)
+        .field("mTeachObj", &BattleUi::mTeachObj)
+        .field("mKnifeFlag", &BattleUi::mKnifeFlag)
+        .field("buyBuletArrow", &BattleUi::buyBuletArrow)
         .method("updateGold", &BattleUi::updateGold)
-        .method("updateBomb1Num", &BattleUi::updateBomb1Num)
-        .method("updateBomb2Num", &BattleUi::updateBomb2Num)
-        .method("showGetBox", &BattleUi::updateGold)
-        .method("DisTimeBombPecent", &BattleUi::DisTimeBombPecent)
-        .method("bufferCompete", &BattleUi::bufferCompete)
+        .method("updateCrystal", &BattleUi::updateCrystal)
+        .method("updateHpNum", &BattleUi::updateHpNum)
+        .method("reflshShoot", &BattleUi::reflshShoot)
+        .method("enableTouch", &BattleUi::enableTouch)
+        .method("kaichangend", &BattleUi::kaichangend)
+        .method("setLittleMap", &BattleUi::setLittleMap)
+        .method("updateKillNum", &BattleUi::updateKillNum)
+        .method("keyPause", &BattleUi::keyPause)
+        .method("keyBuy99Package", &BattleUi::keyBuy99Package)
+        .method("BuyCashCallBack", &BattleUi::BuyCashCallBack)
         .method("BtnChangeGunLeft", &BattleUi::BtnChangeGunLeft)
         .method("BtnChangeGunRight", &BattleUi::BtnChangeGunRight)
-        .method("keyAttackByKnife", &BattleUi::keyAttackByKnife)
-        .method("keyAddhp", &BattleUi::keyAddhp)
+        .method("keyEquipBullet", &BattleUi::keyEquipBullet)
+        .method("showBulletEft", &BattleUi::showBulletEft)
+        .method("buyBullet", &BattleUi::buyBullet)
+        .method("updateBomb1Num", &BattleUi::updateBomb1Num)
+        .method("updateBomb2Num", &BattleUi::updateBomb2Num)
+        .method("updateBombMineNum", &BattleUi::updateBombMineNum)
+        .method("updateItemIcon", &BattleUi::updateItemIcon)
         .method("ThrowBomb", &BattleUi::ThrowBomb)
         .method("ThrowBomb2", &BattleUi::ThrowBomb2)
         .method("keyMineBomb", &BattleUi::keyMineBomb)
-        .method("buyBullet", &BattleUi::buyBullet)
-        .method("keyEquipBullet", &BattleUi::keyEquipBullet);
+        .method("keyAddhp", &BattleUi::keyAddhp)
+        .method("buyItemCallback", &BattleUi::buyItemCallback)
+        .method("DisTimeBombPecent", &BattleUi::DisTimeBombPecent)
+        .method("bufferCompete", &BattleUi::bufferCompete)
+        .method("setDisableGunUI", &BattleUi::setDisableGunUI)
+        .method("setEnableGunUi", &BattleUi::setEnableGunUi)
+        .method("pickGun", &BattleUi::pickGun)
+        .method("throwGun", &BattleUi::throwGun)
+        .method("showGunPackage", &BattleUi::showGunPackage)
+        .method("GunPackgeCallBack", &BattleUi::GunPackgeCallBack)
+        .method("knifeKillEnable", &BattleUi::knifeKillEnable)
+        .method("keyAttackByKnife", &BattleUi::keyAttackByKnife)
+        .method("showHurtEft", &BattleUi::showHurtEft)
+        .method("updateBossHp", &BattleUi::updateBossHp)
+        .method("showBossWaring", &BattleUi::showBossWaring)
+        .method("showBombEft", &BattleUi::showBombEft)
+        .method("showMsg", &BattleUi::showMsg)
+        .method("keyShowTaskMsg", &BattleUi::keyShowTaskMsg)
+        .method("showLevelTaskMsg", &BattleUi::showLevelTaskMsg)
+        .method("updateCiviLianMsg", &BattleUi::updateCiviLianMsg)
+        .method("showGetBox", &BattleUi::showGetBox)
+        .method("showLoadingAnima", &BattleUi::showLoadingAnima)
+        .method("disLoading", &BattleUi::disLoading)
+        .method("showMissionSuccess", &BattleUi::showMissionSuccess)
+        .method("showMissionFaild", &BattleUi::showMissionFaild)
+        .method("toSettlement", &BattleUi::toSettlement)
+        .method("showRelifeDialog", &BattleUi::showRelifeDialog)
+        .method("changeMap", &BattleUi::changeMap)
+        .method("dismissCinemaTag", &BattleUi::dismissCinemaTag)
+        .method("stopCinematagAudio", &BattleUi::stopCinematagAudio)
+        .method("keyCinemaTag", &BattleUi::keyCinemaTag)
+        .method("clearGameMask", &BattleUi::clearGameMask);
 }
 
 playerContral* BattleUi::player() { return Global::mCurControledRole.tryGet(); }
 
+bool BattleUi::endingBegun() {
+    return Global::mGameState == Game_State_faild || Global::mGameState == Game_State_success ||
+           Global::mGameState == Game_State_end;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Set-up.
+
+void BattleUi::awake() {
+    if (engine::Object* panel = child("img_gunbg_1"))
+        mBuletBg = engine::Ref<engine::Object>(panel->findChild("img_gunbg_3"));
+}
+
 void BattleUi::start() {
-    mReloadTime = -1;
-    setShown(mReloadEft.tryGet(), false);
-    setShown(mHurtEft.tryGet(), false);
-    setShown(mLowBulletFlag.tryGet(), false);
-    setShown(mTimeBombBar.tryGet(), false);
+    mEventSystem = engine::Ref<engine::Object>(world().find("EventSystem"));
+    if (!mMinCanmera)
+        if (engine::Object* mini = world().find("MiniMapCamera"))
+            mMinCanmera = engine::Ref<engine::Camera>(mini->getComponent<engine::Camera>());
+    takeAnimations();
+    mPlayer = Global::mCurControledRole;
+    initGunState();
     updateGold();
-    updateBombMineNum();
+    updateCrystal();
     updateBomb1Num();
+    updateItemIcon();
     updateHpNum();
-}
-
-void BattleUi::updateHpNum() {
-    if (auto* t = mHpNumText.tryGet()) t->setText(fmt::format("{}", PlayerData::HpNum()));
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Health.
-
-void BattleUi::updateHpPectet(float pecent, float curHp) {
-    auto* bar = mHpBar.tryGet();
-    if (!bar) return;
-    bar->setFillAmount(pecent);
-    bar->setColor(pecent < 0.3f ? kHpRed : pecent < 0.6f ? kHpYellow : kHpGreen);
-    if (mHpPulse < 0) mHpPulse = 0;
-    if (auto* t = mHpText.tryGet()) t->setText(fmt::format("{}", static_cast<int>(curHp)));
-}
-
-void BattleUi::showHurtEft() {
-    auto* eft = mHurtEft.tryGet();
-    if (!eft) return;
-    eft->setActive(true);
-    if (mHurtTime < 0) {
-        mHurtTime = 0;
-        mHurtSpeed = 1;
+    setShown(mBulletEffect.tryGet(), false);
+    if (Global::resType == res_Location_ch)
+        if (engine::Object* title = child("Text_killTitle"))
+            if (auto* t = title->getComponent<engine::Text>()) t->setText("消滅僵屍數量:");
+    if (Global::mIsInTeachLevel) hideForTutorialLevel();
+    if (auto* move = m_moveStick.tryGet()) {
+        move->onMoveStart.add(*this, [this] { setShown(m_movestickTmp.tryGet(), false); });
+        move->onRelease.add(*this, [this] { setShown(m_movestickTmp.tryGet(), true); });
     }
+    if (Global::mIsTeachAtk)
+        if (auto* tips = mAtkTips.tryGet()) world().destroy(&tips->object());
+    reflshShoot();
+    startControlsTutorial();
+    offerPackage();
 }
 
-void BattleUi::showRelifeDialog() {
-    if (endingBegun()) return;
-    Global::mGameState = Game_State_HeroDie;
-    engine::Object* dialog =
-        engine::Resources::instantiate(world(), "Prefabs/" + Global::mResRoottPath + "UI_relifeDialog");
-    if (auto* relife = dialog ? dialog->getComponent<zefUI::ui_relifeDialog>() : nullptr)
-        relife->mBulletUi = engine::Ref<BattleUi>(this);
+void BattleUi::takeAnimations() {
+    auto take = [](const engine::Ref<engine::Object>& from, engine::Ref<engine::SkeletonGraphic>& into) {
+        if (auto* o = from.tryGet())
+            into = engine::Ref<engine::SkeletonGraphic>(o->getComponent<engine::SkeletonGraphic>());
+    };
+    take(mBulletEffect, mBulletEft);
+    take(mRoleHurt, mHurtEft);
+    take(mTaskMsgObj, mTaskMsgEft);
+    take(mGetPropEft, mPropEft);
+    setShown(mRoleHurt.tryGet(), false);
 }
 
-void BattleUi::setSticksEnabled(bool enabled) {
+void BattleUi::hideForTutorialLevel() {
     for (auto* stick : {m_moveStick.tryGet(), m_shootStick.tryGet()})
-        if (stick) stick->setEnabled(enabled);
+        setShown(stick ? &stick->object() : nullptr, false);
+    for (const char* name : {"btn_prop_1", "btn_prop_2", "btn_prop_3", "btnaddhp"})
+        setShown(child(name), false);
+    if (engine::Object* top = child("img_gold_1")) setShown(top->findChild("btn_gold_1"), false);
+    if (PlayerRole* role = hud::currentRole()) role->mCurUsedItem = used_ItemType_bomb;
+    updateItemIcon();
+    updateBomb1Num();
+}
+
+// The controls tutorial at opened level 3 points at the pause button, where the aim mode is chosen.
+void BattleUi::startControlsTutorial() {
+    if (PlayerData::OpenedLevel() != 3 || Global::isteachChangeContral ||
+        PlayerData::mCurFightLevel != PlayerData::OpenedLevel())
+        return;
+    Global::isteachChangeContral = true;
+    Global::isteachingChangeContral = true;
+    setSticksEnabled(false);
+    engine::Object* arrow = engine::Resources::instantiate(world(), "Prefabs/teachArrow", &object());
+    if (!arrow) return;
+    arrow->transform().setLocalPosition({0, 0, 0});
+    arrow->transform().setLocalScale({2.5f, 2.5f, 1});
+    if (engine::Object* top = child("img_gold_1"))
+        if (engine::Object* pause = top->findChild("btn_gold_1"))
+            engine::Tween::move(*arrow, pause->transform().position(), 0.5f);
+    engine::Tween::scale(*arrow, 1, 0.5f);
+    setShown(arrow->findChild("tipng"), false);
+    mTeachObj = engine::Ref<engine::Object>(arrow);
+}
+
+void BattleUi::offerPackage() {
+    engine::Object* package = child("package");
+    if (!package) return;
+    if (Global::mIsInTeachLevel) {
+        package->setActive(false);
+        return;
+    }
+    const int id = hud::packageOfferId(PlayerData::m_isbuy99, PlayerData::m_isbuy199,
+                                       Global::m_curSelectedLodingLevelIdx, engine::Random::range(1, 100));
+    for (const auto& c : package->components())
+        if (c->type().findMethod("setPackageIdx")) c->call("setPackageIdx", engine::Value(id));
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Guns and rounds.
-
-namespace {
-const playerWeapon* slotGun(int idx) {
-    const playerContral* p = BattleUi::player();
-    if (!p || !p->mCurRole || idx < 0 || idx > 2) return nullptr;
-    return PlayerData::getWeaponByGetIdx(p->mCurRole->mCurUsedWeapon[static_cast<size_t>(idx)]);
-}
-}  // namespace
-
-void BattleUi::updateGunIcon(int idx) {
-    setShown(mBulletPrice.tryGet(), true);
-    const playerWeapon* gun = slotGun(idx);
-    const structWeapon* data = gun ? Global::mWeapons.find(gun->mWeaponId) : nullptr;
-    if (data) {
-        if (auto* icon = mGunIcon.tryGet()) icon->setSprite(data->mIcon);
-        if (auto* price = mBulletPriceText.tryGet()) {
-            const int kind = data->mGunType;
-            if (Global::resType == res_Location_ch)
-                price->setText(fmt::format("現金{}子彈{}", Global::getBulletPrice(kind),
-                                           Global::getBulletSellNum(kind)));
-            else
-                price->setText(
-                    fmt::format("{} For ${}", Global::getBulletSellNum(kind), Global::getBulletPrice(kind)));
-        }
-    }
-    updateBulletNum(idx);
-}
-
-void BattleUi::updateGunIcon(const playerWeapon& wp, bool ispickup) {
-    if (const structWeapon* data = Global::mWeapons.find(wp.mWeaponId))
-        if (auto* icon = mGunIcon.tryGet()) icon->setSprite(data->mIcon);
-    if (!Global::m_disableGun) setShown(mBulletPrice.tryGet(), !ispickup);
-    updateBulletNum(wp);
-}
-
-void BattleUi::updateBulletNum(int idx) {
-    const playerWeapon* found = slotGun(idx);
-    if (!found) return;
-    auto* gun = const_cast<playerWeapon*>(found);  // the save's own record: the HUD counts in place
-    if (!Global::mIsTeachAddBullet) {
-        gun->setBulletNum(gun->BulletNum() + gun->BulletNumInCharger());
-        gun->setBulletNumInCharger(0);
-    }
-    updateBulletNum(*gun);
-}
-
-void BattleUi::updateBulletNum(const playerWeapon& wp) {
-    if (auto* t = mBulletText.tryGet())
-        t->setText(fmt::format("{}/{}", wp.BulletNumInCharger(), wp.BulletNum()));
-    refreshLowBullet(&wp);
-}
-
-void BattleUi::refreshLowBullet(const playerWeapon* wp) {
-    if (!wp || Global::m_disableGun) return;
-    const playerContral* p = player();
-    const bool trial = p && p->mCurTriedGunIdx != -1 && p->mCurTriedGunIdx == p->mCurUsedGunIdx;
-    const bool low = !trial && wp->BulletNum() <= wp->getMaxBulletNumInCharge();
-    setShown(mLowBulletFlag.tryGet(), low);
-}
-
-void BattleUi::showBulletEft() {
-    auto* eft = mReloadEft.tryGet();
-    if (!eft || eft->activeSelf()) return;
-    playerContral* p = player();
-    eft->setActive(true);
-    mReloadTime = 0;
-    mReloadLength = p ? std::max(p->mBulletTime, 0.05f) : 1;
-    if (p)
-        if (auto* cam = engine::Camera::main())
-            cam->object().sendMessage("playeSound", engine::Value(p->mCurWeaponData.mLoadBulletSound));
-}
-
-void BattleUi::setGunPanelShown(bool shown) {
-    for (const char* name :
-         {"img_gunbg_1", "btn_gunbg_1", "btn_gunbg_2", "img_gunbg_3", "txt_gun_1", "txt_gun_2"})
-        setUIEnable(name, shown);
-}
-
-void BattleUi::showFireStick(bool shown) {
-    if (auto* stick = m_shootStick.tryGet()) {
-        stick->setEnabled(shown);
-        stick->setHidden(!shown);
-    }
-}
-
-void BattleUi::setDisableGunUI() {
-    setGunPanelShown(false);
-    showFireStick(false);
-    setUIEnable("atk_dao", true);
-}
-
-void BattleUi::pickGun() {
-    if (!Global::m_disableGun) return;
-    setGunPanelShown(true);
-    showFireStick(true);
-    setUIEnable("atk_dao", false);
-    Global::m_disableGun = false;
-}
-
-void BattleUi::throwGun() {
-    if (!Global::m_disableGun) return;
-    setGunPanelShown(false);
-    showFireStick(false);
-    setUIEnable("atk_dao", true);
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Items, bars and notices.
-
-void BattleUi::updateBombMineNum() {
-    if (auto* t = mMineText.tryGet()) t->setText(fmt::format("{}", PlayerData::BombMine()));
-}
-
-void BattleUi::updateBomb1Num() {
-    auto* t = mBombText.tryGet();
-    const playerContral* p = player();
-    if (!t) return;
-    const int item = p && p->mCurRole ? p->mCurRole->mCurUsedItem : 0;
-    t->setText(fmt::format("{}", item == 0   ? PlayerData::Bomb1()
-                                 : item == 1 ? PlayerData::Bomb2()
-                                             : PlayerData::BombMine()));
-}
-
-void BattleUi::updateGold() {
-    if (auto* t = mGoldText.tryGet()) t->setText(fmt::format("{}", PlayerData::Gold()));
-}
-
-void BattleUi::setUIEnable(const std::string& objname, bool visiable) {
-    if (auto* o = object().findChild(objname)) o->setActive(visiable);
-}
-
-void BattleUi::updateBossHp(float) {}
-void BattleUi::showBombEft() {}
-void BattleUi::ShowGetProp(const std::string&, const std::string&) {}
-
-void BattleUi::knifeKillEnable(bool enable) {
-    setUIEnable("atk_dao", enable || Global::m_disableGun);
-    if (!Global::m_disableGun) showFireStick(!enable);
-}
-
-void BattleUi::showTimeBombPecent(const std::string&) {
-    if (auto* f = mTimeBombFill.tryGet()) f->setFillAmount(0);
-    setShown(mTimeBombBar.tryGet(), true);
-    setShown(mScreenPanel.tryGet(), false);
-}
-
-void BattleUi::updateTimeBomePecent(float pecent) {
-    auto* bar = mTimeBombBar.tryGet();
-    if (bar && !bar->activeSelf()) {
-        bar->setActive(true);
-        setShown(mScreenPanel.tryGet(), false);
-    }
-    if (auto* f = mTimeBombFill.tryGet()) f->setFillAmount(pecent);
-}
-
-void BattleUi::DisTimeBombPecent() {
-    if (auto* f = mTimeBombFill.tryGet()) f->setFillAmount(0);
-    setShown(mTimeBombBar.tryGet(), false);
-}
-
-void BattleUi::showItemBufferPecent(float, const std::string&) {
-    Global::mFireRateOft = 0;
-    Global::mBulletReboundCount = 0;
-}
-
-void BattleUi::bufferCompete() {
-    Global::mFireRateOft = 0;
-    Global::mBulletReboundCount = 0;
-    setUIEnable("bufferIcon", false);
-}
-
-// ---------------------------------------------------------------------------------------------------
-// The controls.
-
-void BattleUi::BtnChangeGunLeft() {
-    playerContral* p = player();
-    if (!p) return;
-    p->changeGun(false);
-    if (auto* cam = engine::Camera::main())
-        cam->object().sendMessage("playeSound", engine::Value(std::string("reload_SMGChamber")));
-    Global::m_lastUsedGunIdx = p->CurUsedGunIdx();
-    engine::Settings::current().setInt("curusedgun", Global::m_lastUsedGunIdx);
-    PlayerData::savtoFile();
-}
-
-void BattleUi::BtnChangeGunRight() {
-    playerContral* p = player();
-    if (!p) return;
-    p->changeGun(true);
-    if (auto* cam = engine::Camera::main())
-        cam->object().sendMessage("playeSound", engine::Value(std::string("reload_SMGChamber")));
-    Global::m_lastUsedGunIdx = p->CurUsedGunIdx();
-    engine::Settings::current().setInt("curusedgun", Global::m_lastUsedGunIdx);
-    PlayerData::savtoFile();
-    Global::misdoingChangeGun = false;
-    if (auto* teach = mTeachObj.tryGet()) world().destroy(teach);
-}
-
-void BattleUi::keyAttackByKnife() {
-    if (playerContral* p = player()) p->attackByknife();
-}
-
-void BattleUi::keyAddhp() {
-    playerContral* p = player();
-    if (!p || PlayerData::HpNum() < 1) return;
-    if (p->useHpNum()) {
-        PlayerData::setHpNum(PlayerData::HpNum() - 1);
-        Global::m_isUseHpIngame = true;
-        PlayerData::savtoFile();
-        if (auto* t = mHpNumText.tryGet()) t->setText(fmt::format("{}", PlayerData::HpNum()));
-    }
-}
-
-void BattleUi::ThrowBomb() {}
-void BattleUi::ThrowBomb2() {}
-void BattleUi::keyMineBomb() {}
-
-void BattleUi::buyBullet() {
-    playerContral* p = player();
-    if (p && p->UsedGunIdx() == p->TriedGunIdx()) p->ThrowGun();
-}
-
-void BattleUi::keyEquipBullet() {
-    playerContral* p = player();
-    playerWeapon* gun = p ? p->getCurUsedWeapon() : nullptr;
-    if (!gun) return;
-    if (gun->BulletNumInCharger() >= gun->getMaxBulletNumInCharge() || gun->BulletNum() <= 0) return;
-    gun->setBulletNum(gun->BulletNum() + gun->BulletNumInCharger());
-    gun->setBulletNumInCharger(0);
-    p->mBulletTime = gun->getBulletTime();
-    updateBulletNum(*gun);
-    showBulletEft();
-}
-
-// ---------------------------------------------------------------------------------------------------
-// The frame: the mouse and Space hold the fire stick; the overlays animate.
+// The frame.
 
 void BattleUi::update() {
-    const float dt = world().clock().deltaTime;
     steerFireStick();
-    if (auto* eft = mReloadEft.tryGet(); eft && eft->activeSelf()) {
-        mReloadTime += dt;
-        if (auto* fill = mReloadFill.tryGet())
-            fill->setFillAmount(std::min(1.f, mReloadTime / mReloadLength));
-        if (mReloadTime >= mReloadLength) {
-            eft->setActive(false);
-            mReloadTime = -1;
-        }
-    }
-    if (auto* hurt = mHurtEft.tryGet(); hurt && mHurtTime >= 0) {
-        mHurtTime += dt * mHurtSpeed;
-        const float k = 1 - mHurtTime / kHurtSeconds;
-        for (auto* edge : hurt->getComponentsInChildren<engine::Image>(true))
-            edge->setColor({kHurtRed.r, kHurtRed.g, kHurtRed.b, kHurtRed.a * std::clamp(k, 0.f, 1.f)});
-        if (mHurtTime >= kHurtSeconds) {
-            const playerContral* p = player();
-            if (p && p->HpPecent() <= 0.25f && p->HpPecent() > 0) {
-                mHurtTime = 0;  // the edge pulses slowly while the soldier is low
-                mHurtSpeed = 0.5f;
-            } else {
-                mHurtTime = -1;
-                hurt->setActive(false);
-            }
-        }
-    }
-    if (auto* bar = mHpBar.tryGet(); bar && mHpPulse >= 0) {
-        mHpPulse += dt;
-        const float t = mHpPulse < kHpPulseHalf ? mHpPulse / kHpPulseHalf : 2 - mHpPulse / kHpPulseHalf;
-        const float s = 1 + 0.1f * std::clamp(t, 0.f, 1.f);
-        bar->object().transform().setLocalScale({s, s, 1});
-        if (mHpPulse >= 2 * kHpPulseHalf) mHpPulse = -1;
-    }
-    if (auto* low = mLowBulletFlag.tryGet(); low && low->activeSelf()) {
-        mLowBlink += dt;
-        const float phase = std::fmod(mLowBlink, 2 * kLowBlinkHalf) / kLowBlinkHalf;
-        if (auto* t = low->getComponent<engine::Text>()) t->setColor({1, 0.3f, 0.3f, std::fabs(1 - phase)});
-    }
+    watchDialog();
+    if (Global::mGameState != Game_State_Runing) return;
+    if (!Global::m_unStealthAblemonster.empty() && killaction.isActive()) knifeKillEnable(false);
+    Global::mGameTime += world().clock().deltaTime;
+}
+
+void BattleUi::fixedUpdate() {
+    if (!mPlayer) mPlayer = Global::mCurControledRole;
+    auto* cam = mMinCanmera.tryGet();
+    playerContral* p = mPlayer.tryGet();
+    if (!cam || !p) return;
+    const engine::Vec3 at = p->transform().position();
+    cam->transform().setPosition({at.x, at.y, -5});
+}
+
+void BattleUi::onDestroy() {
+    for (auto* ref : {&mTaskMsgObj, &m_cinemaLinkObject, &mBulletEffect, &mRoleHurt, &mGetPropEft,
+                      &buyBuletArrow, &MapLoading})
+        ref->reset();
+    mBossWaring.reset();
+    m_cinemaBtn.reset();
+    mTaskMsgEft.reset();
+    mBulletEft.reset();
+    mHurtEft.reset();
+    mPropEft.reset();
+    mBoxEft.reset();
+    mMissionEndEft.reset();
+    mMissionEndEftCh.reset();
+    mKnifeFlag.reset();
 }
 
 void BattleUi::steerFireStick() {
@@ -445,6 +291,168 @@ void BattleUi::steerFireStick() {
     } else if (mHolding) {
         stick->releaseHold();
         mHolding = false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Counters, the aim picture and lookups.
+
+void BattleUi::updateGold() {
+    if (auto* t = mGoldTextObj.tryGet()) t->setText(fmt::format("{}", PlayerData::Gold()));
+}
+
+void BattleUi::updateCrystal() {
+    if (auto* t = mTxtDiamond.tryGet()) t->setText(fmt::format("{}", PlayerData::Diamond()));
+}
+
+void BattleUi::updateHpNum() {
+    if (auto* t = mHptxt.tryGet()) t->setText(fmt::format("{}", PlayerData::HpNum()));
+}
+
+void BattleUi::reflshShoot() {
+    engine::Object* bg = child("img_battlebg_2");
+    if (!bg) return;
+    if (auto* image = bg->getComponent<engine::Image>())
+        image->setSprite(Global::mAutoAim ? "UITexture/battle/battle_bg_9" : "UITexture/battle/battle_bg_1");
+    if (engine::Object* thumb = bg->findChild("img_battlebutton_2"))
+        if (auto* image = thumb->getComponent<engine::Image>())
+            image->setColor(Global::mAutoAim ? engine::Color{1, 1, 1, 0} : engine::Color{1, 1, 1, 1});
+}
+
+engine::Object* BattleUi::findUiByName(engine::Object* parent, const std::string& name) {
+    if (!parent) return nullptr;
+    if (engine::Object* direct = parent->findChild(name)) return direct;
+    for (const auto& c : parent->children()) {
+        if (c->name() == name) return c.get();
+        if (engine::Object* deeper = findUiByName(c.get(), name)) return deeper;
+    }
+    return nullptr;
+}
+
+engine::Object* BattleUi::child(const std::string& name) const { return findUiByName(&object(), name); }
+
+void BattleUi::setUIEnable(const std::string& objname, bool visiable) { setShown(child(objname), visiable); }
+
+void BattleUi::enableTouch(bool enable) { setShown(world().find("EventSystem"), enable); }
+
+void BattleUi::kaichangend() {
+    if (auto* kc = m_kc.tryGet()) world().destroy(kc);
+    setShown(mEventSystem.tryGet(), true);
+}
+
+void BattleUi::setSticksEnabled(bool enabled) {
+    for (auto* stick : {m_moveStick.tryGet(), m_shootStick.tryGet()})
+        if (stick) stick->setEnabled(enabled);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Pause, the package offer and purchase dialogs.
+
+void BattleUi::keyPause() {
+    const playerContral* p = player();
+    if (endingBegun() || (p && p->mIsEquipTimeBomb)) return;
+    sendToCamera("playClickSound");
+    engine::Object* view =
+        engine::Resources::instantiate(world(), "Prefabs/" + Global::mResRoottPath + "UI_paused");
+    if (auto* pause = view ? view->getComponentInChildren<zefUI::PauseView>(true) : nullptr)
+        pause->mBulletUi = engine::Ref<BattleUi>(this);
+    if (PlayerData::OpenedLevel() == 3 && Global::isteachingChangeContral) {
+        setSticksEnabled(true);
+        if (auto* teach = mTeachObj.tryGet()) world().destroy(teach);
+    }
+}
+
+void BattleUi::keyBuy99Package() {
+    if (endingBegun()) return;
+    purchasePause();
+    int offer = -1;
+    if (engine::Object* package = child("package"))
+        for (const auto& c : package->components())
+            if (const auto* f = c->type().findField("mPackageIdx"))
+                offer = std::atoi(f->toText(c.get()).c_str());
+    if (engine::Object* dialog = openPurchaseDialog("UI_shopgift", [this] { BuyCashCallBack(); });
+        dialog && offer >= 0)
+        setDialogInt(*dialog, "Shpoidx", offer);
+    sendToCamera("playClickSound");
+    androidMethd::onEvent("keyBuy99Package_battle", "param,1");
+}
+
+// The quick-buy dialog calls this after each purchase and when it closes: the counters follow every
+// purchase, but the battle resumes only once the dialog is gone.
+void BattleUi::BuyCashCallBack() {
+    updateGold();
+    updateCrystal();
+    updateHpNum();
+    updateBomb1Num();
+    if (Global::mupdateBuy) setShown(child("package"), false);
+    if (mDialog || endingBegun()) return;
+    Global::mGameState = Game_State_Runing;
+    engine::Resources::clearCache();
+}
+
+void BattleUi::purchasePause() {
+    Global::mGameState = Game_State_BuyDialog;
+    stopSoldier();
+    if (playerContral* p = player()) p->DisJoyStick();
+}
+
+engine::Object* BattleUi::openPurchaseDialog(const std::string& name, std::function<void()> onClosed) {
+    const std::string path = "Prefabs/" + Global::mResRoottPath + name;
+    engine::Object* dialog =
+        engine::Resources::exists(path, {".xml"}) ? engine::Resources::instantiate(world(), path) : nullptr;
+    if (!dialog) {
+        engine::log::warn("no purchase dialog {}", path);
+        if (onClosed) onClosed();
+        return nullptr;
+    }
+    mDialog = engine::Ref<engine::Object>(dialog);
+    mDialogClosed = std::move(onClosed);
+    return dialog;
+}
+
+void BattleUi::setDialogInt(engine::Object& dialog, const char* field, int value) {
+    for (const auto& c : dialog.components())
+        if (const auto* f = c->type().findField(field)) f->assign(c.get(), engine::Value(value));
+}
+
+void BattleUi::watchDialog() {
+    if (mDialog || !mDialogClosed) return;
+    auto closed = std::move(mDialogClosed);
+    mDialogClosed = nullptr;
+    closed();
+}
+
+void BattleUi::openQuickBuy(int kind) {
+    if (engine::Object* dialog = openPurchaseDialog("ui_BuyDialog", [this, kind] { buyItemCallback(kind); }))
+        setDialogInt(*dialog, "mBuyType", kind);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Shared steps.
+
+void BattleUi::sendToCamera(const char* message, const std::string& arg) {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return;
+    if (arg.empty())
+        cam->object().sendMessage(message);
+    else
+        cam->object().sendMessage(message, engine::Value(arg));
+}
+
+void BattleUi::stopSoldier() {
+    if (playerContral* p = player())
+        if (auto* body = p->mRigibody.tryGet()) body->setVelocity({0, 0});
+}
+
+std::string BattleUi::levelName() {
+    const LevelData* level = Global::mLevelData.find(PlayerData::mCurFightLevel);
+    return level ? level->mName : std::string();
+}
+
+void BattleUi::showFireStick(bool shown) {
+    if (auto* stick = m_shootStick.tryGet()) {
+        stick->setEnabled(shown);
+        stick->object().setActive(shown);
     }
 }
 

@@ -1,101 +1,113 @@
-// The HUD's end of a battle: the won and lost endings with their banners, the scene "Settlement",
-// and the pause button.
+// The endings, the revive dialog and loading the next part of a mission's map.
 
+#include "battle/actors/map/MapScript.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "core/config/Global.h"
+#include "core/progress/PlayerRole.h"
+#include "core/services/GameObjectPool.h"
 #include "core/services/androidMethd.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/Skeleton.h"
-#include "engine/storage/Settings.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "ui/flow/PauseView.h"
+#include "engine/ui/Joystick.h"
+#include "ui/dialogs/ui_relifeDialog.h"
 #include "ui/hud/BattleUi.h"
+#include "ui/hud/HudRules.h"
 
 namespace zefCommon {
 
 namespace {
-void stopSoldier() {
-    if (playerContral* p = BattleUi::player())
-        if (auto* body = p->mRigibody.tryGet()) body->setVelocity({0, 0});
-}
-
-void sendToCamera(engine::World& world, const char* method, const char* clip) {
-    if (engine::Object* cam = world.findWithTag("MainCamera")) cam->sendMessage(method, engine::Value(clip));
-}
+constexpr float kTutorialFadeDelay = 3;
+constexpr float kTutorialFade = 1;
+constexpr float kMapChangeWait = 1;
 }  // namespace
-
-bool BattleUi::endingBegun() {
-    return Global::mGameState == Game_State_success || Global::mGameState == Game_State_faild;
-}
 
 void BattleUi::showMissionSuccess() {
     if (endingBegun()) return;  // the first ending stands
-    sendToCamera(world(), "playeSound", "Win");
+    sendToCamera("playeSound", "Win");
     Global::mGameState = Game_State_success;
-    auto& banner = Global::resType == res_Location_ch && mMissionEndEftCh ? mMissionEndEftCh : mMissionEndEft;
-    if (auto* eft = banner.tryGet()) {
-        eft->object().setActive(true);
-        eft->setStartingAnimation("win_1", false);
-        eft->restart();
-        eft->onComplete(*this, [this](engine::TrackEntry&) { MissionSpineComplete(); });
-    } else {
-        MissionSpineComplete();
-    }
+    playEndingBanner("win_1");
     stopSoldier();
 }
 
 void BattleUi::showMissionFaild() {
     if (endingBegun()) return;
     if (Global::mIsInTeachLevel) {
-        // A lost training counts as won: the screen fades out and the won settlement follows.
+        // A lost tutorial level still ends on the won settlement screen, after a fade to black.
         androidMethd::onEvent("teachlevel_end", "param,1");
         Global::mGameState = Game_State_success;
         engine::Object* panel = mScreenPanel.tryGet();
         auto* image = panel ? panel->getComponent<engine::Image>() : nullptr;
         if (!image) {
-            world().loadScene("Settlement");
+            toSettlement();
             return;
         }
         panel->setActive(true);
-        image->setAlpha(0);
-        engine::Tween::fade(*image, 1, 1).setDelay(3).linkTo(*this).onComplete([this] {
+        engine::Tween::fade(*image, 1, kTutorialFade).setDelay(kTutorialFadeDelay).onComplete([this] {
             Global::mGameState = Game_State_success;
-            world().loadScene("Settlement");
+            toSettlement();
         });
         return;
     }
-    sendToCamera(world(), "playeSound", "Lose");
+    sendToCamera("playeSound", "Lose");
     Global::mGameState = Game_State_faild;
-    auto& banner = Global::resType == res_Location_ch && mMissionEndEftCh ? mMissionEndEftCh : mMissionEndEft;
-    if (auto* eft = banner.tryGet()) {
-        eft->object().setActive(true);
-        eft->setStartingAnimation("failed_1", false);
-        eft->restart();
-        eft->onComplete(*this, [this](engine::TrackEntry&) { MissionSpineComplete(); });
-    } else {
-        MissionSpineComplete();
-    }
+    playEndingBanner("failed_1");
     stopSoldier();
 }
 
+void BattleUi::playEndingBanner(const char* animation) {
+    auto* banner = Global::resType == res_Location_ch && mMissionEndEftCh ? mMissionEndEftCh.tryGet()
+                                                                          : mMissionEndEft.tryGet();
+    if (!banner) return;
+    banner->object().setActive(true);
+    banner->setStartingAnimation(animation, false);
+    banner->restart();
+    banner->onComplete(*this, [this](engine::TrackEntry&) { MissionSpineComplete(); });
+}
+
 void BattleUi::MissionSpineComplete() {
-    if (playerContral* p = player()) Global::m_lastUsedGunIdx = p->CurUsedGunIdx();
-    engine::Settings::current().setInt("curusedgun", Global::m_lastUsedGunIdx);
-    engine::Settings::current().save();
+    saveGunSlot();
     toSettlement();
 }
 
 void BattleUi::toSettlement() { world().loadScene("Settlement"); }
 
-void BattleUi::keyPause() {
-    // Once an ending has begun, or while a dialog holds the battle, there is nothing to pause.
-    if (Global::mGameState != Game_State_Runing) return;
-    auto* view = engine::Resources::instantiate(world(), "Prefabs/" + Global::mResRoottPath + "UI_paused");
-    if (auto* pause = view ? view->getComponentInChildren<zefUI::PauseView>() : nullptr)
-        pause->mBulletUi = engine::Ref<BattleUi>(this);
+void BattleUi::showRelifeDialog() {
+    if (endingBegun()) return;
+    Global::mGameState = Game_State_HeroDie;
+    engine::Object* dialog =
+        engine::Resources::instantiate(world(), "Prefabs/" + Global::mResRoottPath + "UI_relifeDialog");
+    if (auto* relife = dialog ? dialog->getComponent<zefUI::ui_relifeDialog>() : nullptr)
+        relife->mBulletUi = engine::Ref<BattleUi>(this);
+}
+
+void BattleUi::changeMap(const std::string& mapName) {
+    Global::m_unStealthAblemonster.clear();
+    run(LoadMap(mapName));
+    if (engine::Object* overlay =
+            engine::Resources::instantiate(world(), "Prefabs/LoadingAnima", &object())) {
+        overlay->transform().setLocalPosition({0, 0, 0});
+        MapLoading = engine::Ref<engine::Object>(overlay);
+    }
+    if (!Global::mIsInTeachLevel) return;
+    if (auto* fire = m_shootStick.tryGet()) fire->setEnabled(false);
+    for (const char* name : {"btn_prop_2", "btn_prop_1", "btn_prop_3"}) setUIEnable(name, false);
+    if (PlayerRole* role = hud::currentRole()) role->mCurUsedItem = used_ItemType_bomb2;
+    updateItemIcon();
+    updateBomb1Num();
+}
+
+engine::Routine BattleUi::LoadMap(std::string str) {
+    co_await engine::seconds(kMapChangeWait);
+    GameObjectPool::getInstance().ClearAll();
+    engine::Object* part = engine::Resources::instantiate(world(), str);
+    MapScript* root = part ? part->getComponentInChildren<MapScript>(true) : nullptr;
+    if (root) root->ReadMapFile();
+    for (const auto& soldier : Global::players)
+        if (auto* s = soldier.tryGet()) s->mMapScript = engine::Ref<MapScript>(root);
+    if (auto* overlay = MapLoading.tryGet()) world().destroy(overlay);
+    co_await engine::nextFrame();
 }
 
 }  // namespace zefCommon

@@ -130,7 +130,7 @@ TEST_F(BattleFlowTest, TheCountRunningOutLosesTheMission) {
     run(1);
     EXPECT_EQ(dialog->mTextTime->text(), "06");
     run(8);
-    EXPECT_TRUE(gone(dialog));
+    EXPECT_TRUE(gone(dialog));  // gone, so its count is not read any more
     EXPECT_EQ(Global::mGameState, Game_State_faild);
 }
 
@@ -240,14 +240,12 @@ TEST_F(LoadingTest, ResetsTheBattleAndOpensItFourSecondsAfterTheMap) {
     ASSERT_TRUE(loading->misinstanceMap);
     ASSERT_TRUE(Global::mMapObject);
     EXPECT_FALSE(Global::mMapObject->activeSelf());
-    const auto battle = loading->async;  // the screen goes with its scene
-    ASSERT_TRUE(battle);
     run(3.7f);
-    EXPECT_FALSE(battle->allowActivation);
+    EXPECT_FALSE(loading->async->allowActivation);
     EXPECT_NE(textOf("line").find("customs officers"), std::string::npos);
     run(0.4f);
-    EXPECT_TRUE(battle->allowActivation);
-    EXPECT_EQ(loadedScenes.back(), "GameScene");
+    EXPECT_TRUE(loading->mapLoad);
+    EXPECT_TRUE(loading->async->allowActivation);
     world.destroyImmediate(Global::mMapObject.get());
 }
 

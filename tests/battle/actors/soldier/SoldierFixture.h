@@ -157,7 +157,7 @@ protected:
         hud->m_shootStick = engine::Ref<engine::Joystick>(fireStick);
         engine::Object* rounds = world.create("rounds", canvas);
         rounds->transform().makeRect();
-        hud->mBulletText = engine::Ref<engine::Text>(rounds->addComponent<engine::Text>());
+        hud->mBulletNumObject = engine::Ref<engine::Text>(rounds->addComponent<engine::Text>());
     }
 
     /// A soldier of character `role` with a skeleton of the shipped rig and a muzzle flash, woken now.
