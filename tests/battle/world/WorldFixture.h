@@ -75,8 +75,12 @@ protected:
     /// An enemy without data, awake or dormant as asked.
     MonsterAi* monster(engine::Vec2 at, MONSTER_STATE state = MONSTER_STATE_Standby,
                        const char* name = "enemy") {
-        engine::Object* o = makeEnemy(at);
-        o->setName(name);
+        engine::Object* o = world.create(name);
+        o->setTag("monster");
+        o->setLayer(engine::Layers::kMonster);
+        o->transform().setPosition({at.x, at.y, -1});
+        o->addComponent<engine::Rigidbody>()->setBodyType(engine::BodyType::Kinematic);
+        o->addComponent<engine::CircleCollider>()->setRadius(0.3f);
         auto* m = o->addComponent<MonsterAi>();
         m->monsterState = state;
         return m;
