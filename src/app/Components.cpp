@@ -11,9 +11,9 @@
 #include "engine/EngineTypes.h"
 #include "host/HostSheets.h"
 #include "net/views/NetTypes.h"
+#include "ui/UiTypes.h"
 #include "ui/dialogs/RelifeDialog.h"
 #include "ui/hud/BattleUi.h"
-#include "ui/UiTypes.h"
 
 namespace app {
 
