@@ -61,7 +61,8 @@ TEST_F(DoorTest, AnEnemyPushingAClosedAutomaticDoorOpensItWithTheSoldierFarAway)
     player({20, 0});
     DoorLogic* d = door({0, 0}, DOOR_TYPE_AUTO);
     MonsterAi* m = monster({0, -1});
-    auto* body = m->object().addComponent<engine::Rigidbody>();
+    auto* body = m->object().getComponent<engine::Rigidbody>();
+    body->setBodyType(engine::BodyType::Dynamic);
     body->setFreezeRotation(true);
     frames(1);
     body->setVelocity({0, 3});

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Components.h"
+
 #include <string>
 #include <vector>
 
@@ -28,10 +30,7 @@ class WorldTest : public SoldierTest {
 protected:
     void SetUp() override {
         SoldierTest::SetUp();
-        registerMapTypes();
-        registerEnemyTypes();
-        registerWeaponTypes();
-        registerWorldTypes();
+        ::app::registerAllTypes();  // the fixture maps name components of every subsystem
         camera = world.create("Main Camera");
         camera->setTag("MainCamera");
         camera->transform().setPosition({0, 0, -10});
@@ -75,8 +74,12 @@ protected:
     /// An enemy without data, awake or dormant as asked.
     MonsterAi* monster(engine::Vec2 at, MONSTER_STATE state = MONSTER_STATE_Standby,
                        const char* name = "enemy") {
-        engine::Object* o = makeEnemy(at);
-        o->setName(name);
+        engine::Object* o = world.create(name);
+        o->setTag("monster");
+        o->setLayer(engine::Layers::kMonster);
+        o->transform().setPosition({at.x, at.y, -1});
+        o->addComponent<engine::Rigidbody>()->setBodyType(engine::BodyType::Kinematic);
+        o->addComponent<engine::CircleCollider>()->setRadius(0.3f);
         auto* m = o->addComponent<MonsterAi>();
         m->monsterState = state;
         return m;

@@ -152,7 +152,8 @@ TEST_F(BattleFlowTest, TheFirstEndingStands) {
     EXPECT_EQ(Global::mGameState, Game_State_success);
     EXPECT_EQ(world.findComponent<PauseView>(), nullptr);
     EXPECT_EQ(world.findComponent<ui_relifeDialog>(), nullptr);
-    run(2.5f);  // the banner ends: the settlement
+    run(3);  // the banner (2.6 s) ends: the settlement
+    ASSERT_FALSE(loadedScenes.empty());
     EXPECT_EQ(loadedScenes.back(), "Settlement");
     EXPECT_EQ(engine::Settings::current().getInt("curusedgun", -1), 0);
 

@@ -11,6 +11,7 @@
 
 #include "../../core/services/FakeServices.h"
 #include "../ScreensFixture.h"
+#include "app/Components.h"
 #include "battle/actors/enemies/EnemyTypes.h"
 #include "battle/actors/map/MapTypes.h"
 #include "battle/actors/soldier/playerContral.h"
@@ -42,12 +43,7 @@ protected:
         engine::RigLibrary::setSource([](std::string_view p) { return engine::Resources::loadText(p); });
         services = std::make_unique<zefCommon::testing::FakeServices>();
         zefCommon::AdsScript::initAds();
-        zefCommon::registerMapTypes();
-        zefCommon::registerEnemyTypes();
-        zefCommon::registerWeaponTypes();
-        engine::registerType<zefCommon::playerContral>("playerContral");
-        engine::registerType<zefCommon::BattleUi>("BattleUi");
-        registerFlowTypes();
+        ::app::registerAllTypes();  // the battle scene's prefabs name components of every subsystem
         engine::Random::seed(11);
         zefCommon::AdsScript::mVideoCallback.clear();
         world.setSceneLoader([this](engine::World&, std::string_view scene) {
