@@ -237,16 +237,18 @@ TEST_F(LoadingTest, ResetsTheBattleAndOpensItFourSecondsAfterTheMap) {
               "UITexture/loading/loading_01");
 
     auto* loading = screen->getComponent<LoadingScene>();
+    engine::Ref<engine::Component> loadingAlive(loading);
     run(0.2f);
     ASSERT_TRUE(loading->misinstanceMap);
     ASSERT_TRUE(Global::mMapObject);
     EXPECT_FALSE(Global::mMapObject->activeSelf());
     run(3.7f);
-    EXPECT_FALSE(loading->async->allowActivation);
+    auto async = loading->async;  // outlives the loading screen, which the battle replaces
+    EXPECT_FALSE(async->allowActivation);
     EXPECT_NE(textOf("line").find("customs officers"), std::string::npos);
     run(0.4f);
-    EXPECT_TRUE(loading->mapLoad);
-    EXPECT_TRUE(loading->async->allowActivation);
+    EXPECT_TRUE(!loadingAlive || loading->mapLoad);
+    EXPECT_TRUE(async->allowActivation);
     world.destroyImmediate(Global::mMapObject.get());
 }
 
