@@ -9,46 +9,19 @@
 #include "engine/resources/TempAssets.h"
 #include "engine/scene/World.h"
 #include "support/LoggedErrors.h"
+#include "support/ToneWav.h"
 
 namespace zefCommon::testing {
 namespace {
-
-/// A short mono 16-bit WAV tone.
-std::string toneWav(float seconds) {
-    const std::uint32_t rate = 8000;
-    const auto samples = static_cast<std::uint32_t>(seconds * rate);
-    std::string out = "RIFF";
-    auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
-    };
-    auto u16 = [&](std::uint16_t v) {
-        out += static_cast<char>(v & 0xff);
-        out += static_cast<char>(v >> 8);
-    };
-    u32(36 + samples * 2);
-    out += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out += "data";
-    u32(samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i)
-        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(6000 * std::sin(i * 0.2))));
-    return out;
-}
 
 class AudioManagerTest : public CoreTestBase {
 protected:
     void SetUp() override {
         CoreTestBase::SetUp();
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        assets.write("audios/ui_click.wav", toneWav(0.1f));
-        assets.write("audios/music_a.wav", toneWav(1.0f));
-        assets.write("audios/music_b.wav", toneWav(1.0f));
+        assets.write("audios/ui_click.wav", testsupport::toneWav(0.1f));
+        assets.write("audios/music_a.wav", testsupport::toneWav(1.0f));
+        assets.write("audios/music_b.wav", testsupport::toneWav(1.0f));
         world.makeCurrent();
         engine::Audio::install(world);
         source = world.create("speaker")->addComponent<engine::AudioSource>();

@@ -1,61 +1,16 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <thread>
 
 #include "core/services/HubFixture.h"
+#include "support/Loopback.h"
 
 namespace zefCommon::testing {
 namespace {
 
 /// The date server on loopback, answering the date request with a fixed status and body.
-class DateServer {
-public:
+struct DateServer : testsupport::LoopbackHttp {
     DateServer(int status, std::string body) {
-        mServer.Get(MianCamera::kServerTimePath,
-                    [status, body](const httplib::Request&, httplib::Response& res) {
-                        res.status = status;
-                        res.set_content(body, "text/plain");
-                    });
-        mServer.set_keep_alive_max_count(1);
-        port = mServer.bind_to_any_port("127.0.0.1");
-        mThread = std::thread([this] { mServer.listen_after_bind(); });
+        reply(MianCamera::kServerTimePath, status, std::move(body)).start();
     }
-    ~DateServer() {
-        mServer.stop();
-        mThread.join();
-    }
-    std::string address() const { return "http://127.0.0.1:" + std::to_string(port); }
-    int port = 0;
-
-private:
-    httplib::Server mServer;
-    std::thread mThread;
-};
-
-/// A port that takes connections and never answers.
-class SilentPort {
-public:
-    SilentPort() {
-        mFd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(mFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(mFd, 4);
-        socklen_t len = sizeof addr;
-        ::getsockname(mFd, reinterpret_cast<sockaddr*>(&addr), &len);
-        port = ntohs(addr.sin_port);
-    }
-    ~SilentPort() { ::close(mFd); }
-    std::string address() const { return "http://127.0.0.1:" + std::to_string(port); }
-    int port = 0;
-
-private:
-    int mFd = -1;
 };
 
 class ServerDateTest : public HubFixture {
@@ -116,7 +71,7 @@ TEST_F(ServerDateTest, AnErrorStatusIsAFailure) {
 }
 
 TEST_F(ServerDateTest, ASilentServerTimesOutAsAFailure) {
-    SilentPort silent;
+    testsupport::RawPort silent(false);
     HttpUtils::mTimeoutSeconds = 0.5f;
     int state = -1;
     std::string data;

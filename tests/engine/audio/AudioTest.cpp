@@ -9,45 +9,17 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/resources/TempAssets.h"
 #include "engine/scene/World.h"
+#include "support/ToneWav.h"
 
 namespace engine {
 namespace {
-
-/// A mono 16-bit WAV of a tone, `seconds` long.
-std::string toneWav(float seconds) {
-    const std::uint32_t rate = 22050;
-    const std::uint32_t samples = static_cast<std::uint32_t>(seconds * rate);
-    std::string out;
-    auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
-    };
-    auto u16 = [&](std::uint16_t v) {
-        out += static_cast<char>(v & 0xff);
-        out += static_cast<char>(v >> 8);
-    };
-    out += "RIFF";
-    u32(36 + samples * 2);
-    out += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out += "data";
-    u32(samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i)
-        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.1))));
-    return out;
-}
 
 class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         registerAudioTypes();
-        assets.write("audios/music.wav", toneWav(2.0f));
-        assets.write("audios/click.wav", toneWav(0.2f));
+        assets.write("audios/music.wav", testsupport::toneWav(2.0f));
+        assets.write("audios/click.wav", testsupport::toneWav(0.2f));
     }
     void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
 
@@ -83,7 +55,7 @@ TEST_F(AudioTest, WithoutADeviceEverythingPlaysSilentlyAndNothingFails) {
 TEST_F(AudioTest, OggIsPreferredOverWav) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     assets.write("audios/both.ogg", "not decoded without a device");
-    assets.write("audios/both.wav", toneWav(0.1f));
+    assets.write("audios/both.wav", testsupport::toneWav(0.1f));
     Audio& audio = Audio::install(world);
     EXPECT_EQ(audio.clip("audios/both")->file(), "audios/both.ogg");
     EXPECT_EQ(audio.clip("audios/click")->file(), "audios/click.wav");

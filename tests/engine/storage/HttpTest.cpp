@@ -1,88 +1,30 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <thread>
 
 #include "engine/scene/World.h"
 #include "engine/storage/Http.h"
+#include "support/Loopback.h"
 
 namespace engine {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// A real HTTP server on loopback, on a free port, for the length of one test.
-class LoopbackServer {
-public:
+/// The routes the tests ask for.
+struct LoopbackServer : testsupport::LoopbackHttp {
     LoopbackServer() {
-        mServer.Get("/time", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content("2026-12-29 10:00:00", "text/plain");
-        });
-        mServer.Get("/query", [](const httplib::Request& req, httplib::Response& res) {
+        reply("/time", 200, "2026-12-29 10:00:00");
+        get("/query", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.get_param_value("code"), "text/plain");
         });
-        mServer.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
-            res.status = 404;
-            res.set_content("no such page", "text/plain");
-        });
-        mServer.set_keep_alive_max_count(1);  // so that stopping need not wait for idle connections
-        port = mServer.bind_to_any_port("127.0.0.1");
-        mThread = std::thread([this] { mServer.listen_after_bind(); });
+        reply("/missing", 404, "no such page");
+        start();
     }
-    ~LoopbackServer() {
-        mServer.stop();
-        mThread.join();
-    }
-    std::string url(const char* path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
-    int port = 0;
-
-private:
-    httplib::Server mServer;
-    std::thread mThread;
+    std::string url(const char* path) const { return address() + path; }
 };
-
-/// A TCP port that either answers anything with bytes that are not HTTP, or never answers at all.
-class RawPort {
-public:
-    explicit RawPort(bool answerGarbage) {
-        mFd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(mFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(mFd, 4);
-        socklen_t len = sizeof addr;
-        ::getsockname(mFd, reinterpret_cast<sockaddr*>(&addr), &len);
-        port = ntohs(addr.sin_port);
-        if (answerGarbage)
-            mThread = std::thread([this] {
-                pollfd p{mFd, POLLIN, 0};
-                if (::poll(&p, 1, 5000) != 1) return;
-                int c = ::accept(mFd, nullptr, nullptr);
-                char buf[1024];
-                (void)::read(c, buf, sizeof buf);
-                const char garbage[] = "\x01\x02 this is not a reply \xff\r\n\r\n";
-                (void)::write(c, garbage, sizeof garbage - 1);
-                ::close(c);
-            });
-    }
-    ~RawPort() {
-        if (mThread.joinable()) mThread.join();
-        ::close(mFd);
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
-    int port = 0;
-
-private:
-    int mFd = -1;
-    std::thread mThread;
-};
+using testsupport::RawPort;
 
 class HttpTest : public ::testing::Test {
 protected:
@@ -136,7 +78,7 @@ TEST_F(HttpTest, FailuresAreResultsWithAnErrorNeverSuccess) {
     };
     const Case cases[] = {
         {"error status", server.url("/missing"), 404},
-        {"garbage reply", garbage.url(), 0},
+        {"garbage reply", garbage.address() + "/", 0},
         {"refused scheme", "file:///etc/hostname", 0},
         {"malformed address", "http://[::1", 0},
     };
@@ -154,7 +96,7 @@ TEST_F(HttpTest, FailuresAreResultsWithAnErrorNeverSuccess) {
 TEST_F(HttpTest, ASilentServerTimesOutWithoutBlockingAFrame) {
     RawPort silent(false);
     const auto start = Clock::now();
-    HttpRequest r = http.get(silent.url(), {}, nullptr, 0.3f);
+    HttpRequest r = http.get(silent.address() + "/", {}, nullptr, 0.3f);
     auto longest = runUntilDone(r);
     const auto took = Clock::now() - start;
     ASSERT_TRUE(r.done());

@@ -68,23 +68,22 @@ constexpr Buff kBuffs[] = {
 };
 }  // namespace
 
-int dropBand(const MonsterData::DropData& d, int roll) {
+namespace {
+/// Walks weighted entries in order and returns the first whose running sum reaches `roll`, or -1.
+template <typename Entry, std::size_t N>
+int walkWeights(const MonsterData::DropData& d, const Entry (&entries)[N], int roll) {
     int sum = 0;
-    for (int i = 0; i < static_cast<int>(std::size(kBands)); ++i) {
-        sum += d.*kBands[i].weight;
-        if (sum >= roll) return i;
+    for (std::size_t i = 0; i < N; ++i) {
+        sum += d.*entries[i].weight;
+        if (sum >= roll) return static_cast<int>(i);
     }
     return -1;
 }
+}  // namespace
 
-int dropBuff(const MonsterData::DropData& d, int roll) {
-    int sum = 0;
-    for (int i = 0; i < static_cast<int>(std::size(kBuffs)); ++i) {
-        sum += d.*kBuffs[i].weight;
-        if (sum >= roll) return i;
-    }
-    return -1;
-}
+int dropBand(const MonsterData::DropData& d, int roll) { return walkWeights(d, kBands, roll); }
+
+int dropBuff(const MonsterData::DropData& d, int roll) { return walkWeights(d, kBuffs, roll); }
 
 int dropWeightedGun(const MonsterData::DropData& d, int roll) {
     int sum = 0;
