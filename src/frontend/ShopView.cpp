@@ -63,6 +63,7 @@ void ShopView::describe(engine::Type<ShopView>& type) {
         .field("mTitle", &ShopView::mTitle)
         .field("mMsgPanel", &ShopView::mMsgPanel)
         .field("mMsgRoot", &ShopView::mMsgRoot)
+        .field("mPageidx", &ShopView::mPageidx)
         .method("keyPage", &ShopView::keyPage)
         .method("keyBuy", &ShopView::keyBuy)
         .method("keyAdsGold", &ShopView::keyAdsGold)
@@ -171,6 +172,7 @@ engine::Object* ShopView::ListItemAtIndex(TabviewView& list, int idx) {
         }
     }
     data->mCllItemIdx = idx;
+    cell->setName("cell_" + std::to_string(idx));  // a recycled cell takes its new index's name
     const auto& items = tabItems(mPageidx);
     if (idx >= 0 && idx < static_cast<int>(items.size())) {
         const zefCommon::shopData& record = items[static_cast<std::size_t>(idx)];
@@ -428,7 +430,7 @@ void ShopView::actionExitCallBack() {
     if (UIManager* s = UIManager::find(world())) s->loadView();
 }
 
-void ShopView::lateUpdate() {
+void ShopView::update() {
     if (Global::mupdateBuy) refreshCurrencies();
 }
 

@@ -74,7 +74,7 @@ public:
 
 protected:
     void start() override;
-    void lateUpdate() override;
+    void update() override;
     void onDestroy() override;
 
 private:
