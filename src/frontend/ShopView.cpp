@@ -79,11 +79,16 @@ void ShopView::describe(engine::Type<ShopView>& type) {
 
 bool ShopView::highlighted(int tab, int cell) {
     switch (tab) {
-        case 0: return cell <= 3;
-        case 1: return cell <= 2;
-        case 2: return cell != 1;
-        case 3: return cell >= 2;
-        default: return false;
+        case 0:
+            return cell <= 3;
+        case 1:
+            return cell <= 2;
+        case 2:
+            return cell != 1;
+        case 3:
+            return cell >= 2;
+        default:
+            return false;
     }
 }
 
@@ -112,7 +117,8 @@ void ShopView::start() {
     if (engine::Object* list = parts::find(mCanvas, "ListView")) mListView = list->getComponent<ScrollList>();
     if (mListView) {
         mListView->removeDefaultSource();
-        mListView->fcellAtIndex.add([this](TabviewView& list, int idx) { return ListItemAtIndex(list, idx); });
+        mListView->fcellAtIndex.add(
+            [this](TabviewView& list, int idx) { return ListItemAtIndex(list, idx); });
         mListView->fCellNumber.add([this] { return ScrollCellNum(); });
         mListView->fcellTouched.add(*this, [this](engine::Object* cell, int idx) {
             if (cell) cellTouched(*cell, idx);
@@ -150,7 +156,8 @@ void ShopView::keyPage(int idx) {
             parts::setSprite(tab, tabSprite(i == idx));
             if (engine::Object* label = parts::find(tab, "label"))
                 if (auto* text = label->getComponent<engine::Text>())
-                    text->setColor(i == idx ? engine::Color{0.06f, 0.08f, 0.1f, 1} : engine::Color{0.58f, 0.64f, 0.68f, 1});
+                    text->setColor(i == idx ? engine::Color{0.06f, 0.08f, 0.1f, 1}
+                                            : engine::Color{0.58f, 0.64f, 0.68f, 1});
         }
     if (mListView) mListView->reloadData();
     playClickSound(world());
@@ -181,7 +188,8 @@ engine::Object* ShopView::ListItemAtIndex(TabviewView& list, int idx) {
                 img->setSprite(record.mIcon);
                 img->setNativeSize();
             }
-        parts::setSprite(cell->findChild("Button"), Global::isSaleItem(record.mId) ? record.mBtnIcon2 : record.mBtnIcon);
+        parts::setSprite(cell->findChild("Button"),
+                         Global::isSaleItem(record.mId) ? record.mBtnIcon2 : record.mBtnIcon);
     }
     return cell;
 }
@@ -191,10 +199,11 @@ void ShopView::openGift(int item, bool withCallback) {
     if (!engine::Resources::exists(path, {".xml"})) return;
     if (auto* gift = openPopup<GiftDialog>(world(), path)) {
         gift->Shpoidx = item;
-        if (withCallback) gift->mCallBack.add([self = engine::Ref<engine::Object>(&object())] {
-            if (auto* o = self.tryGet())
-                if (auto* shop = o->getComponent<ShopView>()) shop->packageCallBack();
-        });
+        if (withCallback)
+            gift->mCallBack.add([self = engine::Ref<engine::Object>(&object())] {
+                if (auto* o = self.tryGet())
+                    if (auto* shop = o->getComponent<ShopView>()) shop->packageCallBack();
+            });
     }
 }
 
@@ -269,25 +278,37 @@ void ShopView::keyBuy(int idx) {
             zefCommon::androidMethd::onPurchase("HP", 20, 0);
             zefCommon::androidMethd::onEvent(gift, "view,shopview");
             break;
-        case 12: zefCommon::androidMethd::onEvent(gift, "view,shopview"), openBoxes(0, 1); break;
-        case 13: zefCommon::androidMethd::onEvent(gift, "view,shopview"), openBoxes(1, 1); break;
-        case 14: zefCommon::androidMethd::onEvent(gift, "view,shopview"), openBoxes(2, 1); break;
-        case 19: zefCommon::androidMethd::onEvent(gift, "view,shopview"), openBoxes(3, 1); break;
+        case 12:
+            zefCommon::androidMethd::onEvent(gift, "view,shopview"), openBoxes(0, 1);
+            break;
+        case 13:
+            zefCommon::androidMethd::onEvent(gift, "view,shopview"), openBoxes(1, 1);
+            break;
+        case 14:
+            zefCommon::androidMethd::onEvent(gift, "view,shopview"), openBoxes(2, 1);
+            break;
+        case 19:
+            zefCommon::androidMethd::onEvent(gift, "view,shopview"), openBoxes(3, 1);
+            break;
         case 15:
             zefCommon::androidMethd::onEvent(gift, "view,shopview");
             PlayerData::addAchiveNum(zefCommon::achiveType_20greenBox, 5);
             openBoxes(0, 5);
             break;
-        default: break;
+        default:
+            break;
     }
     refreshCurrencies();
     if (!toastText.empty()) toast(localized("Get ", "獲得 ") + toastText);
-    if (engine::Object* cam = mainCamera(world())) cam->sendMessage("playeSound", engine::Value("ui_buyNormal"));
+    if (engine::Object* cam = mainCamera(world()))
+        cam->sendMessage("playeSound", engine::Value("ui_buyNormal"));
     PlayerData::savtoFile();
     playBuySuccess(world(), mCanvas, "buy2");
 }
 
-void ShopView::UpdateGold() { parts::setText(parts::find(mTitle.tryGet(), "gold_bg/Text"), std::to_string(PlayerData::Gold())); }
+void ShopView::UpdateGold() {
+    parts::setText(parts::find(mTitle.tryGet(), "gold_bg/Text"), std::to_string(PlayerData::Gold()));
+}
 
 void ShopView::updateCrystal() {
     parts::setText(parts::find(mTitle.tryGet(), "cash_bg/Text"), std::to_string(PlayerData::Diamond()));
@@ -303,14 +324,16 @@ void ShopView::packageCallBack() { refreshCurrencies(); }
 void ShopView::watchVideo(bool cash) {
     if (!zefCommon::AdsScript::mVideoCallback.empty()) return;
     playClickSound(world());
-    mVideoHandler = zefCommon::AdsScript::mVideoCallback.add(*this, [this, cash](bool ok, std::string platform) {
-        if (cash)
-            adsCallBackCash(ok, std::move(platform));
-        else
-            adsCallBack(ok, std::move(platform));
-    });
+    mVideoHandler =
+        zefCommon::AdsScript::mVideoCallback.add(*this, [this, cash](bool ok, std::string platform) {
+            if (cash)
+                adsCallBackCash(ok, std::move(platform));
+            else
+                adsCallBack(ok, std::move(platform));
+        });
     zefCommon::AdsScript::RequestVideo("");
-    zefCommon::androidMethd::onEvent(cash ? "cash_videoads_click_shoppage" : "gold_videoads_click_shoppage", "param,1");
+    zefCommon::androidMethd::onEvent(cash ? "cash_videoads_click_shoppage" : "gold_videoads_click_shoppage",
+                                     "param,1");
     zefCommon::androidMethd::onEvent("click_ads", "view,shopview");
 }
 
@@ -321,7 +344,8 @@ void ShopView::adsCallBack(bool success, std::string platform) {
     (void)platform;
     if (success) {
         PlayerData::setDiamond(PlayerData::Diamond() + 2);
-        if (auto* pop = openPopup<DialogGet>(world(), "Prefabs/" + Global::mResRoottPath + "UI_watchad")) pop->num = 2;
+        if (auto* pop = openPopup<DialogGet>(world(), "Prefabs/" + Global::mResRoottPath + "UI_watchad"))
+            pop->num = 2;
         Global::mAdsNum -= 1;
         if (Global::mAdsNum <= 0) parts::show(parts::find(mCanvas, "btnads"), false);
         engine::Settings::current().setInt("AdsNum", Global::mAdsNum);

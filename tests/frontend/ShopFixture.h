@@ -89,8 +89,8 @@ protected:
         std::vector<Request> out;
         for (const auto& c : services->activity.calls)
             if (c.method == "pay")
-                out.push_back({std::get<int>(c.args[0]), std::get<std::string>(c.args[1]), std::get<float>(c.args[3]),
-                               std::get<int>(c.args[4])});
+                out.push_back({std::get<int>(c.args[0]), std::get<std::string>(c.args[1]),
+                               std::get<float>(c.args[3]), std::get<int>(c.args[4])});
         return out;
     }
     /// The host's answer to a purchase, as the hub takes it, then one frame for the screens.

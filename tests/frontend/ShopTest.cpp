@@ -3,6 +3,7 @@
 // offers, the crates, the stamina quick-buy and the video buttons.
 
 #include "ShopFixture.h"
+#include "core/config/WallClock.h"
 #include "core/progress/PlayerData.h"
 #include "engine/storage/Settings.h"
 #include "ui/dialogs/BuyDialog.h"
@@ -48,19 +49,19 @@ TEST_F(ShopTest, OpeningShowsTheAskedTabOnceTheOfferOfTheVisitAndBothCurrencies)
 TEST_F(ShopTest, EachTabBuysSendsOrRefusesAsItsPayTypeSays) {
     struct Case {
         int tab, id;
-        int gold, diamond;          // the player's money before
+        int gold, diamond;  // the player's money before
         int goldAfter, diamondAfter;
-        int tabAfter;               // a refusal shows the tab that sells the missing currency
-        bool request;               // a store request went out
+        int tabAfter;  // a refusal shows the tab that sells the missing currency
+        bool request;  // a store request went out
     };
     const Case cases[] = {
-        {3, 0, 0, 20, 10000, 0, 3, false},        // cash pack for 20 gold
-        {3, 0, 0, 19, 0, 19, 2, false},           // short of gold: the gold tab
-        {1, 12, 3000, 0, 0, 0, 1, false},         // a green crate for cash opens one crate
-        {1, 12, 2999, 0, 2999, 0, 3, false},      // short of cash: the cash tab
-        {0, 9, 0, 60, 0, 0, 0, false},            // the supply kit
-        {2, 4, 100, 1, 100, 1, 2, true},          // gold pack: the store, nothing charged
-        {4, 21, 100, 1, 100, 1, 4, true},         // gun pack: the store
+        {3, 0, 0, 20, 10000, 0, 3, false},    // cash pack for 20 gold
+        {3, 0, 0, 19, 0, 19, 2, false},       // short of gold: the gold tab
+        {1, 12, 3000, 0, 0, 0, 1, false},     // a green crate for cash opens one crate
+        {1, 12, 2999, 0, 2999, 0, 3, false},  // short of cash: the cash tab
+        {0, 9, 0, 60, 0, 0, 0, false},        // the supply kit
+        {2, 4, 100, 1, 100, 1, 2, true},      // gold pack: the store, nothing charged
+        {4, 21, 100, 1, 100, 1, 4, true},     // gun pack: the store
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -141,7 +142,8 @@ TEST_F(ShopTest, FiveGreenCratesOpenOneDialogOfFiveAndCountForTheAchievement) {
     EXPECT_EQ(dialog->m_BoxNum, 5);
     EXPECT_EQ(PlayerData::mAchiveValues[zefCommon::achiveType_20greenBox].get(), before + 5);
     // The rewards are in the progress from the moment the dialog opens.
-    EXPECT_EQ(PlayerData::mListWeapon.size() + PlayerData::mListEquip.size(), owned + dialog->rewardlist.size());
+    EXPECT_EQ(PlayerData::mListWeapon.size() + PlayerData::mListEquip.size(),
+              owned + dialog->rewardlist.size());
     EXPECT_EQ(PlayerData::Gold(), 20000 - 13500);
 }
 
@@ -376,6 +378,45 @@ TEST_F(ShopTest, TheQuickBuyPacksPayCashPacksInGoldAndSendGoldPacksToTheStore) {
     EXPECT_EQ(calls, 3);  // the cash pack, the store's answer, the close
     run(0.6f);
     EXPECT_EQ(count<ShopDialog>(), 0);
+}
+
+}  // namespace
+}  // namespace zefUI::testing
+
+namespace zefUI::testing {
+namespace {
+
+using zefCommon::Global;
+
+TEST_F(ShopTest, TheMissionPackageCountsDownTwoHoursAndThenOffersAnotherPack) {
+    double now = 1'000'000;
+    zefCommon::WallClock::setSource([&] { return now; });
+    Global::mSaleItemDelta = 7200;
+    Global::mCurSaleItem = {100011};
+    Global::mCurSaleItemTime = {now};
+    openMenus(zefCommon::ui_view_main);
+    engine::Object* holder = world.create("holder", canvas);
+    holder->setActive(false);
+    engine::Object* button = engine::Resources::instantiate(world, "Prefabs/PackageButton", holder);
+    ASSERT_NE(button, nullptr);
+    auto* logic = button->getComponent<PackageLogic>();
+    logic->m_isMissionView = true;
+    holder->setActive(true);
+    frame();
+    EXPECT_EQ(logic->getPackageIdx(), 100011);
+    now += 0.5;
+    frame();
+    EXPECT_EQ(textOf("PackageButton/time"), "01 : 59 : 59");
+    now += 7199;
+    frame();
+    EXPECT_EQ(textOf("PackageButton/time"), "00 : 00 : 00");
+    EXPECT_EQ(logic->getPackageIdx(), 100011);
+    now += 0.5;  // exactly two hours
+    frame();
+    EXPECT_NE(logic->getPackageIdx(), 100011);  // never the pack it replaces
+    EXPECT_EQ(Global::mCurSaleItem.size(), 1u);
+    EXPECT_EQ(Global::mCurSaleItemTime.front(), now);
+    zefCommon::WallClock::setSource({});
 }
 
 }  // namespace

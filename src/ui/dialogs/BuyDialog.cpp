@@ -41,18 +41,18 @@ struct Goods {
 };
 
 constexpr Goods kGoods[] = {
-    {buyType_bomb, "UITexture/bom_3", "Grenade X3", "手雷 X3", "10", "UITexture/firstaid/firstaid_4", "Grenade",
-     "Grenade +3", "手雷 +3", "bomb1", 3, 3.3333333f, "buyBomb1"},
+    {buyType_bomb, "UITexture/bom_3", "Grenade X3", "手雷 X3", "10", "UITexture/firstaid/firstaid_4",
+     "Grenade", "Grenade +3", "手雷 +3", "bomb1", 3, 3.3333333f, "buyBomb1"},
     {buyType_bomb1, "UITexture/bom_4", "FrozenBomb X3", "冰凍雷 X3", "10", "UITexture/firstaid/firstaid_5",
      "FrozenBomb", "FrozenBomb +3", "冰凍雷 +3", "bomb2", 3, 3.3333333f, "buyBomb2"},
-    {buyType_hp, "UITexture/firstaid/firstaid_2", "Get 3 Remedy:Recovery 40% HP", "獲得 3血包:每個恢復 40% HP", "10",
-     nullptr, "HP", "Remedy +3", "血包 +3", "HP", 3, 3.3333333f, "buyHP"},
-    {buyType_c4, "UITexture/frame/item_bg_13", "Composition C-4 X3", "C4 炸弹 X3", "10", nullptr, "Composition C-4",
-     "Composition C-4 +3", "C4炸药 +3", nullptr, 3, 0, nullptr},
-    {buyType_dilei, "UITexture/frame/item_bg_15", "mines X3", "地雷 X3", "10", nullptr, "mine", "Mine +3", "地雷 +3",
-     "mine", 3, 3.3333333f, "mine"},
-    {buyType_phy, "UITexture/frame/item_bg_16", "physical power X 5", "体力 X5", "3", nullptr, "physicalpower",
-     "physical power +5", "体力 +5", "phyPower", 5, 0.6f, "phyPower"},
+    {buyType_hp, "UITexture/firstaid/firstaid_2", "Get 3 Remedy:Recovery 40% HP",
+     "獲得 3血包:每個恢復 40% HP", "10", nullptr, "HP", "Remedy +3", "血包 +3", "HP", 3, 3.3333333f, "buyHP"},
+    {buyType_c4, "UITexture/frame/item_bg_13", "Composition C-4 X3", "C4 炸弹 X3", "10", nullptr,
+     "Composition C-4", "Composition C-4 +3", "C4炸药 +3", nullptr, 3, 0, nullptr},
+    {buyType_dilei, "UITexture/frame/item_bg_15", "mines X3", "地雷 X3", "10", nullptr, "mine", "Mine +3",
+     "地雷 +3", "mine", 3, 3.3333333f, "mine"},
+    {buyType_phy, "UITexture/frame/item_bg_16", "physical power X 5", "体力 X5", "3", nullptr,
+     "physicalpower", "physical power +5", "体力 +5", "phyPower", 5, 0.6f, "phyPower"},
 };
 
 const Goods* goodsOf(buyType type) {
@@ -63,13 +63,26 @@ const Goods* goodsOf(buyType type) {
 
 void addGain(buyType type, int n) {
     switch (type) {
-        case buyType_bomb: PlayerData::setBomb1(PlayerData::Bomb1() + n); break;
-        case buyType_bomb1: PlayerData::setBomb2(PlayerData::Bomb2() + n); break;
-        case buyType_hp: PlayerData::setHpNum(PlayerData::HpNum() + n); break;
-        case buyType_c4: PlayerData::setBombC4(PlayerData::BombC4() + n); break;
-        case buyType_dilei: PlayerData::setBombMine(PlayerData::BombMine() + n); break;
-        case buyType_phy: PlayerData::setPhy(PlayerData::Phy() + n); break;
-        default: break;
+        case buyType_bomb:
+            PlayerData::setBomb1(PlayerData::Bomb1() + n);
+            break;
+        case buyType_bomb1:
+            PlayerData::setBomb2(PlayerData::Bomb2() + n);
+            break;
+        case buyType_hp:
+            PlayerData::setHpNum(PlayerData::HpNum() + n);
+            break;
+        case buyType_c4:
+            PlayerData::setBombC4(PlayerData::BombC4() + n);
+            break;
+        case buyType_dilei:
+            PlayerData::setBombMine(PlayerData::BombMine() + n);
+            break;
+        case buyType_phy:
+            PlayerData::setPhy(PlayerData::Phy() + n);
+            break;
+        default:
+            break;
     }
 }
 
@@ -95,7 +108,8 @@ void BuyDialog::start() {
     zefCommon::AdsScript::showBanner();
     mCanvas = object().findChild("Canvas");
     engine::Object* box = part("img_equipbox_1");
-    if (auto* back = parts::button(parts::find(box, "btn_equipboxback_1"))) back->onClick.add(*this, [this] { keyExit(); });
+    if (auto* back = parts::button(parts::find(box, "btn_equipboxback_1")))
+        back->onClick.add(*this, [this] { keyExit(); });
     if (auto* buy = parts::button(part("btn_sell2"))) buy->onClick.add(*this, [this] { keyBuy(); });
     showButtons(false);
     const Goods* goods = goodsOf(mBuyType);
@@ -105,7 +119,8 @@ void BuyDialog::start() {
         parts::setText(part("btn_sell2/txt_sell"), goods->price);
         if (goods->title) parts::setSprite(parts::find(box, "imgtite"), goods->title);
     }
-    zefCommon::androidMethd::onEvent("showBuyItemDialog", std::string("item,") + (goods ? goods->analytics : ""));
+    zefCommon::androidMethd::onEvent("showBuyItemDialog",
+                                     std::string("item,") + (goods ? goods->analytics : ""));
     if (!box) return;
     box->transform().setLocalScale({0.05f, 0, 0});
     engine::Tween::scaleY(*box, 1, 0.3f).linkTo(*this);
@@ -142,9 +157,10 @@ void BuyDialog::keyBuy() {
     if (goods) {
         addGain(mBuyType, goods->count);
         if (mCanvas)
-            ShowToast(*mCanvas, localized(goods->toastEn, goods->toastCh), engine::Color{1, 1, 1, 1}, kToastBg,
-                      kToastFontSize);
-        if (goods->purchaseItem) zefCommon::androidMethd::onPurchase(goods->purchaseItem, goods->count, goods->unitPrice);
+            ShowToast(*mCanvas, localized(goods->toastEn, goods->toastCh), engine::Color{1, 1, 1, 1},
+                      kToastBg, kToastFontSize);
+        if (goods->purchaseItem)
+            zefCommon::androidMethd::onPurchase(goods->purchaseItem, goods->count, goods->unitPrice);
         if (goods->event) zefCommon::androidMethd::onEvent(goods->event, "param,1;view,buydialog");
     }
     PlayerData::savtoFile();
@@ -174,8 +190,8 @@ void BuyDialog::adsCallBack(bool success, std::string platform) {
     if (success) {
         PlayerData::setPhy(PlayerData::Phy() + 5);
         if (mCanvas)
-            ShowToast(*mCanvas, localized("physical power +5", "体力 +5"), engine::Color{1, 1, 1, 1}, kToastBg,
-                      kToastFontSize);
+            ShowToast(*mCanvas, localized("physical power +5", "体力 +5"), engine::Color{1, 1, 1, 1},
+                      kToastBg, kToastFontSize);
         Global::mUpdatePhy = true;
         PlayerData::savtoFile();
         buyCallback(mBuyType);
@@ -184,7 +200,8 @@ void BuyDialog::adsCallBack(bool success, std::string platform) {
         settings.save();
     } else {
         if (mCanvas)
-            ShowToast(*mCanvas, "reward ads failed!", engine::Color{1, 1, 1, 1}, kToastBackground, kToastFontSize);
+            ShowToast(*mCanvas, "reward ads failed!", engine::Color{1, 1, 1, 1}, kToastBackground,
+                      kToastFontSize);
         zefCommon::androidMethd::onEvent("ads_reward_faild", "view,buyPhy");
     }
     zefCommon::AdsScript::mVideoCallback.remove(mVideoHandler);

@@ -99,7 +99,8 @@ void GiftDialog::start() {
     engine::Ref<engine::Text>* times = &mTimes;
     if (isArmourSet(Shpoidx)) {
         mIcon = mIcon1, mTimes = mTimes1, mPriceWas = mPriceWas1, mPriceNow = mPriceNow1;
-        if (Shpoidx == 10 || Shpoidx == 100010) parts::setSprite(parts::find(mCanvas, chosen), "UITexture/shop/shop_detail_6");
+        if (Shpoidx == 10 || Shpoidx == 100010)
+            parts::setSprite(parts::find(mCanvas, chosen), "UITexture/shop/shop_detail_6");
     } else if (isBoxPack(Shpoidx)) {
         mIcon = mIcon2, mTimes = mTimes2, mPriceWas = mPriceWas2, mPriceNow = mPriceNow2;
     }
@@ -107,8 +108,10 @@ void GiftDialog::start() {
     if (Global::mBuySth && mIcon && mIcon->object().parent())
         parts::show(mIcon->object().parent()->findChild("Imageads"), false);
 
-    if (auto* buy = parts::button(parts::find(p, "btn_shopgift_1"))) buy->onClick.add(*this, [this] { keyBuy(); });
-    if (auto* close = parts::button(parts::find(p, "img_shopclose1"))) close->onClick.add(*this, [this] { keyExit(); });
+    if (auto* buy = parts::button(parts::find(p, "btn_shopgift_1")))
+        buy->onClick.add(*this, [this] { keyBuy(); });
+    if (auto* close = parts::button(parts::find(p, "img_shopclose1")))
+        close->onClick.add(*this, [this] { keyExit(); });
 
     if (record && mIcon) {
         mIcon->setSprite(record->mIcon2.empty() ? record->mIcon : record->mIcon2);
@@ -144,7 +147,8 @@ void GiftDialog::start() {
 void GiftDialog::update() {
     if (!Global::mupdateBuy || mClosing) return;
     const zefCommon::shopData* bought = Global::mShopDatas.find(Global::mcurBuyidx);
-    zefCommon::androidMethd::onEvent("buygift:" + (bought ? bought->mName : std::string()), "view,giftDialog");
+    zefCommon::androidMethd::onEvent("buygift:" + (bought ? bought->mName : std::string()),
+                                     "view,giftDialog");
     keyExit();
 }
 
@@ -168,8 +172,10 @@ void GiftDialog::keyBuy() {
     const int have = cash ? PlayerData::Gold() : PlayerData::Diamond();
     if (have < price) {
         if (mCanvas)
-            ShowToast(*mCanvas, cash ? localized("need more cash", "现金不足") : localized("need more gold", "金幣不夠"),
-                      engine::Color{1, 1, 1, 1}, kToastBackground, kToastFontSize);
+            ShowToast(
+                *mCanvas,
+                cash ? localized("need more cash", "现金不足") : localized("need more gold", "金幣不夠"),
+                engine::Color{1, 1, 1, 1}, kToastBackground, kToastFontSize);
         playSoundError(world());
         return;
     }
@@ -184,7 +190,8 @@ void GiftDialog::keyBuy() {
     zefCommon::androidMethd::onPurchase("bomb2", 20, 0);
     zefCommon::androidMethd::onPurchase("HP", 20, 0);
     zefCommon::androidMethd::onEvent("buygift:" + record->mName, "view,giftDialog");
-    if (engine::Object* cam = mainCamera(world())) cam->sendMessage("playeSound", engine::Value("ui_buyNormal"));
+    if (engine::Object* cam = mainCamera(world()))
+        cam->sendMessage("playeSound", engine::Value("ui_buyNormal"));
     PlayerData::savtoFile();
     playBuySuccess(world(), mCanvas, "buy2");
 }

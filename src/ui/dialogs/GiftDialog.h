@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/base/Ref.h"
-#include "ui/framework/BaseUI.h"
 #include "engine/ui/Signal.h"
+#include "ui/framework/BaseUI.h"
 
 namespace engine {
 class Image;

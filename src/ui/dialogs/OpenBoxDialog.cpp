@@ -84,16 +84,23 @@ OpenBoxDialog* OpenBoxDialog::open(engine::World& world, int kind, int num, int 
 OpenBoxDialog::Batches OpenBoxDialog::boxesOfPurchase(int shopId) {
     switch (shopId) {
         case 11:
-        case 100011: return {4, 20, 5, 20};
-        case 15: return {0, 5};
+        case 100011:
+            return {4, 20, 5, 20};
+        case 15:
+            return {0, 5};
         case 16:
         case 20:
-        case 100016: return {1, 5};
+        case 100016:
+            return {1, 5};
         case 17:
-        case 100017: return {2, 5};
-        case 31: return {9, 2};
-        case 33: return {2, 1};
-        default: return {};
+        case 100017:
+            return {2, 5};
+        case 31:
+            return {9, 2};
+        case 33:
+            return {2, 1};
+        default:
+            return {};
     }
 }
 
@@ -108,16 +115,21 @@ void OpenBoxDialog::installPurchaseOpener() {
 int OpenBoxDialog::animSuffix(int kind) {
     switch (kind) {
         case 0:
-        case 6: return 1;
+        case 6:
+            return 1;
         case 1:
         case 4:
         case 7:
-        case 9: return 2;
+        case 9:
+            return 2;
         case 2:
         case 5:
-        case 8: return 3;
-        case 3: return 4;
-        default: return 0;
+        case 8:
+            return 3;
+        case 3:
+            return 4;
+        default:
+            return 0;
     }
 }
 
@@ -140,7 +152,8 @@ std::vector<OpenBoxDialog::Reward> OpenBoxDialog::getRewardData(int kind, int nu
         }
         if (group < 0) continue;
         const char names[] = {'A', 'B', 'C'};
-        const std::vector<int>* typeChance[] = {&info.m_DropTypeRdmA, &info.m_DropTypeRdmB, &info.m_DropTypeRdmC};
+        const std::vector<int>* typeChance[] = {&info.m_DropTypeRdmA, &info.m_DropTypeRdmB,
+                                                &info.m_DropTypeRdmC};
         const bool gun = roll() <= firstOr(*typeChance[group], 0);
         const std::vector<int>* ids = nullptr;
         const std::vector<int>* weights = nullptr;
@@ -160,8 +173,8 @@ std::vector<OpenBoxDialog::Reward> OpenBoxDialog::getRewardData(int kind, int nu
         }
         if (ids->size() != weights->size()) {
             if (!(gun && group == 0))
-                engine::log::warn("df.m_Drop{}Idx{}.Length!=df.m_Drop{}Rdm{}", gun ? "Weapon" : "Equip", names[group],
-                                  gun ? "Weapon" : "Equip", names[group]);
+                engine::log::warn("df.m_Drop{}Idx{}.Length!=df.m_Drop{}Rdm{}", gun ? "Weapon" : "Equip",
+                                  names[group], gun ? "Weapon" : "Equip", names[group]);
             break;
         }
         const int at = pick(*weights, roll());
@@ -213,12 +226,14 @@ engine::Vec2 OpenBoxDialog::gridPosition(int k, int n, int count) {
 engine::Object* OpenBoxDialog::box() const { return m_Animation ? &m_Animation->object() : nullptr; }
 
 void OpenBoxDialog::updateNumText() {
-    if (auto* t = m_NumText.tryGet()) t->setText(std::to_string(m_OpenedBoxNum) + " / " + std::to_string(m_BoxNum));
+    if (auto* t = m_NumText.tryGet())
+        t->setText(std::to_string(m_OpenedBoxNum) + " / " + std::to_string(m_BoxNum));
 }
 
 void OpenBoxDialog::playClose() {
     const int s = animSuffix(m_BoxIdx);
-    if (auto* sk = m_Animation.tryGet(); sk && s > 0) sk->setAnimation(0, "close" + std::to_string(s), s != 4);
+    if (auto* sk = m_Animation.tryGet(); sk && s > 0)
+        sk->setAnimation(0, "close" + std::to_string(s), s != 4);
 }
 
 void OpenBoxDialog::start() {
@@ -309,7 +324,8 @@ void OpenBoxDialog::showGridPage() {
         int stars = 0;
         if (reward.type == 1) {
             if (const auto* w = PlayerData::getWeaponByGetIdx(reward.ownedId))
-                if (const auto* rec = Global::mWeapons.find(w->mWeaponId)) icon = rec->mIcon, stars = rec->xingji;
+                if (const auto* rec = Global::mWeapons.find(w->mWeaponId))
+                    icon = rec->mIcon, stars = rec->xingji;
         } else if (const auto* e = PlayerData::getEquipByGetIdx(reward.ownedId)) {
             if (const auto* rec = e->getEquipData()) icon = rec->mIcon, stars = rec->xingji;
         }
@@ -343,7 +359,8 @@ void OpenBoxDialog::showReward(const Reward& reward) {
         if (auto* o = self.tryGet())
             if (auto* box = o->getComponent<OpenBoxDialog>()) box->rewardDialogCallBack(sold);
     };
-    if (engine::Object* cam = mainCamera(world())) cam->sendMessage("playeSound", engine::Value(reward.sound));
+    if (engine::Object* cam = mainCamera(world()))
+        cam->sendMessage("playeSound", engine::Value(reward.sound));
 }
 
 void OpenBoxDialog::animationDone(const std::string& name) {
@@ -358,7 +375,8 @@ void OpenBoxDialog::animationDone(const std::string& name) {
         else
             rewardDialogCallBack(false);  // an empty box: nothing to show
     }
-    if (auto* sk = m_Animation.tryGet(); sk && s > 0) sk->setAnimation(0, "standby" + std::to_string(s), true);
+    if (auto* sk = m_Animation.tryGet(); sk && s > 0)
+        sk->setAnimation(0, "standby" + std::to_string(s), true);
     if (mFinished) return;
     if (m_OpenedBoxNum < m_BoxNum) {
         parts::show(m_OpenBtn.tryGet(), !(m_openIdx >= kPageSize && m_openIdx < m_BoxNum));

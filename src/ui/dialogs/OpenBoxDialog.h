@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "ui/framework/BaseUI.h"
 #include "engine/ui/Signal.h"
+#include "ui/framework/BaseUI.h"
 
 namespace engine {
 class Object;

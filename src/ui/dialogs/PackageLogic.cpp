@@ -1,7 +1,7 @@
 #include "ui/dialogs/PackageLogic.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "core/config/Global.h"
 #include "core/config/WallClock.h"
@@ -57,30 +57,59 @@ std::string PackageLogic::countdownText(double remaining) {
 bool PackageLogic::iconFor(int item, Icon& out) {
     switch (item) {
         case 8:
-        case 100008: out = {"UITexture/city/city_btn_6", "", false}; return true;
+        case 100008:
+            out = {"UITexture/city/city_btn_6", "", false};
+            return true;
         case 10:
-        case 100010: out = {"UITexture/city/city_btn_8", "", false}; return true;
+        case 100010:
+            out = {"UITexture/city/city_btn_8", "", false};
+            return true;
         case 11:
-        case 100011: out = {"UITexture/city/city_btn_12", "", false}; return true;
+        case 100011:
+            out = {"UITexture/city/city_btn_12", "", false};
+            return true;
         case 16:
         case 20:
-        case 100016: out = {"UITexture/city/city_btn_10", "2", false}; return true;
+        case 100016:
+            out = {"UITexture/city/city_btn_10", "2", false};
+            return true;
         case 17:
-        case 100017: out = {"UITexture/city/city_btn_11", "3", false}; return true;
+        case 100017:
+            out = {"UITexture/city/city_btn_11", "3", false};
+            return true;
         case 23:
-        case 100023: out = {"UITexture/shop/city_btn_9", "", true}; return true;
+        case 100023:
+            out = {"UITexture/shop/city_btn_9", "", true};
+            return true;
         case 24:
-        case 100024: out = {"UITexture/shop/city_btn_11", "", true}; return true;
+        case 100024:
+            out = {"UITexture/shop/city_btn_11", "", true};
+            return true;
         case 25:
-        case 100025: out = {"UITexture/shop/city_btn_12", "", true}; return true;
-        case 28: out = {"UITexture/city/shop_golden5", "", false}; return true;
-        case 29: out = {"UITexture/shop/shop_golden4", "", false}; return true;
-        case 30: out = {"UITexture/shop/shop_golden4_1", "", false}; return true;
-        case 31: out = {"UITexture/shop/shop_detail_7_2", "", true}; return true;
-        case 33: out = {"UITexture/shop/city_btn_14", "", true}; return true;
+        case 100025:
+            out = {"UITexture/shop/city_btn_12", "", true};
+            return true;
+        case 28:
+            out = {"UITexture/city/shop_golden5", "", false};
+            return true;
+        case 29:
+            out = {"UITexture/shop/shop_golden4", "", false};
+            return true;
+        case 30:
+            out = {"UITexture/shop/shop_golden4_1", "", false};
+            return true;
+        case 31:
+            out = {"UITexture/shop/shop_detail_7_2", "", true};
+            return true;
+        case 33:
+            out = {"UITexture/shop/city_btn_14", "", true};
+            return true;
         case 34:
-        case 100034: out = {"UITexture/shop/city_btn_13", "", true}; return true;
-        default: return false;
+        case 100034:
+            out = {"UITexture/shop/city_btn_13", "", true};
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -122,12 +151,15 @@ void PackageLogic::resetIcon() {
 
 void PackageLogic::start() {
     if (auto* img = m_img.tryGet())
-        if (auto* canvas = img->object().getComponentInParent<engine::Canvas>()) mCanvas = engine::Ref<engine::Object>(&canvas->object());
+        if (auto* canvas = img->object().getComponentInParent<engine::Canvas>())
+            mCanvas = engine::Ref<engine::Object>(&canvas->object());
     if (!m_isMissionView && !m_isEquipView)
         if (auto* t = m_textTime.tryGet()) t->object().setActive(false);
     resetIcon();
     const engine::Vec3 s = object().transform().localScale();
-    engine::Tween::scale(object(), s * kPulseScale, kPulseTime).setLoops(-1, engine::LoopType::Yoyo).linkTo(*this);
+    engine::Tween::scale(object(), s * kPulseScale, kPulseTime)
+        .setLoops(-1, engine::LoopType::Yoyo)
+        .linkTo(*this);
 }
 
 void PackageLogic::replaceSaleOffer() {
@@ -156,7 +188,8 @@ void PackageLogic::update() {
     if (m_isMissionView || m_isEquipView) {
         double start = 0;
         if (m_isMissionView)
-            start = Global::mCurSaleItemTime.empty() ? zefCommon::WallClock::now() : Global::mCurSaleItemTime.front();
+            start = Global::mCurSaleItemTime.empty() ? zefCommon::WallClock::now()
+                                                     : Global::mCurSaleItemTime.front();
         else
             start = Global::m_wpPackageTime;
         const double elapsed = zefCommon::WallClock::now() - start;

@@ -59,13 +59,16 @@ void ShopDialog::showToast(const std::string& str) {
 void ShopDialog::start() {
     mCanvas = object().findChild("Canvas");
     engine::Object* bg = parts::find(mCanvas, "DialogBg");
-    if (auto* exit = parts::button(parts::find(bg, "btnExit"))) exit->onClick.add(*this, [this] { keyBack(); });
+    if (auto* exit = parts::button(parts::find(bg, "btnExit")))
+        exit->onClick.add(*this, [this] { keyBack(); });
     if (Global::mBuySth) parts::show(parts::find(bg, "Image"), false);
     zefCommon::androidMethd::onEvent("ShopDialog", "param,1");
     for (int panel = 1; panel <= 8; ++panel) {
-        const std::string path = "img_shopbg" + std::to_string(panel) + (panel % 2 ? "/btn_shop1" : "/btn_shop2");
+        const std::string path =
+            "img_shopbg" + std::to_string(panel) + (panel % 2 ? "/btn_shop1" : "/btn_shop2");
         const int item = packOfPanel(panel);
-        if (auto* b = parts::button(parts::find(bg, path))) b->onClick.add(*this, [this, item] { keyBuy(item); });
+        if (auto* b = parts::button(parts::find(bg, path)))
+            b->onClick.add(*this, [this, item] { keyBuy(item); });
     }
     if (bg) popup::dropIn(*bg);
     if (!initToast.empty()) showToast(initToast);
@@ -108,7 +111,8 @@ void ShopDialog::keyBuy(int idx) {
         zefCommon::androidMethd::onPurchase("Cash", pack.cash, static_cast<float>(price / pack.cash));
         showToast(localized(std::string("Get ") + pack.en, std::string("獲得 ") + pack.ch));
     }
-    if (engine::Object* cam = mainCamera(world())) cam->sendMessage("playeSound", engine::Value("ui_buyNormal"));
+    if (engine::Object* cam = mainCamera(world()))
+        cam->sendMessage("playeSound", engine::Value("ui_buyNormal"));
     PlayerData::savtoFile();
     mCallBack();
     celebrate("buy2");
@@ -122,7 +126,8 @@ void ShopDialog::keyBack() {
     playClickSound(world());
     engine::Object* bg = parts::find(mCanvas, "DialogBg");
     if (bg) {
-        engine::Tween::localMoveY(*bg, bg->transform().localPosition().y + popup::kDropHeight, popup::kDropTime)
+        engine::Tween::localMoveY(*bg, bg->transform().localPosition().y + popup::kDropHeight,
+                                  popup::kDropTime)
             .setEase(engine::Ease::InBack)
             .linkTo(*this)
             .onComplete([this] { world().destroy(&object()); });

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "ui/framework/BaseUI.h"
 #include "engine/ui/Signal.h"
+#include "ui/framework/BaseUI.h"
 
 namespace zefUI {
 

@@ -108,7 +108,8 @@ void playBuySuccess(engine::World& world, engine::Object* parent, const char* an
     if (!made) return;
     made->transform().setLocalPosition({0, 0, 0});
     made->transform().setLocalScale({1, 1, 1});
-    if (auto* sk = made->getComponentInChildren<engine::SkeletonGraphic>(true)) sk->setAnimation(0, animation, false);
+    if (auto* sk = made->getComponentInChildren<engine::SkeletonGraphic>(true))
+        sk->setAnimation(0, animation, false);
     world.destroy(made, kBuySuccessSeconds);
 }
 

@@ -14,11 +14,42 @@ namespace zefUI {
 
 enum shopItem : int {
     shopItem_none = -1,
-    shopItem_0 = 0, shopItem_1, shopItem_2, shopItem_3, shopItem_4, shopItem_5, shopItem_6, shopItem_7,
-    shopItem_8, shopItem_9, shopItem_10, shopItem_11, shopItem_12, shopItem_13, shopItem_14, shopItem_15,
-    shopItem_16, shopItem_17, shopItem_18, shopItem_19, shopItem_20, shopItem_21, shopItem_22, shopItem_23,
-    shopItem_24, shopItem_25, shopItem_26, shopItem_27, shopItem_28, shopItem_29, shopItem_30, shopItem_31,
-    shopItem_32, shopItem_33, shopItem_34, shopItem_35,
+    shopItem_0 = 0,
+    shopItem_1,
+    shopItem_2,
+    shopItem_3,
+    shopItem_4,
+    shopItem_5,
+    shopItem_6,
+    shopItem_7,
+    shopItem_8,
+    shopItem_9,
+    shopItem_10,
+    shopItem_11,
+    shopItem_12,
+    shopItem_13,
+    shopItem_14,
+    shopItem_15,
+    shopItem_16,
+    shopItem_17,
+    shopItem_18,
+    shopItem_19,
+    shopItem_20,
+    shopItem_21,
+    shopItem_22,
+    shopItem_23,
+    shopItem_24,
+    shopItem_25,
+    shopItem_26,
+    shopItem_27,
+    shopItem_28,
+    shopItem_29,
+    shopItem_30,
+    shopItem_31,
+    shopItem_32,
+    shopItem_33,
+    shopItem_34,
+    shopItem_35,
     shopItem_sale_8 = 100008,
     shopItem_sale_10 = 100010,
     shopItem_sale_11 = 100011,
@@ -34,7 +65,7 @@ enum shopItem : int {
 enum class StoreScreen { GiftOffer, QuickBuy, Shop };
 
 struct StoreProduct {
-    std::string sku;   // empty for items sold for currency
+    std::string sku;  // empty for items sold for currency
     int rewardgold = 0;
 };
 

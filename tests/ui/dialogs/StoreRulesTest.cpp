@@ -102,8 +102,8 @@ TEST_F(StoreRulesTest, TheRewardGridCentresShortRowsAndStandsFullPagesInTwoRows)
 }
 
 TEST_F(StoreRulesTest, ThePackageDrawFollowsItsWeightsAndTheCountdownCutsToWholeSeconds) {
-    const std::pair<int, int> draws[] = {{1, 8}, {17, 8}, {18, 10}, {30, 10}, {31, 11}, {60, 11},
-                                         {61, 17}, {90, 17}, {91, 16}, {99, 16}};
+    const std::pair<int, int> draws[] = {{1, 8},   {17, 8},  {18, 10}, {30, 10}, {31, 11},
+                                         {60, 11}, {61, 17}, {90, 17}, {91, 16}, {99, 16}};
     for (auto [roll, item] : draws) EXPECT_EQ(PackageLogic::drawPackage(roll), item) << roll;
     EXPECT_EQ(PackageLogic::countdownText(7199), "01 : 59 : 59");
     EXPECT_EQ(PackageLogic::countdownText(0.5), "00 : 00 : 00");
