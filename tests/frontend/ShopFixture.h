@@ -10,6 +10,7 @@
 
 #include "../core/services/FakeServices.h"
 #include "MenuRoadFixture.h"
+#include "core/progress/PlayerData.h"
 #include "core/services/AdsScript.h"
 #include "core/services/MianCamera.h"
 #include "engine/skeleton/Rig.h"
@@ -23,8 +24,9 @@ class ShopTest : public MenuRoadTest {
 protected:
     void SetUp() override {
         MenuRoadTest::SetUp();
-        zefCommon::Global::mNeedLoad = false;  // as after the start-up load
-        registerFlowTypes();                   // the keep-or-sell dialog that shows a crate's reward
+        zefCommon::Global::mNeedLoad = false;         // as after the start-up load
+        registerFlowTypes();                          // the keep-or-sell dialog that shows a crate's reward
+        zefCommon::PlayerData::mIsTeachGame0 = true;  // the main page sends no one to the lesson
         services = std::make_unique<zefCommon::testing::FakeServices>();
         engine::RigLibrary::setSource([](std::string_view p) { return engine::Resources::loadText(p); });
         zefCommon::AdsScript::initAds();

@@ -288,7 +288,9 @@ TEST_F(ShopTest, TwentyCratesOpenTenAtATimeAndTheSecondBatchStartsAtNone) {
     tapAny("Panel2/btn_ok");
     run(0.2f);
     EXPECT_EQ(any("btn_open"), nullptr);  // only "all" goes on past the first page
+    ASSERT_NE(any("btn_openall"), nullptr);
     tapAny("btn_openall");
+    EXPECT_EQ(dialog->m_OpenedBoxNum, 20);
     run(3);
     EXPECT_EQ(textOf("ui_openBoxDialog/Canvas/num"), "20 / 20");
     tapAny("Panel2/btn_ok");
