@@ -225,7 +225,9 @@ void BuyDialog::keyExit() {
 
 void BuyDialog::close() {
     zefCommon::AdsScript::DisBanner();
-    Global::mGameState = zefCommon::Game_State_Runing;
+    // Resumes a battle held for the purchase; an ending that has begun stands.
+    if (Global::mGameState == zefCommon::Game_State_BuyDialog)
+        Global::mGameState = zefCommon::Game_State_Runing;
     world().destroy(&object());
     engine::Resources::clearCache();
 }
