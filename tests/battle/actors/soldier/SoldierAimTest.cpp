@@ -12,6 +12,8 @@ class SoldierAimTest : public SoldierTest {
 protected:
     void SetUp() override {
         SoldierTest::SetUp();
+        // A mission without the trial-gun offer, which would hold the battle when a picked-up gun is dropped.
+        PlayerData::mCurFightLevel = 2;
         soldier = makeSoldier("soldier_0", 0);
         frames(2);
         soldier->mCurUsedWeapon->setBulletNumInCharger(30);  // the HUD's first count emptied it
