@@ -2,6 +2,7 @@
 // A multicast event for code: handlers are added and removed by the id `add` returns. Handlers may add
 // or remove handlers while the signal runs; one removed during a call is not called afterwards, one
 // added during a call waits for the next. A handler tied to an owner is dropped once the owner is gone.
+// A handler may also destroy the signal itself (a button whose click closes its dialog).
 
 #include <algorithm>
 #include <functional>
@@ -16,6 +17,11 @@ template <class... Args>
 class Signal {
 public:
     using Handler = std::function<void(Args...)>;
+
+    Signal() = default;
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+    ~Signal() { *mAlive = false; }
 
     int add(Handler handler) { return insert(std::move(handler), nullptr); }
     /// Dropped without a call once `owner` is destroyed.
@@ -38,10 +44,14 @@ public:
     }
 
     void operator()(Args... args) {
-        auto snapshot = mEntries;  // handlers may change the list
+        auto snapshot = mEntries;   // handlers may change the list
+        const auto alive = mAlive;  // or destroy this signal
         ++mDepth;
-        for (auto& e : snapshot)
+        for (auto& e : snapshot) {
+            if (!*alive) return;
             if (e->live()) e->handler(args...);
+        }
+        if (!*alive) return;
         --mDepth;
         compact();
     }
@@ -71,6 +81,7 @@ private:
     std::vector<std::shared_ptr<Entry>> mEntries;
     int mNextId = 0;
     int mDepth = 0;
+    std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 };
 
 }  // namespace engine
