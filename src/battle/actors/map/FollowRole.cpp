@@ -55,6 +55,9 @@ void FollowRole::start() {
 
 void FollowRole::onDisable() {
     if (auto* body = mRigidbody.tryGet()) body->setVelocity({0, 0});
+    // A follower that goes with its soldier has no stand-by to return to.
+    const auto* sk = mSpineAnimation.tryGet();
+    if (object().destroyed() || !sk || !sk->rig()) return;
     if (AnimaIdx != 0) {
         AnimaIdx = 0;
         if (auto* s = player.tryGet()) s->StandBy();
