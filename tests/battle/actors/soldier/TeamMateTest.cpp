@@ -61,7 +61,7 @@ TEST(FormationTest, TeamMatesStandInAVBehindTheLeader) {
         }
 }
 
-TEST_F(TeamMateTest, ATeamMateFollowsThePlayerAndAFallenOneKeepsItsPlaceInTheCount) {
+TEST_F(TeamMateTest, ATeamMateFollowsThePlayerAndAFallenOneHandsOnItsLeaderAndKeepsItsPlace) {
     playerContral* first = mate("mate_1", {-1, 0.5f});
     playerContral* second = mate("mate_2", {-1, -0.5f}, 2);
     ASSERT_NE(follower(first), nullptr);
@@ -74,8 +74,10 @@ TEST_F(TeamMateTest, ATeamMateFollowsThePlayerAndAFallenOneKeepsItsPlaceInTheCou
     // The first falls: the one it led now follows its leader, and its place stays taken.
     follower(second)->resetRole(&first->object());
     follower(second)->mPlayerFollowed = engine::Ref<playerContral>(first);
+    Global::mHpPecnet = 1;
     first->excuteDamage(1e9f);
     frames(1);
+    EXPECT_FLOAT_EQ(Global::mHpPecnet, 1) << "a team-mate's fall costs the player's health star nothing";
     EXPECT_TRUE(Global::players[1].empty());
     EXPECT_EQ(follower(second)->mRole.tryGet(), &leader->object());
     EXPECT_EQ(follower(second)->mPlayerFollowed.tryGet(), leader);
