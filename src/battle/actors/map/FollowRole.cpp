@@ -54,9 +54,9 @@ void FollowRole::start() {
 
 void FollowRole::onDisable() {
     if (auto* body = mRigidbody.tryGet()) body->setVelocity({0, 0});
-    // A follower that goes with its soldier has no stand-by to return to.
+    // A follower that goes with its soldier has no stand-by to return to: its skeleton's tracks are gone.
     const auto* sk = mSpineAnimation.tryGet();
-    if (object().destroyed() || !sk || !sk->rig()) return;
+    if (object().destroyed() || !sk || !sk->current(0)) return;
     if (AnimaIdx != 0) {
         AnimaIdx = 0;
         if (auto* s = player.tryGet()) s->StandBy();
