@@ -83,7 +83,7 @@ void FollowRole::freeToAttackBoss(engine::Object* boss, float A, float Dis) {
 void FollowRole::closeAttackBoss() { m_isAttackBoss = false; }
 
 bool FollowRole::cheackRay(engine::Vec2 p1, engine::Vec2 p2) const {
-    auto* physics = const_cast<FollowRole*>(this)->world().service<engine::Physics>();
+    auto* physics = world().service<engine::Physics>();
     const float length = glm::distance(p1, p2);
     if (!physics || length <= 0) return true;
     return !physics->raycast(p1, p2 - p1, length, static_cast<engine::LayerMask>(targetMask), false);

@@ -124,6 +124,39 @@ TEST_F(TeamMateTest, TheWobbleRisesAtThreeTenthsASecondAndTurnsBackBeyondEightTe
     EXPECT_NEAR(follower(m)->m_spdeft, 0.8f - 0.3f * (2 - 1), 0.03f);
 }
 
+TEST_F(TeamMateTest, AWallStopsAFollowerHeadingStraightForAWhileButBouncesOneOnAPathAtOnce) {
+    engine::Object* wall = world.create("wall");
+    wall->setLayer(engine::Layers::kMap);
+    wall->setTag("map");
+    wall->transform().setPosition({-0.6f, 0, 0});
+    wall->addComponent<engine::BoxCollider>()->setSize({0.1f, 3});
+    struct Case {
+        const char* what;
+        engine::Vec2 leaderAt;
+        float firstBounceAfter;  // seconds
+    };
+    const Case cases[] = {
+        {"slot behind the wall, leader near: straight on, no path", {0.3f, 0}, 1.5f},
+        {"leader behind the wall: a path, which bounces at once", {-2.2f, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        leader->transform().setPosition({c.leaderAt.x, c.leaderAt.y, -1});
+        playerContral* m = mate("mate", {-0.25f, 0});
+        FollowRole* f = follower(m);
+        f->isActive = true;
+        float bounced = -1;
+        for (int i = 0; i < 120 && bounced < 0; ++i) {
+            frames(1);
+            if (f->m_collision > 0) bounced = static_cast<float>(i) * 0.02f;
+        }
+        EXPECT_NEAR(bounced, c.firstBounceAfter, 0.25f);
+        world.destroy(&m->object());
+        Global::players.pop_back();
+        frames(1);
+    }
+}
+
 TEST_F(TeamMateTest, ThePlayersGraphPointLivesOneFrameAndChasesLeaveTheGraphAsItWas) {
     StZefGraph& g = graph("0,0:4,0;4,0:4,4;4,4:0,4;0,4:0,0");
     const int points = g.pointCount(), lines = g.lineCount();
