@@ -163,7 +163,7 @@ void playerContral::searchPath(StZefPoint* targetPoint) {
 }
 
 StZefPoint* playerContral::flushPoint(engine::Object* mMapObject, StZefGraph* mGraph) {
-    if (!mGraph) return mZefPoint.get();
+    if (!mGraph) return nullptr;  // a map without waypoints has nowhere to put it
     if (mZefPoint && mZefPoint->useable() && mZefPoint->mGraph == mGraph) return mZefPoint.get();
     // A point still standing in a graph leaves it first, so no stale point or line stays behind.
     soldier::dropGraphPoint(*this);
