@@ -31,7 +31,9 @@ void Siren::describe(engine::Type<Siren>& type) {
         .field("DismissTime", &Siren::DismissTime)
         .field("mActivedMonster", &Siren::mActivedMonster)
         .field("mVec", &Siren::mVec)
-        .field("MoveDistance", &Siren::MoveDistance);
+        .field("MoveDistance", &Siren::MoveDistance)
+        .field("isShow", &Siren::isShow)
+        .field("showContact", &Siren::showContact);
 }
 
 void Siren::start() {
