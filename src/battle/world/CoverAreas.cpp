@@ -16,13 +16,22 @@ void FrogLogic::describe(engine::Type<FrogLogic>& type) {
     type.field("mBlack", &FrogLogic::mBlack).field("mremoved", &FrogLogic::mremoved);
 }
 
-void FrogLogic::start() {
-    if (Global::mcurBattleRoleObjectName.empty()) return;
-    if (engine::Object* o = world().find(Global::mcurBattleRoleObjectName))
+namespace {
+// The battle's soldier, by the name he registered when he woke (none before that).
+engine::Object* findSoldier(const engine::World& world) {
+    return Global::mcurBattleRoleObjectName.empty() ? nullptr : world.find(Global::mcurBattleRoleObjectName);
+}
+}  // namespace
+
+void FrogLogic::start() { findRole(); }
+
+void FrogLogic::findRole() {
+    if (engine::Object* o = findSoldier(world()))
         mRole = engine::Ref<playerContral>(o->getComponent<playerContral>());
 }
 
-bool FrogLogic::isRole(const engine::Collider& other) const {
+bool FrogLogic::isRole(const engine::Collider& other) {
+    if (!mRole) findRole();  // a map part that woke before the soldier
     const playerContral* role = mRole.tryGet();
     return role && &other.object() == &role->object();
 }
@@ -67,12 +76,10 @@ void collectionItem::describe(engine::Type<collectionItem>& type) {
     type.field("mType", &collectionItem::mType);
 }
 
-void collectionItem::start() {
-    if (!Global::mcurBattleRoleObjectName.empty())
-        mRole = engine::Ref<engine::Object>(world().find(Global::mcurBattleRoleObjectName));
-}
+void collectionItem::start() { mRole = engine::Ref<engine::Object>(findSoldier(world())); }
 
 void collectionItem::update() {
+    if (!mRole) mRole = engine::Ref<engine::Object>(findSoldier(world()));
     engine::Object* role = mRole.tryGet();
     if (!role || object().destroyed()) return;
     const engine::Vec3 a = transform().position(), b = role->transform().position();

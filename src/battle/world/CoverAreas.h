@@ -34,7 +34,8 @@ protected:
     void onDestroy() override;
 
 private:
-    bool isRole(const engine::Collider& other) const;
+    void findRole();
+    bool isRole(const engine::Collider& other);
 };
 
 class hideArea : public engine::Component {
