@@ -38,6 +38,8 @@ constexpr const char* kPlainBox = "UITexture/upgrade/upgrade_box_2";
 constexpr const char* kCashIcon = "UITexture/battle/battle_gold_1";
 constexpr const char* kGoldIcon = "UITexture/battle/battle_gold_2";
 constexpr const char* kMainPanel = "img_arsenalbg_1";
+constexpr engine::Color kInk{0.06f, 0.08f, 0.1f, 1};
+constexpr engine::Color kDimText{0.58f, 0.64f, 0.68f, 1};
 
 void onClick(engine::Object* o, engine::Component& owner, std::function<void()> fn) {
     if (engine::Button* b = parts::button(o)) b->onClick.add(owner, std::move(fn));
@@ -143,9 +145,21 @@ void ArsenalView::keyPages(arseal_page page) {
     mcurSelectedIdx = 0;
     mSelectedCellIdx = 0;
     mPageidx = page;
+    showTabs();
     if (TabviewView* list = mList.tryGet()) list->reloadData();
     updateSelected();
     playClickSound(world());
+}
+
+void ArsenalView::showTabs() {
+    engine::Object* panel = part(kMainPanel);
+    for (auto [name, on] : {std::pair{"btn_arsenalweapon_1", mPageidx == upgrade_page_weapon},
+                            std::pair{"btn_arsenalequip_1", mPageidx == upgrade_page_equip}}) {
+        engine::Object* tab = parts::find(panel, name);
+        parts::setSprite(tab, on ? "UITexture/kit/tab_on" : "UITexture/kit/tab_off");
+        if (engine::Object* label = parts::find(tab, "label"))
+            if (auto* t = label->getComponent<engine::Text>()) t->setColor(on ? kInk : kDimText);
+    }
 }
 
 int ArsenalView::numberOfList() const { return arsenal::rowCount(pageCount()); }

@@ -86,6 +86,7 @@ private:
     engine::Object* part(std::string_view path) const;
     engine::Object* detail(std::string_view path) const;
     int pageCount() const;
+    void showTabs();
     void fillCell(engine::Object* cell, int row, int item);
     void highlight(engine::Object* cell, bool on);
     void showStars(engine::Object* root, const char* prefix, int stars);
