@@ -14,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "loadout/ArsenalRules.h"
 #include "loadout/LoadoutText.h"
+#include "frontend/ShopView.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/dialogs/SellDialog.h"
 #include "ui/framework/Screens.h"
@@ -38,6 +39,9 @@ constexpr const char* kPlainBox = "UITexture/upgrade/upgrade_box_2";
 constexpr const char* kCashIcon = "UITexture/battle/battle_gold_1";
 constexpr const char* kGoldIcon = "UITexture/battle/battle_gold_2";
 constexpr const char* kMainPanel = "img_arsenalbg_1";
+// The shop's tabs that a shortage of money leads to.
+constexpr int kGoldPacks = 2;
+constexpr int kCashPacks = 3;
 constexpr engine::Color kInk{0.06f, 0.08f, 0.1f, 1};
 constexpr engine::Color kDimText{0.58f, 0.64f, 0.68f, 1};
 
@@ -288,7 +292,7 @@ bool ArsenalView::pay(int price, bool diamond, const std::string& itemName) {
     const int held = diamond ? PlayerData::Diamond() : PlayerData::Gold();
     if (held < price) {
         playSoundError(world());
-        keytoShopView(diamond ? 2 : 3);
+        keytoShopView(diamond ? kGoldPacks : kCashPacks);
         return false;
     }
     if (diamond) {
@@ -354,16 +358,16 @@ void ArsenalView::showPurchase(zefCommon::playerWeapon* gun, zefCommon::playerEq
 }
 
 void ArsenalView::keyShopDialog(int idx) {
-    (void)idx;  // the shop opens on its own tab; the money buttons pass 0 for cash, 1 for gold
     playClickSound(world());
+    ShopView::m_toPageIdx = idx == 0 ? kCashPacks : kGoldPacks;
     if (UIManager* s = UIManager::find(world())) s->setNextView(zefCommon::ui_view_shop);
     mNextView = zefCommon::ui_view_arsenal;
     leave();
 }
 
 void ArsenalView::keytoShopView(int page) {
-    (void)page;
     playClickSound(world());
+    ShopView::m_toPageIdx = page;
     if (UIManager* s = UIManager::find(world())) s->setNextView(zefCommon::ui_view_shop);
     mNextView = zefCommon::ui_view_arsenal;
     leave();
