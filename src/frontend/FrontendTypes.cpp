@@ -5,6 +5,7 @@
 #include "frontend/LogoView.h"
 #include "frontend/MainView.h"
 #include "frontend/SelecteMission.h"
+#include "frontend/ShopView.h"
 #include "frontend/StartCinema.h"
 
 namespace zefUI {
@@ -15,6 +16,8 @@ void registerFrontendTypes() {
     engine::registerType<CoverView>("CoverView");
     engine::registerType<MainView>("MainView");
     engine::registerType<SelecteMission>("SelecteMission");
+    engine::registerType<ShopView>("ShopView");
+    engine::registerType<ShopCellData>("ShopCellData");
 }
 
 }  // namespace zefUI

@@ -1,8 +1,14 @@
 #include "ui/UiTypes.h"
 
 #include "engine/scene/Type.h"
+#include "ui/dialogs/BoxData.h"
+#include "ui/dialogs/BuyDialog.h"
 #include "ui/dialogs/DialogGet.h"
+#include "ui/dialogs/GiftDialog.h"
 #include "ui/dialogs/MessageDialog.h"
+#include "ui/dialogs/OpenBoxDialog.h"
+#include "ui/dialogs/PackageLogic.h"
+#include "ui/dialogs/ShopDialog.h"
 #include "ui/framework/BaseUI.h"
 #include "ui/framework/CurrencyBar.h"
 #include "ui/framework/IntroFade.h"
@@ -36,6 +42,14 @@ void registerUiTypes() {
     engine::registerType<JoyStick>("JoyStick");
     engine::registerType<MessageDialog>("MessageDialog");
     engine::registerType<DialogGet>("DialogGet");
+    engine::registerType<ShopDialog>("ShopDialog");
+    engine::registerType<BuyDialog>("BuyDialog");
+    engine::registerType<GiftDialog>("GiftDialog");
+    engine::registerType<BoxData>("BoxData");
+    engine::registerType<OpenBoxDialog>("OpenBoxDialog");
+    engine::registerType<PackageLogic>("PackageLogic");
+    // Bought loot boxes are opened by the purchase handler, once, whatever screen is open.
+    OpenBoxDialog::installPurchaseOpener();
 }
 
 }  // namespace zefUI

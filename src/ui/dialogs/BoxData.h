@@ -31,6 +31,9 @@ public:
     std::vector<DataInfo> df;
     static inline BoxData* s_Instance = nullptr;
 
+    /// The kinds of the live instance, or those of the table when none is live (a scene without one).
+    static const std::vector<DataInfo>& kinds();
+
 protected:
     void awake() override;
     void start() override;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ui/framework/BaseUI.h"
-#include "ui/framework/Delegate.h"
+#include "engine/ui/Signal.h"
 
 namespace zefUI {
 
@@ -24,7 +24,7 @@ enum buyType : int {
 class BuyDialog : public BaseUI {
 public:
     static void describe(engine::Type<BuyDialog>& type);
-    using buySuccessCallBck = Delegate<void(buyType)>;
+    using buySuccessCallBck = engine::Signal<buyType>;
 
     static constexpr int kVideosPerDay = 2;
     static int priceOf(buyType type) { return type == buyType_phy ? 3 : 10; }

@@ -8,7 +8,7 @@
 
 #include "engine/base/Ref.h"
 #include "ui/framework/BaseUI.h"
-#include "ui/framework/Delegate.h"
+#include "engine/ui/Signal.h"
 
 namespace engine {
 class Image;
@@ -20,7 +20,7 @@ namespace zefUI {
 class GiftDialog : public BaseUI {
 public:
     static void describe(engine::Type<GiftDialog>& type);
-    using DialogExit = Delegate<void()>;
+    using DialogExit = engine::Signal<>;
 
     /// "Prefabs/" + language folder + "UI_shopgift"; the gun-pack variant is "UI_M16gift".
     static std::string prefabPath(bool m16 = false);

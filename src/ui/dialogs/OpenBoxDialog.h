@@ -10,7 +10,7 @@
 
 #include "engine/base/Ref.h"
 #include "ui/framework/BaseUI.h"
-#include "ui/framework/Delegate.h"
+#include "engine/ui/Signal.h"
 
 namespace engine {
 class Object;
@@ -28,7 +28,7 @@ namespace zefUI {
 class OpenBoxDialog : public BaseUI {
 public:
     static void describe(engine::Type<OpenBoxDialog>& type);
-    using exitCallBack = Delegate<void()>;
+    using exitCallBack = engine::Signal<>;
 
     static constexpr const char* kPrefab = "Prefabs/ui_openBoxDialog";
     static constexpr int kPageSize = 10;
@@ -84,6 +84,7 @@ private:
     void animationDone(const std::string& name);
     void showGridPage();
     void showReward(const Reward& reward);
+    void playOpen(int s);
     void updateNumText();
     void playClose();
     int remainingToShow() const;

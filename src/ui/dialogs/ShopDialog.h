@@ -7,14 +7,14 @@
 #include <string>
 
 #include "ui/framework/BaseUI.h"
-#include "ui/framework/Delegate.h"
+#include "engine/ui/Signal.h"
 
 namespace zefUI {
 
 class ShopDialog : public BaseUI {
 public:
     static void describe(engine::Type<ShopDialog>& type);
-    using BuyCallBack = Delegate<void()>;
+    using BuyCallBack = engine::Signal<>;
 
     /// "Prefabs/" + language folder + "UI_shop1".
     static std::string prefabPath();

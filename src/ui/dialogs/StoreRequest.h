@@ -61,4 +61,7 @@ bool sendStoreRequest(engine::World& world, int shopId, StoreScreen screen);
 void playBuySuccess(engine::World& world, engine::Object* parent, const char* animation);
 inline constexpr float kBuySuccessSeconds = 2.4f;
 
+/// The English text, or its Chinese alternative when the game is set to Chinese.
+std::string localized(const std::string& en, const std::string& ch);
+
 }  // namespace zefUI
