@@ -15,6 +15,8 @@
 #include "loadout/ArsenalRules.h"
 #include "loadout/LoadoutText.h"
 #include "frontend/ShopView.h"
+#include "ui/dialogs/BuyDialog.h"
+#include "ui/dialogs/GiftDialog.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/dialogs/SellDialog.h"
 #include "ui/framework/Screens.h"
@@ -381,7 +383,16 @@ void ArsenalView::keyToEquip() {
     playClickSound(world());
 }
 
-void ArsenalView::keyAddPhy() { playClickSound(world()); }
+void ArsenalView::keyAddPhy() {
+    if (BuyDialog* d = openPopup<BuyDialog>(world(), "Prefabs/" + Global::mResRoottPath + "ui_BuyPhy")) {
+        engine::Ref<ArsenalView> self(this);  // the quick-buy may outlive the view
+        d->buyCallback.add([self](buyType type) {
+            if (ArsenalView* v = self.tryGet()) v->buyPhyExit(type);
+        });
+        d->mBuyType = buyType_phy;
+    }
+    playClickSound(world());
+}
 
 void ArsenalView::buyPhyExit(int type) {
     (void)type;
@@ -398,7 +409,10 @@ void ArsenalView::keyAds() {
     });
 }
 
-void ArsenalView::keyPackage() { playClickSound(world()); }
+void ArsenalView::keyPackage() {
+    if (GiftDialog* d = openPopup<GiftDialog>(world(), GiftDialog::prefabPath())) d->Shpoidx = arsenal::kPackageShopItem;
+    playClickSound(world());
+}
 
 void ArsenalView::keyBack() {
     if (UIManager* s = UIManager::find(world()); s && s->NextView() == zefCommon::ui_view_none)

@@ -7,6 +7,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "loadout/ArsenalRules.h"
 #include "loadout/ArsenalView.h"
+#include "ui/dialogs/GiftDialog.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/dialogs/SellDialog.h"
 #include "ui/framework/ViewParts.h"
@@ -132,11 +133,18 @@ TEST_F(ArsenalViewTest, PackGunsShowThePackageAndTheBuyButtonRefuses) {
     EXPECT_FALSE(parts::shown(part("txt_equipmentdata/Button")));
     PlayerData::setGold(1000000);
     PlayerData::setDiamond(1000000);
-    tap("bnt_bagbuy_1");
+    tapKey("Return");  // the buy button's key still reaches it under the package hint
     EXPECT_EQ(owned(10), 0);
     EXPECT_EQ(PlayerData::Gold(), 1000000);
     EXPECT_EQ(PlayerData::Diamond(), 1000000);
     EXPECT_FALSE(v->isLeaving());  // the shop is not opened for it either
+
+    tap("package");
+    GiftDialog* offer = world.findComponent<GiftDialog>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->Shpoidx, arsenal::kPackageShopItem);
+    world.destroy(&offer->object());
+    frame();
 
     tap("btn_arsenalequip_1");
     EXPECT_EQ(v->page(), ArsenalView::upgrade_page_equip);
