@@ -38,12 +38,16 @@ constexpr float kShotDepth = -1;
 /// The flash's looping animation for a gun type; empty for none.
 const char* flashAnimation(GUN_TYPE type) {
     switch (type) {
-    case GUN_TYPE_HANDGUN: return "fire1";
-    case GUN_TYPE_SANDANG:
-    case GUN_TYPE_BAZOOKA: return "fire3";
-    case GUN_TYPE_SUBMACHINE:
-    case GUN_TYPE_RIFLE: return "fire2";
-    default: return "";
+        case GUN_TYPE_HANDGUN:
+            return "fire1";
+        case GUN_TYPE_SANDANG:
+        case GUN_TYPE_BAZOOKA:
+            return "fire3";
+        case GUN_TYPE_SUBMACHINE:
+        case GUN_TYPE_RIFLE:
+            return "fire2";
+        default:
+            return "";
     }
 }
 
@@ -111,12 +115,14 @@ void ArsenalView::instanceBullet(engine::Vec3 p, const structWeapon& sw) {
         if (flash) flash->object().setActive(false);
         return;
     }
-    if (engine::Object* camera = mainCamera(world())) camera->sendMessage("playeSound", engine::Value(sw.mShootSound));
+    if (engine::Object* camera = mainCamera(world()))
+        camera->sendMessage("playeSound", engine::Value(sw.mShootSound));
     if (sw.mGunType == GUN_TYPE_LMG && flash) {
         flash->object().setActive(false);
         engine::Object* copy = world().instantiate(flash->object(), flash->object().parent());
         copy->transform().setLocalPosition(flash->object().transform().localPosition());
         copy->transform().setLocalScale(flash->object().transform().localScale());
+        copy->setActive(true);  // awake first: a restart drops every handler
         if (auto* g = copy->getComponent<engine::SkeletonGraphic>()) {
             g->setTimeScale(kLmgFlashTimeScale);
             g->setStartingAnimation("fire3", false);
@@ -126,7 +132,6 @@ void ArsenalView::instanceBullet(engine::Vec3 p, const structWeapon& sw) {
                 if (engine::Object* o = self.tryGet()) world().destroy(o);
             });
         }
-        copy->setActive(true);
     }
     --m_tweenerNum;
 
@@ -152,10 +157,11 @@ void ArsenalView::instanceBullet(engine::Vec3 p, const structWeapon& sw) {
             bullet->isEnemy = false;
             bullet->maxDis = kShowRange;
             if (sw.mGunType == GUN_TYPE_LMG) {
-                bullet->m_BulletSpeed =
-                    engine::Random::range(bullet->bulletSpeed - kLmgSpeedSpread, bullet->bulletSpeed + kLmgSpeedSpread);
+                bullet->m_BulletSpeed = engine::Random::range(bullet->bulletSpeed - kLmgSpeedSpread,
+                                                              bullet->bulletSpeed + kLmgSpeedSpread);
             } else if (sw.mGunType == GUN_TYPE_SANDANG) {
-                bullet->bulletSpeed = bullet->m_BulletSpeed = engine::Random::range(kPelletSpeedMin, kPelletSpeedMax);
+                bullet->bulletSpeed = bullet->m_BulletSpeed =
+                    engine::Random::range(kPelletSpeedMin, kPelletSpeedMax);
             } else {
                 shot->transform().setLocalScale({kBulletScale, kBulletScale, 1});
             }

@@ -51,23 +51,32 @@ std::optional<FireStyle> fireStyle(GUN_TYPE type, int gunId) {
     return std::nullopt;
 }
 
-int showShots(const FireStyle& style, float rate) { return rate > 0 ? static_cast<int>(style.cycles * rate) : 0; }
+int showShots(const FireStyle& style, float rate) {
+    return rate > 0 ? static_cast<int>(style.cycles * rate) : 0;
+}
 
 int projectilesPerShot(GUN_TYPE type) {
     switch (type) {
-    case GUN_TYPE_SANDANG: return 9;
-    case GUN_TYPE_LMG: return engine::Random::range(200, 500) / 100;
-    default: return 1;
+        case GUN_TYPE_SANDANG:
+            return 9;
+        case GUN_TYPE_LMG:
+            return engine::Random::range(200, 500) / 100;
+        default:
+            return 1;
     }
 }
 
 float projectileAngle(GUN_TYPE type, int i) {
     switch (type) {
-    case GUN_TYPE_SANDANG: return 3.25f * static_cast<float>(i) - 16 + static_cast<float>(engine::Random::range(0, 6));
-    case GUN_TYPE_LMG: return static_cast<float>(engine::Random::range(-10, 10));
-    case GUN_TYPE_SUBMACHINE:
-    case GUN_TYPE_RIFLE: return static_cast<float>(engine::Random::range(-5, 5));
-    default: return 0;
+        case GUN_TYPE_SANDANG:
+            return 3.25f * static_cast<float>(i) - 16 + static_cast<float>(engine::Random::range(0, 6));
+        case GUN_TYPE_LMG:
+            return static_cast<float>(engine::Random::range(-10, 10));
+        case GUN_TYPE_SUBMACHINE:
+        case GUN_TYPE_RIFLE:
+            return static_cast<float>(engine::Random::range(-5, 5));
+        default:
+            return 0;
     }
 }
 

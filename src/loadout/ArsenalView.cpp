@@ -12,9 +12,9 @@
 #include "engine/storage/Settings.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
+#include "frontend/ShopView.h"
 #include "loadout/ArsenalRules.h"
 #include "loadout/LoadoutText.h"
-#include "frontend/ShopView.h"
 #include "ui/dialogs/BuyDialog.h"
 #include "ui/dialogs/GiftDialog.h"
 #include "ui/dialogs/MessageDialog.h"
@@ -83,7 +83,8 @@ engine::Object* ArsenalView::detail(std::string_view path) const {
 void ArsenalView::awake() {
     updateData();
     mCanvas = engine::Ref<engine::Object>(object().findChild("Canvas"));
-    if (engine::Object* lv = part("ListView")) mList = engine::Ref<ScrollList>(lv->getComponent<ScrollList>());
+    if (engine::Object* lv = part("ListView"))
+        mList = engine::Ref<ScrollList>(lv->getComponent<ScrollList>());
 }
 
 void ArsenalView::updateData() {
@@ -141,9 +142,12 @@ void ArsenalView::onDestroy() {
 
 int ArsenalView::pageCount() const {
     switch (mPageidx) {
-    case upgrade_page_weapon: return static_cast<int>(listWeapon.size());
-    case upgrade_page_equip: return static_cast<int>(listEquip.size());
-    default: return 0;
+        case upgrade_page_weapon:
+            return static_cast<int>(listWeapon.size());
+        case upgrade_page_equip:
+            return static_cast<int>(listEquip.size());
+        default:
+            return 0;
     }
 }
 
@@ -348,10 +352,12 @@ void ArsenalView::showPurchase(zefCommon::playerWeapon* gun, zefCommon::playerEq
         dialog->DisSell();
         dialog->disSell = true;
         const bool chinese = Global::resType == zefCommon::res_Location_ch;
-        dialog->showToast((chinese ? "\xe4\xbd\xa0\xe8\x8e\xb7\xe5\xbe\x97\xe4\xba\x86:" : "you have got:") + name,
-                          "UITexture/toast_0");
+        dialog->showToast(
+            (chinese ? "\xe4\xbd\xa0\xe8\x8e\xb7\xe5\xbe\x97\xe4\xba\x86:" : "you have got:") + name,
+            "UITexture/toast_0");
         engine::Object* canvas = dialog->object().findChild("Canvas");
-        if (engine::Object* eft = engine::Resources::instantiate(world(), "Prefabs/buy_ItemSuccess", canvas)) {
+        if (engine::Object* eft =
+                engine::Resources::instantiate(world(), "Prefabs/buy_ItemSuccess", canvas)) {
             eft->transform().setLocalPosition({0, 0, 0});
             world().destroy(eft, kBuyEffectTime);
         }
@@ -410,7 +416,8 @@ void ArsenalView::keyAds() {
 }
 
 void ArsenalView::keyPackage() {
-    if (GiftDialog* d = openPopup<GiftDialog>(world(), GiftDialog::prefabPath())) d->Shpoidx = arsenal::kPackageShopItem;
+    if (GiftDialog* d = openPopup<GiftDialog>(world(), GiftDialog::prefabPath()))
+        d->Shpoidx = arsenal::kPackageShopItem;
     playClickSound(world());
 }
 

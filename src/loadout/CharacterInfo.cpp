@@ -37,7 +37,8 @@ void CharacterInfo::start() {
         root->transform().setLocalPosition({p.x, p.y + kDropHeight, p.z});
         engine::Tween::localMoveY(*root, 0, kDropTime).setEase(engine::Ease::OutBack).linkTo(*this);
     }
-    if (engine::Button* b = parts::button(parts::find(root, "btn_info_1"))) b->onClick.add(*this, [this] { keyExit(); });
+    if (engine::Button* b = parts::button(parts::find(root, "btn_info_1")))
+        b->onClick.add(*this, [this] { keyExit(); });
 
     const int idx = PlayerData::mCurUsedPlayIdx;
     if (idx < 0 || idx >= static_cast<int>(PlayerData::mListRole.size())) return;
@@ -51,7 +52,8 @@ void CharacterInfo::start() {
     if (engine::Object* bar = parts::find(root, "role_blood_2")) {
         const int next = c.nextLevelExp();
         if (auto* img = bar->getComponent<engine::Image>())
-            img->setFillAmount(next > 0 ? static_cast<float>(c.Experience()) / static_cast<float>(next) : 0.f);
+            img->setFillAmount(next > 0 ? static_cast<float>(c.Experience()) / static_cast<float>(next)
+                                        : 0.f);
     }
 }
 

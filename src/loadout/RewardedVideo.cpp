@@ -22,7 +22,8 @@ bool RewardedVideo::request(engine::Component& owner, std::string viewName, std:
     mViewName = std::move(viewName);
     mDone = std::move(done);
     engine::World* world = &owner.world();
-    mHandler = AdsScript::mVideoCallback.add(owner, [this, world](bool ok, std::string) { finished(*world, ok); });
+    mHandler =
+        AdsScript::mVideoCallback.add(owner, [this, world](bool ok, std::string) { finished(*world, ok); });
     zefCommon::androidMethd::onEvent("click_ads", "view," + mViewName);
     AdsScript::RequestVideo("");
     return true;
@@ -47,7 +48,8 @@ void RewardedVideo::finished(engine::World& world, bool success) {
         Global::mAdsTime = kCooldown;
     } else {
         zefCommon::androidMethd::onEvent("ads_reward_faild", "view," + mViewName);
-        MessageDialog::open(world, "UITexture/frame/message_bg_1", "\nGet ads reward faild,please try later.");
+        MessageDialog::open(world, "UITexture/frame/message_bg_1",
+                            "\nGet ads reward faild,please try later.");
     }
     if (auto done = mDone) done(success);
 }

@@ -106,10 +106,12 @@ void SkillView::start() {
         mSelectedIcon = engine::Ref<engine::Image>(icon->getComponent<engine::Image>());
     if (engine::Button* b = parts::button(bg("img_skillbg_4/img_points/btn_points")))
         b->onClick.add(*this, [this] { keyAddPoint(); });
-    if (engine::Button* b = parts::button(bg("img_gold_1/btn_gold_1"))) b->onClick.add(*this, [this] { keyBack(); });
+    if (engine::Button* b = parts::button(bg("img_gold_1/btn_gold_1")))
+        b->onClick.add(*this, [this] { keyBack(); });
     collectTree(skill_view_special);
 
-    for (engine::Object* o : {bg("img_skillbg_2"), bg("img_gold_1"), parts::find(mCanvas.tryGet(), "img_role")})
+    for (engine::Object* o :
+         {bg("img_skillbg_2"), bg("img_gold_1"), parts::find(mCanvas.tryGet(), "img_role")})
         slideIn(o, 0, 100);
 
     keyPage(skill_view_normal);
@@ -143,7 +145,8 @@ void SkillView::collectTree(skill_view tree) {
                 b->onClick.add(*this, [this, slot] { keySpecialItemSelected(slot); });
         }
         // The buttons show the skills of whichever character is played.
-        const structSkill* s = mRole ? (normal ? mRole->getNormalSkill(slot) : mRole->getSpecialSkill(slot)) : nullptr;
+        const structSkill* s =
+            mRole ? (normal ? mRole->getNormalSkill(slot) : mRole->getSpecialSkill(slot)) : nullptr;
         if (s && !s->mIcon.empty()) parts::setSprite(btn, s->mIcon);
         for (const char* name : layout.lines[slot]) {
             engine::Object* line = *name ? parts::find(container, name) : container;
@@ -162,7 +165,8 @@ void SkillView::keyPage(skill_view viewidx) {
     if (viewidx == mCurView) return;
     if (mCurSelectedIdx >= 0) {
         // Before the first page the special list stands for the page shown.
-        showEdge(mCurView == skill_view_normal ? skill_view_normal : skill_view_special, mCurSelectedIdx, false);
+        showEdge(mCurView == skill_view_normal ? skill_view_normal : skill_view_special, mCurSelectedIdx,
+                 false);
         mCurSelectedIdx = -1;
     }
     mCurView = viewidx;
@@ -194,7 +198,8 @@ void SkillView::select(skill_view tree, int idx) {
 
 int SkillView::levelOf(int slot) const {
     if (!mRole) return 0;
-    return mCurView == skill_view_normal ? mRole->getNormalSkillLevel(slot) : mRole->getSpecialSkillLevel(slot);
+    return mCurView == skill_view_normal ? mRole->getNormalSkillLevel(slot)
+                                         : mRole->getSpecialSkillLevel(slot);
 }
 
 const structSkill* SkillView::skillOf(int slot) const {
@@ -211,10 +216,12 @@ void SkillView::updateSkillSelected() {
     engine::Object* panel = bg("img_skillbg_4");
     if (engine::Image* icon = mSelectedIcon.tryGet())
         if (engine::Object* btn = itemsOf(mCurView)[slot].tryGet())
-            if (const engine::Image* from = btn->getComponent<engine::Image>()) icon->setSprite(from->sprite());
+            if (const engine::Image* from = btn->getComponent<engine::Image>())
+                icon->setSprite(from->sprite());
     parts::setText(parts::find(panel, "txt_skillbg_1"), s->mDescrib2);
-    parts::setText(parts::find(panel, "txt_skillbg_1 (2)"),
-                   "Cur:" + (normal ? mRole->getNormalSkillDesData(slot) : mRole->getSpecialSkillDesData(slot)));
+    parts::setText(
+        parts::find(panel, "txt_skillbg_1 (2)"),
+        "Cur:" + (normal ? mRole->getNormalSkillDesData(slot) : mRole->getSpecialSkillDesData(slot)));
     engine::Object* next = parts::find(panel, "txt_skillbg_1 (1)");
     parts::setText(next, "Next:" + (normal ? mRole->getNormalSkillDesDataByLevel(slot, level + 1)
                                            : mRole->getSpecialSkillDesDataByLevel(slot, level + 1)));
@@ -263,8 +270,10 @@ void SkillView::keyAddPoint() {
     updateSkillItemState();
 
     if (!mAddpointEft.tryGet()) {
-        if (engine::Object* eft = engine::Resources::instantiate(world(), "Prefabs/ui_skillOpen", mCanvas.tryGet()))
-            mAddpointEft = engine::Ref<engine::SkeletonGraphic>(eft->getComponentInChildren<engine::SkeletonGraphic>(true));
+        if (engine::Object* eft =
+                engine::Resources::instantiate(world(), "Prefabs/ui_skillOpen", mCanvas.tryGet()))
+            mAddpointEft = engine::Ref<engine::SkeletonGraphic>(
+                eft->getComponentInChildren<engine::SkeletonGraphic>(true));
     }
     if (engine::SkeletonGraphic* eft = mAddpointEft.tryGet()) {
         eft->restart();
@@ -273,7 +282,8 @@ void SkillView::keyAddPoint() {
             eft->object().transform().setLocalPosition({at.x - kHalfWidth, at.y - kHalfHeight, 0});
         }
     }
-    if (engine::Object* camera = mainCamera(world())) camera->sendMessage("playeSound", engine::Value(std::string("ui_addSkill")));
+    if (engine::Object* camera = mainCamera(world()))
+        camera->sendMessage("playeSound", engine::Value(std::string("ui_addSkill")));
 }
 
 void SkillView::updateGold() {
@@ -285,7 +295,8 @@ void SkillView::updateExp() {
     engine::Object* bar = parts::find(parts::find(mCanvas.tryGet(), "img_role"), "role_blood_2");
     const int next = mRole->nextLevelExp();
     if (engine::Image* img = bar ? bar->getComponent<engine::Image>() : nullptr)
-        img->setFillAmount(next > 0 ? static_cast<float>(mRole->Experience()) / static_cast<float>(next) : 0.f);
+        img->setFillAmount(next > 0 ? static_cast<float>(mRole->Experience()) / static_cast<float>(next)
+                                    : 0.f);
 }
 
 void SkillView::updateLevel() {

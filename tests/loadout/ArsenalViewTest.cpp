@@ -45,12 +45,12 @@ TEST(ArsenalRules, EachKindOfGunHasItsMuzzleRecoilAndLength) {
         int shots;
     };
     const Case cases[] = {
-        {GUN_TYPE_HANDGUN, 2, "fire0_1", 15, 4, 4},    {GUN_TYPE_HANDGUN, 27, "fire0_2", 15, 4, 4},
-        {GUN_TYPE_HANDGUN, 0, "fire0", 15, 4.5f, 4},   {GUN_TYPE_SUBMACHINE, 29, "fire2_1", 15, 10, 10},
+        {GUN_TYPE_HANDGUN, 2, "fire0_1", 15, 4, 4},      {GUN_TYPE_HANDGUN, 27, "fire0_2", 15, 4, 4},
+        {GUN_TYPE_HANDGUN, 0, "fire0", 15, 4.5f, 4},     {GUN_TYPE_SUBMACHINE, 29, "fire2_1", 15, 10, 10},
         {GUN_TYPE_SUBMACHINE, 4, "fire2_2", 15, 10, 10}, {GUN_TYPE_SUBMACHINE, 5, "fire2", 15, 10, 10},
-        {GUN_TYPE_RIFLE, 10, "fire1_1", 15, 7, 10},     {GUN_TYPE_RIFLE, 11, "fire1", 15, 7, 10},
-        {GUN_TYPE_SANDANG, 34, "fire3", 20, 2, 2},     {GUN_TYPE_BAZOOKA, 20, "fire5", 35, 1, 1},
-        {GUN_TYPE_LMG, 39, "fire4", 20, 0.9f, 0},      // below one shot a second: no shot at all
+        {GUN_TYPE_RIFLE, 10, "fire1_1", 15, 7, 10},      {GUN_TYPE_RIFLE, 11, "fire1", 15, 7, 10},
+        {GUN_TYPE_SANDANG, 34, "fire3", 20, 2, 2},       {GUN_TYPE_BAZOOKA, 20, "fire5", 35, 1, 1},
+        {GUN_TYPE_LMG, 39, "fire4", 20, 0.9f, 0},  // below one shot a second: no shot at all
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.id));
@@ -153,7 +153,8 @@ TEST_F(ArsenalViewTest, PackGunsShowThePackageAndTheBuyButtonRefuses) {
 }
 
 TEST_F(ArsenalViewTest, TheLessonGunIsFreeOnceThenCostsItsPrice) {
-    std::erase_if(PlayerData::mListWeapon, [](const auto& e) { return e.second.mWeaponId == arsenal::kTutorialGun; });
+    std::erase_if(PlayerData::mListWeapon,
+                  [](const auto& e) { return e.second.mWeaponId == arsenal::kTutorialGun; });
     PlayerData::mIsTeachAddeuip = false;
     ArsenalView* v = open();
     ASSERT_NE(v, nullptr);
@@ -186,7 +187,8 @@ TEST_F(ArsenalViewTest, ThePriceHeldBuysAndOneLessSendsToTheShop) {
         tap("btn_arsenalequip_1");
         const auto& piece = v->equipsForSale().front();
         const bool diamond = piece.BuyType() != 0;
-        diamond ? PlayerData::setDiamond(piece.Price() - shortBy) : PlayerData::setGold(piece.Price() - shortBy);
+        diamond ? PlayerData::setDiamond(piece.Price() - shortBy)
+                : PlayerData::setGold(piece.Price() - shortBy);
         const std::size_t before = PlayerData::mListEquip.size();
         tap("bnt_bagbuy_1");
         EXPECT_EQ(PlayerData::mListEquip.size(), before + (shortBy == 0 ? 1 : 0));
@@ -276,6 +278,24 @@ TEST_F(ArsenalViewTest, AGunTappedFiresItsShowAndAnotherTapRestartsFromRest) {
     EXPECT_EQ(v->shotsLeft(), -1);
     EXPECT_FALSE(parts::shown(flash));
     EXPECT_FLOAT_EQ(gun->transform().localPosition().x, rest);
+
+    // A light machine gun flashes with a copy a shot; every copy goes when its flash has played.
+    int lmg = -1;
+    for (std::size_t i = 0; i < v->weaponsForSale().size(); ++i)
+        if (v->weaponsForSale()[i].mGunType == zefCommon::GUN_TYPE_LMG) lmg = static_cast<int>(i);
+    ASSERT_GE(lmg, 0);
+    choose(lmg);
+    run(0.1f);
+    auto copies = [this] {
+        int n = 0;
+        for (auto* g : world.findComponents<engine::SkeletonGraphic>())
+            n += g->object().name() == "fire_eft(Clone)";
+        return n;
+    };
+    EXPECT_GE(copies(), 1);
+    run(8);
+    EXPECT_EQ(v->shotsLeft(), -1);
+    EXPECT_EQ(copies(), 0);
 }
 
 }  // namespace

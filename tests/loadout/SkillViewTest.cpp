@@ -84,7 +84,7 @@ TEST_F(SkillViewTest, APointRaisesTheSkillSolidifiesItsLinesAndUnlocksTheNext) {
     EXPECT_EQ(parts::text(part("txt_points")), "1");
     EXPECT_EQ(parts::text(part("btn_skillicon_6/txt_skillicon_1")), "1");
     EXPECT_TRUE(parts::shown(part("btn_skillicon_6/txt_skillicon_1")));
-    EXPECT_FLOAT_EQ(alpha("img_skil_1 (1)"), 1);          // slot 0's line is the tree's own image
+    EXPECT_FLOAT_EQ(alpha("img_skil_1 (1)"), 1);                 // slot 0's line is the tree's own image
     EXPECT_FLOAT_EQ(alpha("img_skil_1 (1)/img_skil_3"), faint);  // slot 1 not learned yet
 
     tap("btn_skillicon_7");
@@ -94,7 +94,7 @@ TEST_F(SkillViewTest, APointRaisesTheSkillSolidifiesItsLinesAndUnlocksTheNext) {
     EXPECT_FLOAT_EQ(alpha("img_skil_1 (1)/img_skil_3"), 1);
     EXPECT_FLOAT_EQ(alpha("img_skil_1 (1)/img_skil_5"), 1);
     EXPECT_FALSE(parts::shown(part("btn_points")));  // the last point is spent
-    tap("btn_points");                                 // hidden, and a call does nothing
+    tap("btn_points");                               // hidden, and a call does nothing
     v->keyAddPoint();
     EXPECT_EQ(role().getNormalSkillLevel(1), 1);
 }

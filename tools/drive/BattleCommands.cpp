@@ -63,7 +63,8 @@ void registerBattleStatics() {
         "PlayedRole.SkillPoint", +[] { return playedRole().SkillPoint(); },
         +[](std::int32_t v) { playedRole().setSkillPoint(v); });
     addProperty(
-        "PlayedRole.NormalSkill0", +[] { return static_cast<std::int32_t>(playedRole().getNormalSkillLevel(0)); },
+        "PlayedRole.NormalSkill0",
+        +[] { return static_cast<std::int32_t>(playedRole().getNormalSkillLevel(0)); },
         +[](std::int32_t v) { playedRole().setNormalSkillLevel(0, v); });
     addProperty(
         "PlayedRole.Gun1", +[] { return playedRole().mCurUsedWeapon[1]; },
