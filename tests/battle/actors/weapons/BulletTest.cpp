@@ -6,8 +6,8 @@
 #include "battle/world/DoorLogic.h"
 
 #include "battle/actors/weapons/BulletLogic.h"
-#include "engine/render/Particles.h"
 #include "battle/actors/weapons/WeaponFixture.h"
+#include "engine/render/Particles.h"
 
 namespace zefCommon::testing {
 namespace {
