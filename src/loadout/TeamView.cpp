@@ -10,6 +10,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
+#include "loadout/CharacterInfo.h"
 #include "ui/framework/Screens.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/ViewParts.h"
@@ -63,7 +64,10 @@ void TeamView::describe(engine::Type<TeamView>& type) {
         .method("toUpGrade", &TeamView::toUpGrade)
         .method("keyShopDialog", &TeamView::keyShopDialog)
         .method("keyAddPhy", &TeamView::keyAddPhy)
-        .method("keyBack", &TeamView::keyBack);
+        .method("keyBack", &TeamView::keyBack)
+        .method("keyAds", &TeamView::keyAds)
+        .method("keyInfo", &TeamView::keyInfo)
+        .method("keySkill", &TeamView::keySkill);
 }
 
 void TeamView::install() {
@@ -377,6 +381,27 @@ void TeamView::keyBack() {
     if (UIManager* s = UIManager::find(world())) s->setNextView(zefCommon::ui_view_choosemission);
     actionExit();
     playClickSound(world());
+}
+
+void TeamView::keyAds() {
+    mVideo.request(*this, "teamview", [this](bool ok) {
+        if (!ok) return;
+        updateCrystal();
+        if (Global::mAdsNum <= 0) parts::show(m_adsBtn.tryGet(), false);
+    });
+}
+
+void TeamView::keyInfo() {
+    if (mLeaving) return;
+    CharacterInfo::open(world());
+}
+
+void TeamView::keySkill() {
+    if (mLeaving) return;
+    playClickSound(world());
+    if (UIManager* s = UIManager::find(world())) s->setNextView(zefCommon::ui_view_skill);
+    mNextView = zefCommon::ui_view_team;
+    actionExit();
 }
 
 void TeamView::updateGold() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "loadout/RewardedVideo.h"
 #include "ui/framework/BaseUI.h"
 #include "ui/framework/UiView.h"
 
@@ -39,6 +40,11 @@ public:
     void keyShopDialog(int idx);
     void keyAddPhy();
     void keyBack();
+    void keyAds();
+    /// Opens the character panel over the view.
+    void keyInfo();
+    /// Leaves for the skill trees of the character played.
+    void keySkill();
     void updateGold();
     void updateCrystal();
     void updateRoleAttribute();
@@ -46,9 +52,11 @@ public:
 
     int selectedRole() const { return mCurSelectedRoleIdx; }
     bool isLeaving() const { return mLeaving; }
+    bool videoPending() const { return mVideo.pending(); }
 
 protected:
     void start() override;
+    void onDestroy() override { mVideo.cancel(); }
 
 private:
     void actionin();
@@ -71,6 +79,7 @@ private:
     zefCommon::ui_view mNextView = zefCommon::ui_view_none;
     bool loadiew = false;
     bool mLeaving = false;
+    RewardedVideo mVideo;
 };
 
 }  // namespace zefUI

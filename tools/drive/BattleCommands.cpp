@@ -6,6 +6,7 @@
 #include "core/config/GameLoder.h"
 #include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
+#include "core/progress/PlayerRole.h"
 #include "core/services/BulletPool.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
@@ -17,6 +18,13 @@ namespace {
 
 using zefCommon::Global;
 using zefCommon::PlayerData;
+
+zefCommon::PlayerRole& playedRole() {
+    static zefCommon::PlayerRole none;
+    const int idx = PlayerData::mCurUsedPlayIdx;
+    if (idx < 0 || idx >= static_cast<int>(PlayerData::mListRole.size())) return none;
+    return PlayerData::mListRole[static_cast<std::size_t>(idx)];
+}
 
 void addProperty(const char* name, std::int32_t (*get)(), void (*set)(std::int32_t)) {
     if (engine::statics::find(name)) return;
@@ -49,6 +57,22 @@ void registerBattleStatics() {
     addProperty("PlayerData.HpNum", &PlayerData::HpNum, &PlayerData::setHpNum);
     addProperty("PlayerData.Gold", &PlayerData::Gold, &PlayerData::setGold);
     addProperty("PlayerData.BombC4", &PlayerData::BombC4, &PlayerData::setBombC4);
+    // The character played: its skill points, its first normal skill and its second gun slot (an
+    // owned id), so a script can give points and hand a bought gun to the soldier.
+    addProperty(
+        "PlayedRole.SkillPoint", +[] { return playedRole().SkillPoint(); },
+        +[](std::int32_t v) { playedRole().setSkillPoint(v); });
+    addProperty(
+        "PlayedRole.NormalSkill0",
+        +[] { return static_cast<std::int32_t>(playedRole().getNormalSkillLevel(0)); },
+        +[](std::int32_t v) { playedRole().setNormalSkillLevel(0, v); });
+    addProperty(
+        "PlayedRole.Gun1", +[] { return playedRole().mCurUsedWeapon[1]; },
+        +[](std::int32_t v) { playedRole().mCurUsedWeapon[1] = v; });
+    addProperty(
+        "PlayerData.NewestGun",
+        +[] { return PlayerData::mListWeapon.empty() ? -1 : PlayerData::mListWeapon.rbegin()->first; },
+        +[](std::int32_t) {});
 }
 
 constexpr int kTrainingKey = 100000;

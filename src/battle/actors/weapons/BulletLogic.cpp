@@ -278,8 +278,8 @@ void BulletLogic::addHitEft() {
     engine::Particles* ps = eft->getComponentInChildren<engine::Particles>(true);
     mHitParticle = engine::Ref<engine::Particles>(ps);
     if (ps) {
-        ps->play();
         ps->object().transform().setPosition({p.x, p.y, kHitEftZ});
+        ps->play();  // a world-space burst leaves from where the system stands when it plays
     } else {
         eft->transform().setPosition({p.x, p.y, kHitEftZ});
     }

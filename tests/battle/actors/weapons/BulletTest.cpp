@@ -7,6 +7,7 @@
 
 #include "battle/actors/weapons/BulletLogic.h"
 #include "battle/actors/weapons/WeaponFixture.h"
+#include "engine/render/Particles.h"
 
 namespace zefCommon::testing {
 namespace {
@@ -48,6 +49,16 @@ TEST_F(BulletTest, ARoundEndsInTheFrameItsFlightReachesItsRangeExactly) {
     EXPECT_TRUE(b->object().activeSelf());
     steps(1);
     EXPECT_FALSE(b->object().activeSelf());
+}
+
+TEST_F(BulletTest, TheSparksOfARoundAtTheEndOfItsRangeBurstWhereItEnded) {
+    fire({4, 3}, {1, 0}, false, 1.0f);
+    steps(2);
+    std::vector<engine::Vec3> sparks;
+    for (auto* ps : world.findComponents<engine::Particles>())
+        for (const engine::Vec3& p : ps->worldPositions()) sparks.push_back(p);
+    ASSERT_FALSE(sparks.empty());
+    for (const engine::Vec3& p : sparks) EXPECT_NEAR(std::hypot(p.x - 5, p.y - 3), 0, 0.2f);
 }
 
 TEST_F(BulletTest, AFastRoundDoesNotPassAThinWall) {
