@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "../ui/ScreensFixture.h"
+#include "app/Components.h"
 #include "core/config/GameLoder.h"
 #include "core/config/TextResource.h"
 #include "engine/resources/Resources.h"
@@ -35,8 +36,7 @@ protected:
         const auto assets = engine::Resources::findDefaultRoot();
         engine::Resources::setRoot(assets);
         core::setAssetRoot(assets);
-        registerFrontendTypes();
-        registerLoadoutTypes();
+        ::app::registerAllTypes();  // the menu prefabs name components of every subsystem
         ASSERT_TRUE(zefCommon::GameLoder::initData());
         zefCommon::Global::mWritePath = mFolder.string() + "/";
         TeamView::canIntoGame = false;
