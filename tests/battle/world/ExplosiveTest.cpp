@@ -14,10 +14,13 @@ protected:
         soldier = player({-6, -3});
         yard = engine::Resources::instantiate(world, "Prefabs/maps/fixtures/hazard_yard");
         ASSERT_NE(yard, nullptr);
+        for (const char* show : {"air_raid", "demolition"}) yard->findChild(show)->setActive(false);
         frames(1);
     }
     explosivesLogic* logic(const char* name) const { return findExplosiveLogic(*yard->findChild(name)); }
-    engine::Skeleton* rig(const char* name) const { return yard->findChild(name)->getComponent<engine::Skeleton>(); }
+    engine::Skeleton* rig(const char* name) const {
+        return yard->findChild(name)->getComponent<engine::Skeleton>();
+    }
     static std::string playing(engine::Skeleton* s) {
         auto entry = s->current(0);
         return entry ? entry->animationName() : "";
@@ -103,7 +106,8 @@ TEST_F(ExplosiveTest, AnEnemyIsListedOnceAndDroppedOnLeavingWhateverItsState) {
 
 TEST_F(ExplosiveTest, TheBurningWreckHurtsTheSoldierInItsZoneEveryIntervalUntilHeLeaves) {
     explosivesLogic* car = logic("car");
-    engine::Object* flames = yard->findChild("car")->findChild("bones")->findChild("root")->findChild("zone")->findChild("flames");
+    engine::Object* flames =
+        yard->findChild("car")->findChild("bones")->findChild("root")->findChild("zone")->findChild("flames");
     EXPECT_FALSE(flames->activeSelf());
     car->excuteDamage(1000, false);
     seconds(1.2f);  // the break animation ends: the wreck burns
@@ -141,6 +145,24 @@ TEST_F(ExplosiveTest, FlameLightsOneFireOnAnIntactDrumAndBreakingPutsItOut) {
     a->excuteDamage(1000, true);
     frames(1);
     EXPECT_TRUE(gone(fire));
+}
+
+TEST_F(ExplosiveTest, LeftAloneTheYardsBomberSetsOffTheDrumsAndItsChargeTheCar) {
+    for (const char* show : {"air_raid", "demolition"}) yard->findChild(show)->setActive(true);
+    const auto bombs = [&] {
+        int n = 0;
+        for (const auto& c : yard->children()) n += c->name().rfind("payload", 0) == 0;
+        return n;
+    };
+    seconds(3);
+    EXPECT_GT(bombs(), 0) << "the bomber's copies fall in the yard";
+    seconds(2.5f);
+    EXPECT_LE(logic("drum_a")->info.mAllHp, 0);
+    EXPECT_LE(logic("drum_b")->info.mAllHp, 0);
+    EXPECT_GT(logic("car")->info.mAllHp, 0);
+    seconds(5);
+    EXPECT_LE(logic("car")->info.mAllHp, 0);
+    EXPECT_EQ(bombs(), 0) << "every bomb has gone off and gone";
 }
 
 }  // namespace
