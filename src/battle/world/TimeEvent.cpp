@@ -107,8 +107,7 @@ void DropBomb::start() {
     const engine::Vec2 to = planar(*target);
     const engine::Vec2 from = planar(object());
     if (to != from) transform().setAngle(headingOf(to - from) - 90);
-    const float z = transform().position().z;
-    engine::Tween::move(object(), {to.x, to.y, z}, mMoveTime)
+    engine::Tween::move(object(), target->transform().position(), mMoveTime)
         .linkTo(*this)
         .onComplete([self = engine::Ref<engine::Object>(&object())] {
             if (engine::Object* o = self.tryGet(); o && !o->destroyed()) o->world()->destroy(o);
@@ -150,12 +149,19 @@ void MoveObject::update() {
     if (m_delayTime <= 0) startMove();
 }
 
+bool MoveObject::rotationHeld() const {
+    // An enemy or turret on the same object may be held by a freeze switch.
+    for (const BaseScript* actor : object().getComponents<BaseScript>())
+        if (actor->m_freezRotate) return true;
+    return false;
+}
+
 void MoveObject::startMove() {
     mMoving = true;
     engine::Object* target = m_targetPos.tryGet();
     if (!target) return;
     const engine::Vec2 to = planar(*target);  // where the target is now; it may move on
-    if (m_moveWithRotate && !m_freezRotate) LookAt(to, kTurnTime);
+    if (m_moveWithRotate && !rotationHeld()) LookAt(to, kTurnTime);
     engine::Tween::move(object(), {to.x, to.y, transform().position().z}, m_time)
         .linkTo(*this)
         .onComplete([this] {

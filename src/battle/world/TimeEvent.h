@@ -91,6 +91,7 @@ protected:
 
 private:
     void startMove();
+    bool rotationHeld() const;
     bool mMoving = false;
 };
 

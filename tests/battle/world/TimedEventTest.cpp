@@ -203,5 +203,29 @@ TEST_F(TimedEventTest, ASpawnAreaDrawsItsOutlineAndALineToEachEnemy) {
     EXPECT_EQ(lines[4].to, engine::Vec2(5, 5));
 }
 
+TEST_F(TimedEventTest, TheTimedYardSendsItsWavesSlidesItsCrateAndHoldsItsTurret) {
+    player({0, 0});
+    engine::Object* yard = engine::Resources::instantiate(world, "Prefabs/maps/fixtures/timed_yard");
+    ASSERT_NE(yard, nullptr);
+    engine::Object* arrivals = yard->findChild("arrivals");
+    engine::Ref<engine::Object> gate(yard->findChild("gate"));
+    engine::Object* crate = yard->findChild("sliding_crate");
+    seconds(1.6f);
+    EXPECT_EQ(arrivals->children().size(), 2u) << "the first wave at 1.5 s";
+    EXPECT_TRUE(arrivals->children().back()->activeSelf());
+    EXPECT_NEAR(at(*crate).x, 3, 1e-3f);
+    EXPECT_EQ(crate->getComponent<MoveObject>(), nullptr);
+    seconds(1.5f);
+    EXPECT_EQ(arrivals->children().size(), 3u);
+    EXPECT_TRUE(gone(gate)) << "gone after its last wave";
+    auto* turret = yard->findChild("post")->getComponent<BaseScript>();
+    yard->findChild("hold")->setActive(true);
+    EXPECT_TRUE(turret->m_freezRotate);
+    EXPECT_FALSE(turret->m_freezPos);
+    yard->findChild("hold")->setActive(false);
+    EXPECT_FALSE(turret->m_freezRotate);
+    EXPECT_EQ(yard->findChild("trigger")->getComponent<TriggerParam>()->drawLine().size(), 5u);
+}
+
 }  // namespace
 }  // namespace zefCommon::testing
