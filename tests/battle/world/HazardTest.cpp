@@ -150,6 +150,11 @@ TEST_F(HazardTest, ASpikePlateStrikesAtItsEventAndDropsASoldierOutOfReachSparing
     EXPECT_EQ(spikes->collderRole.size(), 1u);
     seconds(2);
     EXPECT_LT(mate->mCurHp, mateHp) << "the next strike reaches him";
+    spikes->setAnimation("attack");
+    auto entry = spikes->getComponent<engine::Skeleton>()->current(0);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->animationName(), "attack");
+    EXPECT_TRUE(entry->loop);
 }
 
 TEST_F(HazardTest, AFallingBombPushesFarInTheTrainingAndNearElsewhereThenGoes) {
