@@ -2,6 +2,7 @@
 // hurts, props blown away, the waits while the rigs are frozen, reach and lists.
 
 #include "WorldFixture.h"
+#include "battle/actors/map/FollowRole.h"
 #include "battle/world/TimeBomb.h"
 #include "engine/render/WorldText.h"
 
@@ -136,6 +137,8 @@ TEST_F(HazardTest, ASpikePlateStrikesAtItsEventAndDropsASoldierOutOfReachSparing
     auto* spikes = yard->findChild("spikes")->getComponent<DamagedBySpineEvent>();
     EXPECT_NEAR(spikes->maxdis, 0.68f, 1e-4f) << "the larger side of its box plus 0.2";
     playerContral* mate = makeSoldier("role_1", 1, {-3, 2});
+    // He stays on the plate rather than following the soldier off it.
+    if (auto* follower = mate->object().getComponent<FollowRole>()) follower->setEnabled(false);
     moveTo(soldier, {-3, 2.1f});
     frames(2);
     ASSERT_EQ(spikes->collderRole.size(), 2u);
