@@ -1,11 +1,16 @@
 #include "frontend/FrontendTypes.h"
 
 #include "engine/scene/Type.h"
+#include "frontend/Achivement.h"
 #include "frontend/CoverView.h"
+#include "frontend/DailyReward.h"
 #include "frontend/LogoView.h"
 #include "frontend/MainView.h"
+#include "frontend/MianView.h"
+#include "frontend/MissionDialog.h"
 #include "frontend/SelecteMission.h"
 #include "frontend/StartCinema.h"
+#include "frontend/ViewStandIn.h"
 
 namespace zefUI {
 
@@ -15,6 +20,11 @@ void registerFrontendTypes() {
     engine::registerType<CoverView>("CoverView");
     engine::registerType<MainView>("MainView");
     engine::registerType<SelecteMission>("SelecteMission");
+    engine::registerType<MianView>("MianView");
+    engine::registerType<MissionDialog>("MissionDialog");
+    engine::registerType<DailyReward>("DailyReward");
+    engine::registerType<Achivement>("Achivement");
+    engine::registerType<ViewStandIn>("ViewStandIn");
 }
 
 }  // namespace zefUI

@@ -12,6 +12,7 @@
 #include "core/config/GameLoder.h"
 #include "core/config/TextResource.h"
 #include "engine/resources/Resources.h"
+#include "engine/skeleton/Rig.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
@@ -35,6 +36,7 @@ protected:
         const auto assets = engine::Resources::findDefaultRoot();
         engine::Resources::setRoot(assets);
         core::setAssetRoot(assets);
+        engine::RigLibrary::setSource([](std::string_view p) { return engine::Resources::loadText(p); });
         registerFrontendTypes();
         registerLoadoutTypes();
         ASSERT_TRUE(zefCommon::GameLoder::initData());
@@ -49,6 +51,7 @@ protected:
     }
     void TearDown() override {
         ScreensTest::TearDown();
+        engine::RigLibrary::setSource(nullptr);
         std::error_code ec;
         std::filesystem::remove_all(mFolder, ec);
     }
