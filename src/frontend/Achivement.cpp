@@ -13,6 +13,7 @@
 #include "core/services/AdsScript.h"
 #include "core/services/androidMethd.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "ui/dialogs/DialogGet.h"
@@ -37,6 +38,15 @@ constexpr int kMultiplayerOpensAbove = 7;  // opened-level counter
 constexpr engine::Color kWhite{1, 1, 1, 1};
 
 enum RewardKind { kCash = 0, kGrenades = 1, kCryo = 2, kHealth = 3, kGold = 4, kGun = 5, kArmour = 6 };
+
+/// The picture at its own size, shrunk to the reward slot when it is larger (a gun's side view).
+void fitNative(engine::Image& img, engine::Transform& slot) {
+    constexpr float kMaxW = 96, kMaxH = 44;
+    img.setNativeSize();
+    engine::Vec2& size = slot.rect().sizeDelta;
+    const float k = std::min({1.f, kMaxW / std::max(size.x, 1.f), kMaxH / std::max(size.y, 1.f)});
+    size = {size.x * k, size.y * k};
+}
 
 void fadeTree(engine::Object& o, float time) {
     if (engine::Image* img = o.getComponent<engine::Image>())
@@ -155,7 +165,7 @@ void Achivement::updateAchivement() {
         parts::setText(parts::find(c, "Text_reward"), item ? "" : "X" + std::to_string(record->RewadrNum()));
         if (engine::Object* icon = parts::find(c, "reward_icon")) {
             parts::setSprite(icon, record->m_rewardicon);
-            if (engine::Image* img = icon->getComponent<engine::Image>()) img->setNativeSize();
+            if (engine::Image* img = icon->getComponent<engine::Image>()) fitNative(*img, icon->transform());
         }
         const int position = static_cast<int>(i);
         if (engine::Button* b = parts::button(c)) {

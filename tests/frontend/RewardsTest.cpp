@@ -266,7 +266,7 @@ TEST_F(AchievementsTest, TheLastVideoOfTheDayPaysTwoGoldSavesTheCountAndHidesThe
     zefCommon::AdsScript::mVideoCallback(true, "desktop");
     EXPECT_EQ(PlayerData::Diamond(), diamond + 2);
     EXPECT_EQ(engine::Settings::current().getInt("AdsNum", -1), 0);
-    EXPECT_FALSE(parts::shown(part("TitleBar/btnads")));
+    EXPECT_FALSE(parts::shown(part("detail/btnads")));
     EXPECT_TRUE(zefCommon::AdsScript::mVideoCallback.empty());
     const int saved = PlayerData::Diamond();
     PlayerData::setDiamond(0);
