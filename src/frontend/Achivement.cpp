@@ -16,6 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
+#include "frontend/ShopView.h"
 #include "ui/dialogs/DialogGet.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/dialogs/SellDialog.h"
@@ -366,7 +367,7 @@ void Achivement::adsCallBack(bool success) {
 
 void Achivement::keyShopbtn1(int idx) {
     if (mLeaving) return;
-    rewards::shopEntryPage = idx == 0 ? 3 : (idx == 1 ? 2 : 1);
+    ShopView::m_toPageIdx = idx == 0 ? 3 : (idx == 1 ? 2 : 1);
     playClickSound(world());
     leaveTo(zefCommon::ui_view_shop, zefCommon::ui_view_achive);
 }

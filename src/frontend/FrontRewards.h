@@ -59,6 +59,9 @@ private:
 engine::Object* openDialog(engine::World& world, const std::string& path,
                            const std::vector<std::pair<std::string, int>>& fields);
 
+// The dialogs below are opened by resource and given their fields by name, and pages watch them
+// close, so a page needs none of their code.
+
 /// The gift offer "UI_shopgift" for a shop index.
 engine::Object* openGift(engine::World& world, int shopIndex);
 /// The stamina quick-buy "ui_BuyPhy".
@@ -73,9 +76,3 @@ void openOfferwall(const std::string& event);
 
 }  // namespace rewards
 }  // namespace zefUI
-
-namespace zefUI::rewards {
-/// The shop page that a view asks the shop to open on (3 cash packs, 2 gold packs, 1 loot boxes); -1
-/// leaves the shop's own choice. The shop reads and clears it when it opens.
-inline int shopEntryPage = -1;
-}  // namespace zefUI::rewards

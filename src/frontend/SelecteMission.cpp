@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/skeleton/Skeleton.h"
 #include "frontend/DailyReward.h"
+#include "frontend/ShopView.h"
 #include "ui/dialogs/DialogGet.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/framework/Screens.h"
@@ -439,7 +440,7 @@ void SelecteMission::keyToShopView() {
 }
 
 void SelecteMission::keyShopDialog(int idx) {
-    rewards::shopEntryPage = idx == 0 ? 3 : 2;  // cash packs, or Diamond packs
+    ShopView::m_toPageIdx = idx == 0 ? 3 : 2;  // cash packs, or Diamond packs
     leave(zefCommon::ui_view_shop, zefCommon::ui_view_choosemission, false);
 }
 
