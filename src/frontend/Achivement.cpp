@@ -31,7 +31,7 @@ using zefCommon::AchivementData;
 using zefCommon::Global;
 using zefCommon::PlayerData;
 
-constexpr int kFeatured[] = {zefCommon::achiveType_20EliteBox, zefCommon::achiveType_20Box,
+constexpr int kFeatured[] = {zefCommon::achiveType_20EliteBox,  zefCommon::achiveType_20Box,
                              zefCommon::achiveType_20greenBox,  zefCommon::achiveType_completeLevel4,
                              zefCommon::achiveType_StealthKill, zefCommon::achiveType_AllKillNum,
                              zefCommon::achiveType_winMulitNum};
@@ -160,8 +160,8 @@ void Achivement::updateAchivement() {
                                          : (done ? "UITexture/achivement/achivement_cmpt"
                                                  : "UITexture/achivement/achivement_go"));
         parts::setTouchable(button, !claimed);
-        parts::setText(parts::find(c, "Text_value"),
-                       std::to_string(claimed ? record->Values() : value) + "/" + std::to_string(record->Values()));
+        parts::setText(parts::find(c, "Text_value"), std::to_string(claimed ? record->Values() : value) +
+                                                         "/" + std::to_string(record->Values()));
         const bool item = record->mRewardType == kGun || record->mRewardType == kArmour;
         parts::setText(parts::find(c, "Text_reward"), item ? "" : "X" + std::to_string(record->RewadrNum()));
         if (engine::Object* icon = parts::find(c, "reward_icon")) {
@@ -195,8 +195,8 @@ void Achivement::selectCell(int idx) {
     parts::setText(m_name.tryGet(), record->mName);
     parts::setText(m_des.tryGet(), record->mDescrib);
     const int value = PlayerData::getAchiveValues(record->mId);
-    parts::setText(m_value.tryGet(),
-                   std::to_string(value < 0 ? record->Values() : value) + "/" + std::to_string(record->Values()));
+    parts::setText(m_value.tryGet(), std::to_string(value < 0 ? record->Values() : value) + "/" +
+                                         std::to_string(record->Values()));
 }
 
 void Achivement::keyCell(int idx) {
@@ -274,12 +274,23 @@ void Achivement::getAchiveReward(const AchivementData& record, bool getall) {
     zefCommon::androidMethd::onEvent("achievement_reward", "param," + record.mName);
     const int amount = record.RewadrNum();
     switch (record.mRewardType) {
-        case kCash: PlayerData::setGold(PlayerData::Gold() + amount); break;
-        case kGrenades: PlayerData::setBomb1(PlayerData::Bomb1() + amount); break;
-        case kCryo: PlayerData::setBomb2(PlayerData::Bomb2() + amount); break;
-        case kHealth: PlayerData::setHpNum(PlayerData::HpNum() + amount); break;
-        case kGold: PlayerData::setDiamond(PlayerData::Diamond() + amount); break;
-        default: break;
+        case kCash:
+            PlayerData::setGold(PlayerData::Gold() + amount);
+            break;
+        case kGrenades:
+            PlayerData::setBomb1(PlayerData::Bomb1() + amount);
+            break;
+        case kCryo:
+            PlayerData::setBomb2(PlayerData::Bomb2() + amount);
+            break;
+        case kHealth:
+            PlayerData::setHpNum(PlayerData::HpNum() + amount);
+            break;
+        case kGold:
+            PlayerData::setDiamond(PlayerData::Diamond() + amount);
+            break;
+        default:
+            break;
     }
     if (record.mRewardType >= kCash && record.mRewardType <= kGold) {
         if (getall)
@@ -339,7 +350,8 @@ void Achivement::showNextToast() {
     if (m_rewardToast.empty()) return;
     const std::string text = m_rewardToast.back();
     m_rewardToast.pop_back();
-    if (engine::Object* canvas = mCancas.tryGet()) ShowToast(*canvas, text, kWhite, kToastBackground, kToastFontSize);
+    if (engine::Object* canvas = mCancas.tryGet())
+        ShowToast(*canvas, text, kWhite, kToastBackground, kToastFontSize);
     if (!m_rewardToast.empty())
         engine::Tween::delay(kToastGap).linkTo(*this).onComplete([this] { showNextToast(); });
 }
@@ -361,7 +373,8 @@ void Achivement::adsCallBack(bool success) {
         zefCommon::androidMethd::onEvent("ads_reward_success", "view,achivementview");
     } else {
         zefCommon::androidMethd::onEvent("ads_reward_faild", "view,achivementview");
-        MessageDialog::open(world(), "UITexture/frame/message_bg_1", "\nGet ads reward faild,please try later.");
+        MessageDialog::open(world(), "UITexture/frame/message_bg_1",
+                            "\nGet ads reward faild,please try later.");
     }
 }
 

@@ -107,7 +107,8 @@ void DailyReward::claim() {
     zefCommon::androidMethd::onEvent("dailyReward", "day," + std::to_string(d));
     const std::string toast = grantDay(d);
     if (!toast.empty())
-        if (engine::Object* canvas = mCanvas.tryGet()) ShowToast(*canvas, toast, kWhite, kToastBackground, kToastFontSize);
+        if (engine::Object* canvas = mCanvas.tryGet())
+            ShowToast(*canvas, toast, kWhite, kToastBackground, kToastFontSize);
     PlayerData::savtoFile();
 }
 

@@ -95,7 +95,8 @@ engine::Object* openGift(engine::World& world, int shopIndex) {
 }
 
 engine::Object* openStaminaBuy(engine::World& world) {
-    return openDialog(world, "Prefabs/" + Global::mResRoottPath + "ui_BuyPhy", {{"mBuyType", kStaminaBuyType}});
+    return openDialog(world, "Prefabs/" + Global::mResRoottPath + "ui_BuyPhy",
+                      {{"mBuyType", kStaminaBuyType}});
 }
 
 engine::Object* openBoxes(engine::World& world, int kind, int count, int kind2, int count2) {
@@ -108,7 +109,8 @@ engine::Object* openBoxes(engine::World& world, int kind, int count, int kind2, 
 }
 
 void playRewardSound(engine::World& world) {
-    if (engine::Object* cam = mainCamera(world)) cam->sendMessage("playeSound", engine::Value(std::string("ui_reward")));
+    if (engine::Object* cam = mainCamera(world))
+        cam->sendMessage("playeSound", engine::Value(std::string("ui_reward")));
 }
 
 void openOfferwall(const std::string& event) {

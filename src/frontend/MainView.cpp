@@ -10,9 +10,9 @@
 #include "engine/storage/Settings.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "frontend/DailyReward.h"
 #include "ui/dialogs/DialogGet.h"
 #include "ui/dialogs/MessageDialog.h"
-#include "frontend/DailyReward.h"
 #include "ui/framework/Screens.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/ViewParts.h"
@@ -211,7 +211,8 @@ void MainView::actionExit() {
 
 void MainView::update() {
     mDialog.poll();
-    if (PlayerData::mCanGetDailyReward && PlayerData::OpenedLevel() > 1 && !showdaily && !mExit && m_cationIn) {
+    if (PlayerData::mCanGetDailyReward && PlayerData::OpenedLevel() > 1 && !showdaily && !mExit &&
+        m_cationIn) {
         showdaily = true;
         rewards::openDailyReward(world(), [this](bool got) { DailyRewardExit(got); });
     }

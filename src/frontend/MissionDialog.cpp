@@ -66,13 +66,16 @@ void MissionDialog::start() {
         for (int i = 0; i < 3; ++i) {
             engine::Object* row = parts::find(panel, "img_missionstar" + std::to_string(i + 1));
             const bool earned = stars != PlayerData::mStarNum.end() &&
-                                static_cast<int>(stars->second.size()) > i && stars->second[static_cast<std::size_t>(i)] == 1;
+                                static_cast<int>(stars->second.size()) > i &&
+                                stars->second[static_cast<std::size_t>(i)] == 1;
             parts::setSprite(row, earned ? "UITexture/city/city_star" : "UITexture/city/city_star2");
             if (engine::Image* img = row ? row->getComponent<engine::Image>() : nullptr) img->setNativeSize();
             const zefCommon::levelStarTast* task =
-                i < static_cast<int>(level->mTaskIds.size()) ? Global::mStarTasks.find(level->mTaskIds[static_cast<std::size_t>(i)])
-                                                             : nullptr;
-            parts::setText(parts::find(row, "txt_mission_" + std::to_string(i + 1)), task ? task->mDescrib : "");
+                i < static_cast<int>(level->mTaskIds.size())
+                    ? Global::mStarTasks.find(level->mTaskIds[static_cast<std::size_t>(i)])
+                    : nullptr;
+            parts::setText(parts::find(row, "txt_mission_" + std::to_string(i + 1)),
+                           task ? task->mDescrib : "");
         }
     }
 
@@ -109,7 +112,9 @@ void MissionDialog::keyExit() {
     if (panel) {
         engine::Tween::completeAll(*panel);
         engine::Tween::scaleX(*panel, kBar, kFoldTime).setEase(engine::Ease::InOutQuint);
-        engine::Tween::scaleY(*panel, 0, kFoldTime).setDelay(kFoldDelay).linkTo(*this).onComplete([this] { Exit(); });
+        engine::Tween::scaleY(*panel, 0, kFoldTime).setDelay(kFoldDelay).linkTo(*this).onComplete([this] {
+            Exit();
+        });
     }
     parts::show(parts::find(mCanvas.tryGet(), "btn_missionfight"), false);
     playClickSound(world());

@@ -10,12 +10,12 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/storage/Settings.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/skeleton/Skeleton.h"
 #include "frontend/DailyReward.h"
 #include "frontend/ShopView.h"
 #include "ui/dialogs/DialogGet.h"
@@ -519,7 +519,8 @@ void SelecteMission::updateStarNum() {
     engine::Object* root = mViewRoot.tryGet();
     const int s = mCurSelectedStage;
     const int n = stageStars(s);
-    parts::setText(parts::find(root, "staricon/starNum"), std::to_string(n) + "/" + std::to_string(kMissions * 3));
+    parts::setText(parts::find(root, "staricon/starNum"),
+                   std::to_string(n) + "/" + std::to_string(kMissions * 3));
     if (engine::Object* bar = parts::find(root, "Image/pecent"))
         if (engine::Image* img = bar->getComponent<engine::Image>()) img->setFillAmount(starBarFill(n));
     const int state = s >= 0 && s < kStages ? PlayerData::m_starBoxState[static_cast<std::size_t>(s)] : 0;

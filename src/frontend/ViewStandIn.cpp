@@ -14,14 +14,22 @@ namespace {
 /// The names players know the views by.
 const char* viewName(zefCommon::ui_view view) {
     switch (view) {
-        case zefCommon::ui_view_equip: return "EQUIPMENT";
-        case zefCommon::ui_view_upgrade: return "UPGRADE";
-        case zefCommon::ui_view_skill: return "SKILLS";
-        case zefCommon::ui_view_shop: return "SHOP";
-        case zefCommon::ui_view_arsenal: return "ARSENAL";
-        case zefCommon::ui_view_mulity: return "MULTIPLAYER";
-        case zefCommon::ui_view_mutiEquip: return "MULTIPLAYER LOADOUT";
-        default: return "THIS SCREEN";
+        case zefCommon::ui_view_equip:
+            return "EQUIPMENT";
+        case zefCommon::ui_view_upgrade:
+            return "UPGRADE";
+        case zefCommon::ui_view_skill:
+            return "SKILLS";
+        case zefCommon::ui_view_shop:
+            return "SHOP";
+        case zefCommon::ui_view_arsenal:
+            return "ARSENAL";
+        case zefCommon::ui_view_mulity:
+            return "MULTIPLAYER";
+        case zefCommon::ui_view_mutiEquip:
+            return "MULTIPLAYER LOADOUT";
+        default:
+            return "THIS SCREEN";
     }
 }
 

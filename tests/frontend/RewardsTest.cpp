@@ -71,9 +71,12 @@ TEST_F(DailyRewardTest, SevenDaysGrantTheirRewardsOnceEachAndTheEighthStartsAgai
         const char* toast;
     };
     const Day days[] = {
-        {1000, 0, 0, 0, 0, 0, "Cash x1000"},      {0, 0, 5, 5, 0, 0, "Grenade x5,Cryo Grenade X5"},
-        {0, 0, 0, 0, 1, 0, nullptr},              {0, 50, 0, 0, 0, 0, "Gold x50"},
-        {50000, 0, 0, 0, 0, 0, "Cash 50000"},     {0, 0, 0, 0, 0, 3},
+        {1000, 0, 0, 0, 0, 0, "Cash x1000"},
+        {0, 0, 5, 5, 0, 0, "Grenade x5,Cryo Grenade X5"},
+        {0, 0, 0, 0, 1, 0, nullptr},
+        {0, 50, 0, 0, 0, 0, "Gold x50"},
+        {50000, 0, 0, 0, 0, 0, "Cash 50000"},
+        {0, 0, 0, 0, 0, 3},
         {0, 0, 0, 0, 0, 3},
     };
     for (int d = 1; d <= 8; ++d) {
@@ -119,8 +122,8 @@ TEST_F(DailyRewardTest, AClaimIsSavedAtOnceAndARestartedCycleStillDrawsTheSevenD
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(PlayerData::mRewardDay, 1);
     for (int d = 1; d <= 7; ++d)
-        EXPECT_TRUE(parts::shown(dialog->object().findChild("Canvas/img_registerbg_1/btn_register_" +
-                                                            std::to_string(d) + "/gou")))
+        EXPECT_TRUE(parts::shown(
+            dialog->object().findChild("Canvas/img_registerbg_1/btn_register_" + std::to_string(d) + "/gou")))
             << d;
     // What was saved is what a restart reads.
     PlayerData::mRewardDay = 4;
@@ -231,7 +234,8 @@ TEST_F(AchievementsTest, ClaimAllPaysEveryFinishedOneAndShowsTheirToastsLastFirs
     for (int id : {cash, gold, gun}) EXPECT_LT(PlayerData::getAchiveValues(id), 0);
 }
 
-TEST_F(AchievementsTest, GoOnTheMultiplayerAchievementsWaitsForMissionEightThenOpensTheLauncherInMultiplayerMode) {
+TEST_F(AchievementsTest,
+       GoOnTheMultiplayerAchievementsWaitsForMissionEightThenOpensTheLauncherInMultiplayerMode) {
     for (int id : {13, 16}) {
         SCOPED_TRACE(id);
         closeMenus();
@@ -306,7 +310,8 @@ protected:
 };
 
 TEST(StarBoxRules, TheBarFillsAThirdAtSixTwoThirdsAtTenAndWholeAtTwelve) {
-    const std::pair<int, float> cases[] = {{0, 0}, {3, 0.165f}, {6, 0.33f}, {10, 0.66f}, {11, 11 / 12.f}, {12, 1}};
+    const std::pair<int, float> cases[] = {{0, 0},      {3, 0.165f},     {6, 0.33f},
+                                           {10, 0.66f}, {11, 11 / 12.f}, {12, 1}};
     for (auto [stars, fill] : cases) EXPECT_NEAR(SelecteMission::starBarFill(stars), fill, 1e-4f) << stars;
     EXPECT_STREQ(SelecteMission::boxAnimation(0, false, 5), "close02");
     EXPECT_STREQ(SelecteMission::boxAnimation(0, false, 6), "close2");
@@ -411,11 +416,11 @@ TEST_F(HubTest, TheTutorialPointsAtTheNextStepAndLocksTheButtonsAroundIt) {
         bool prompt, equipTouchable, missionTouchable;
     };
     const Case cases[] = {
-        {1, true, false, true, false, true, false, true},   // the upgrade button alone
-        {2, true, true, true, false, false, true, true},    // nothing left to teach
-        {2, false, true, true, false, false, true, true},   // no armour to put on: no prompt
-        {2, false, true, true, true, true, true, false},    // armour owned: put it on
-        {0, true, false, true, false, true, false, true},   // the first mission
+        {1, true, false, true, false, true, false, true},  // the upgrade button alone
+        {2, true, true, true, false, false, true, true},   // nothing left to teach
+        {2, false, true, true, false, false, true, true},  // no armour to put on: no prompt
+        {2, false, true, true, true, true, true, false},   // armour owned: put it on
+        {0, true, false, true, false, true, false, true},  // the first mission
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("opened " + std::to_string(c.openedLevel));

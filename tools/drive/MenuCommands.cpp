@@ -2,11 +2,11 @@
 
 #include "Driver.h"
 #include "Script.h"
+#include "core/progress/PlayerData.h"
 #include "engine/base/Value.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Statics.h"
 #include "engine/scene/World.h"
-#include "core/progress/PlayerData.h"
 #include "ui/framework/UIManager.h"
 
 namespace drive {
@@ -51,9 +51,12 @@ void registerProgressStatics() {
     for (int stage = 0; stage < 4; ++stage) {
         const std::string name = "PlayerData.starBoxes." + std::to_string(stage);
         if (!engine::statics::find(name))
-            engine::statics::add(
-                {name, [stage] { return engine::Value(PlayerData::m_starBoxState[static_cast<std::size_t>(stage)]); },
-                 {}});
+            engine::statics::add({name,
+                                  [stage] {
+                                      return engine::Value(
+                                          PlayerData::m_starBoxState[static_cast<std::size_t>(stage)]);
+                                  },
+                                  {}});
     }
     for (int slot = 0; slot < 38; ++slot) {
         const std::string name = "PlayerData.achive." + std::to_string(slot);

@@ -97,7 +97,8 @@ void UIManager::loadView() {
     std::string path = viewResource(mNextView);
     // A view whose screen is not in this build shows the stand-in, which leads back.
     if (!path.empty() && !engine::Resources::exists(path, {".xml"})) {
-        engine::log::warn("view {} has no screen {}; showing the stand-in", static_cast<int>(mNextView), path);
+        engine::log::warn("view {} has no screen {}; showing the stand-in", static_cast<int>(mNextView),
+                          path);
         path = kStandIn;
     }
     if (!path.empty())
