@@ -44,6 +44,17 @@ int payVideo() {
     return Global::mAdsNum;
 }
 
+bool payLoginReward() {
+    auto& settings = engine::Settings::current();
+    if (settings.getInt("loginfb", 0) != 0) return false;
+    PlayerData::setDiamond(PlayerData::Diamond() + kLoginDiamonds);
+    settings.setInt("loginfb", 1);
+    settings.save();
+    Global::m_updategold = true;
+    PlayerData::savtoFile();
+    return true;
+}
+
 void dropVideoSubscribers() { AdsScript::mVideoCallback.clear(); }
 
 DailyReward* openDailyReward(engine::World& world, std::function<void(bool)> onExit) {

@@ -35,6 +35,11 @@ bool requestVideo(const engine::Lifetime& owner, std::function<void(bool success
 /// Pays a watched video: 2 Diamond, one video fewer today (stored under "AdsNum" at once), the cool-down,
 /// and the progress saved, so a reward is never lost to a crash. Returns the videos left today.
 int payVideo();
+/// Pays the one-time social login reward: 5 Diamond unless the stored int "loginfb" says it was given.
+/// "loginfb" becomes 1 and both it and the progress are saved at once, so a restart neither loses the
+/// reward nor pays it twice. Returns whether it paid.
+bool payLoginReward();
+inline constexpr int kLoginDiamonds = 5;
 /// Removes every video subscriber (a page that goes leaves none behind).
 void dropVideoSubscribers();
 

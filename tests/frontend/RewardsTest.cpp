@@ -152,6 +152,29 @@ TEST_F(DailyRewardTest, TheBackButtonWorksOnceTheDayIsMarkedAndClosesOnce) {
     EXPECT_TRUE(world.findComponents<DailyReward>().empty());
 }
 
+TEST_F(DailyRewardTest, TheMainPageOpensTheDayByItselfFromTheThirdMissionOnAndOnlyOnce) {
+    PlayerData::mIsTeachGame0 = true;
+    for (int ol : {1, 2}) {
+        SCOPED_TRACE(ol);
+        closeMenus();
+        PlayerData::setOpenedLevel(ol);
+        PlayerData::mCanGetDailyReward = true;
+        openMenus(zefCommon::ui_view_main);
+        run(0.5f);
+        EXPECT_TRUE(world.findComponents<DailyReward>().empty()) << "not before the buttons have arrived";
+        run(1.5f);
+        EXPECT_EQ(world.findComponents<DailyReward>().size(), ol > 1 ? 1u : 0u);
+    }
+    for (DailyReward* d : world.findComponents<DailyReward>()) d->keyExit();
+    run(2);
+    for (DailyReward* d : world.findComponents<DailyReward>()) d->keyExit();
+    run(1);
+    for (SellDialog* s : world.findComponents<SellDialog>()) world.destroy(&s->object());
+    PlayerData::mCanGetDailyReward = true;  // claimable again, but this page has shown it
+    run(1);
+    EXPECT_TRUE(world.findComponents<DailyReward>().empty());
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Achievements.
 
@@ -276,6 +299,18 @@ TEST_F(AchievementsTest, TheLastVideoOfTheDayPaysTwoGoldSavesTheCountAndHidesThe
     PlayerData::setDiamond(0);
     ASSERT_TRUE(PlayerData::loadDataFromFile());
     EXPECT_EQ(PlayerData::Diamond(), saved) << "the reward was saved at once";
+}
+
+TEST_F(AchievementsTest, TheSocialLoginRewardIsPaidOnceAndSavedAtOnce) {
+    const int diamond = PlayerData::Diamond();
+    EXPECT_TRUE(rewards::payLoginReward());
+    EXPECT_FALSE(rewards::payLoginReward());
+    EXPECT_EQ(PlayerData::Diamond(), diamond + 5);
+    EXPECT_EQ(engine::Settings::current().getInt("loginfb"), 1);
+    EXPECT_FALSE(engine::Settings::current().dirty()) << "the setting is written";
+    PlayerData::setDiamond(0);
+    ASSERT_TRUE(PlayerData::loadDataFromFile());
+    EXPECT_EQ(PlayerData::Diamond(), diamond + 5);
 }
 
 // ---------------------------------------------------------------------------------------------------
