@@ -1,12 +1,17 @@
 #include "frontend/FrontendTypes.h"
 
 #include "engine/scene/Type.h"
+#include "frontend/Achivement.h"
 #include "frontend/CoverView.h"
+#include "frontend/DailyReward.h"
 #include "frontend/LogoView.h"
 #include "frontend/MainView.h"
+#include "frontend/MianView.h"
+#include "frontend/MissionDialog.h"
 #include "frontend/SelecteMission.h"
 #include "frontend/ShopView.h"
 #include "frontend/StartCinema.h"
+#include "frontend/ViewStandIn.h"
 
 namespace zefUI {
 
@@ -18,6 +23,11 @@ void registerFrontendTypes() {
     engine::registerType<SelecteMission>("SelecteMission");
     engine::registerType<ShopView>("ShopView");
     engine::registerType<ShopCellData>("ShopCellData");
+    engine::registerType<MianView>("MianView");
+    engine::registerType<MissionDialog>("MissionDialog");
+    engine::registerType<DailyReward>("DailyReward");
+    engine::registerType<Achivement>("Achivement");
+    engine::registerType<ViewStandIn>("ViewStandIn");
 }
 
 }  // namespace zefUI

@@ -10,6 +10,8 @@
 #include "engine/storage/Settings.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "frontend/DailyReward.h"
+#include "ui/dialogs/DialogGet.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/framework/Screens.h"
 #include "ui/framework/UIManager.h"
@@ -39,7 +41,10 @@ void MainView::describe(engine::Type<MainView>& type) {
         .method("keyMuti", &MainView::keyMuti)
         .method("keyEndless", &MainView::keyEndless)
         .method("StartTeachGame", &MainView::StartTeachGame)
-        .method("DisMsgPanel", &MainView::DisMsgPanel);
+        .method("DisMsgPanel", &MainView::DisMsgPanel)
+        .method("keyAds", &MainView::keyAds)
+        .method("keyDaily", &MainView::keyDaily)
+        .method("keyPackage", &MainView::keyPackage);
 }
 
 void MainView::start() {
@@ -169,14 +174,8 @@ void MainView::keyEndless() { showMessage("The mode will be open later, \nplease
 
 void MainView::showMessage(const std::string& text) {
     playClickSound(world());
-    engine::Object* panel = mMsgPanel.tryGet();
-    if (!panel) return;
     parts::setText(mMsgText.tryGet(), text);
-    panel->setActive(true);
-    if (engine::Object* box = parts::find(panel, "box")) {
-        box->transform().setLocalScale({1, 0, 1});
-        engine::Tween::scaleY(*box, 1, 0.3f);
-    }
+    showMsgPanel();
 }
 
 void MainView::DisMsgPanel() {
@@ -186,6 +185,7 @@ void MainView::DisMsgPanel() {
 
 void MainView::actionExit() {
     mExit = true;
+    if (engine::Object* pop = mRewardDialog.tryGet()) world().destroy(pop);
     if (engine::Object* input = world().find("EventSystem")) input->setActive(false);
     parts::show(parts::find(mCanvas.tryGet(), "btnads"), false);
     parts::show(parts::find(mTitle.tryGet(), "btnjfq"), false);
@@ -205,6 +205,70 @@ void MainView::actionExit() {
         engine::Tween::scale(*o, 0, 0.5f).setDelay(0.15f);
         engine::Tween::localMoveY(*o, -220, 0.5f).setDelay(0.15f);
     }
+}
+
+// The reward and offer buttons.
+
+void MainView::update() {
+    mDialog.poll();
+    if (PlayerData::mCanGetDailyReward && PlayerData::OpenedLevel() > 1 && !showdaily && !mExit &&
+        m_cationIn) {
+        showdaily = true;
+        rewards::openDailyReward(world(), [this](bool got) { DailyRewardExit(got); });
+    }
+}
+
+void MainView::onDestroy() { rewards::dropVideoSubscribers(); }
+
+void MainView::keyAds() {
+    if (mExit || rewards::videoPending()) return;
+    zefCommon::androidMethd::onEvent("click_ads", "view,cityView");
+    playClickSound(world());
+    rewards::requestVideo(*this, [this](bool ok) { adsCallBack(ok); });
+}
+
+void MainView::adsCallBack(bool success) {
+    if (!success) {
+        parts::setText(mMsgText.tryGet(), "Get ads reward faild,please try later.");
+        showMsgPanel();
+        zefCommon::androidMethd::onEvent("ads_reward_faild", "view,mianview");
+        return;
+    }
+    if (DialogGet* pop = DialogGet::open(world(), rewards::kVideoDiamonds))
+        mRewardDialog = engine::Ref<engine::Object>(&pop->object());
+    if (rewards::payVideo() <= 0) parts::show(parts::find(mCanvas.tryGet(), "btnads"), false);
+    zefCommon::androidMethd::onEvent("ads_reward_success", "view,mainview");
+}
+
+void MainView::showMsgPanel() {
+    engine::Object* panel = mMsgPanel.tryGet();
+    if (!panel) return;
+    panel->setActive(true);
+    if (engine::Object* box = parts::find(panel, "box")) {
+        box->transform().setLocalScale({1, 0, 1});
+        engine::Tween::scaleY(*box, 1, 0.3f);
+    }
+}
+
+void MainView::keyDaily() {
+    playClickSound(world());
+    rewards::openDailyReward(world(), nullptr);
+}
+
+void MainView::DailyRewardExit(bool getreward) {
+    if (!getreward) return;
+    const int ol = PlayerData::OpenedLevel();
+    if (ol > 3 && !engine::Settings::current().hasKey("rate") && PlayerData::mRewardDay > 1) {
+        rewards::openDialog(world(), "Prefabs/" + Global::mResRoottPath + "UI_appraise", {});
+    } else if (Global::mshowSaleShop && Global::isSaleItem(Global::mPackageIdx) && ol > 2) {
+        Global::mshowSaleShop = false;
+        keyPackage();
+    }
+}
+
+void MainView::keyPackage() {
+    mDialog.watch(rewards::openGift(world(), Global::mPackageIdx), {});
+    playClickSound(world());
 }
 
 }  // namespace zefUI

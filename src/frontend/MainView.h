@@ -4,6 +4,7 @@
 // is first sent to the training lesson.
 
 #include "engine/base/Ref.h"
+#include "frontend/FrontRewards.h"
 #include "ui/framework/BaseUI.h"
 #include "ui/framework/UiView.h"
 
@@ -27,11 +28,21 @@ public:
     void StartTeachGame();
     void DisMsgPanel();
 
+    // The reward and offer buttons.
+    void keyAds();
+    void adsCallBack(bool success);
+    void showMsgPanel();
+    void keyDaily();
+    void DailyRewardExit(bool getreward);
+    void keyPackage();
+
     bool introDone() const { return m_cationIn; }
     bool isLeaving() const { return mExit; }
 
 protected:
     void start() override;
+    void update() override;
+    void onDestroy() override;
 
 private:
     void buttonsIn();
@@ -49,6 +60,9 @@ private:
     engine::Ref<engine::Object> mMsgText;
     engine::Ref<engine::Object> ADsTimeText;
     engine::Ref<engine::Object> m_teachobj;
+    engine::Ref<engine::Object> mRewardDialog;
+    rewards::WatchedPopup mDialog;
+    bool showdaily = false;
     bool mExit = false;
     bool m_cationIn = false;
 };

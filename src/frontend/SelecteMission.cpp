@@ -10,11 +10,15 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/storage/Settings.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frontend/DailyReward.h"
+#include "frontend/ShopView.h"
+#include "ui/dialogs/DialogGet.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/framework/Screens.h"
 #include "ui/framework/UIManager.h"
@@ -63,6 +67,19 @@ void SelecteMission::describe(engine::Type<SelecteMission>& type) {
     type.base<BaseUI>()
         .field("mCanvas", &SelecteMission::mCanvas)
         .field("mViewRoot", &SelecteMission::mViewRoot)
+        .field("mMsgPanel", &SelecteMission::mMsgPanel)
+        .field("mMsgRoot", &SelecteMission::mMsgRoot)
+        .field("mMsgRoot2", &SelecteMission::mMsgRoot2)
+        .method("keyBox", &SelecteMission::keyBox)
+        .method("disMsg2", &SelecteMission::disMsg2)
+        .method("keyAds", &SelecteMission::keyAds)
+        .method("DisMsgPanel", &SelecteMission::DisMsgPanel)
+        .method("keyDaily", &SelecteMission::keyDaily)
+        .method("keyPackage", &SelecteMission::keyPackage)
+        .method("keyAddPhy", &SelecteMission::keyAddPhy)
+        .method("keyJfq", &SelecteMission::keyJfq)
+        .method("keyfb", &SelecteMission::keyfb)
+        .field("mSocialPage", &SelecteMission::mSocialPage)
         .method("keySelectedMission", &SelecteMission::keySelectedMission)
         .method("keyNextMission", &SelecteMission::keyNextMission)
         .method("keyLastMission", &SelecteMission::keyLastMission)
@@ -214,6 +231,7 @@ void SelecteMission::start() {
     updateCash();
     updateGold();
     updateMissionSelected();
+    updateStarNum();
     showArrows();
     if (Global::mAdsNum < 1) parts::show(parts::find(mCanvas.tryGet(), "btnjfq"), false);
     zefCommon::androidMethd::onEvent("mission_show", "param,1");
@@ -292,6 +310,7 @@ void SelecteMission::pageScrolled() {
         engine::Object* battle = parts::find(mViewRoot.tryGet(), "mission_bg_2.png/btn_battle");
         setBattleButton(battle, false);
     }
+    updateStarNum();
     showArrows();
 }
 
@@ -421,7 +440,7 @@ void SelecteMission::keyToShopView() {
 }
 
 void SelecteMission::keyShopDialog(int idx) {
-    (void)idx;  // the shop picks its tab from its own entry field
+    ShopView::m_toPageIdx = idx == 0 ? 3 : 2;  // cash packs, or Diamond packs
     leave(zefCommon::ui_view_shop, zefCommon::ui_view_choosemission, false);
 }
 
@@ -456,6 +475,191 @@ void SelecteMission::actionExitCallback() {
     if (!s) return;
     s->loadView();
     if (mNexViewForBack != zefCommon::ui_view_none) s->setNextView(mNexViewForBack);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Star boxes.
+
+namespace {
+
+/// Box b's animations: opened, claimable, too few stars, and the one its message shows.
+constexpr const char* kBoxAnimations[3][4] = {
+    {"standby2", "close2", "close02", "close2"},
+    {"standby4", "close4", "close04", "close4"},
+    {"standby5", "close5", "close05", "close5"},
+};
+
+void playLooping(engine::Object* o, const char* animation) {
+    if (engine::SkeletonGraphic* s = o ? o->getComponent<engine::SkeletonGraphic>() : nullptr)
+        s->setAnimation(0, animation, true);
+}
+
+}  // namespace
+
+int SelecteMission::stageStars(int stage) {
+    int n = 0;
+    for (int m = 0; m < kMissions; ++m) n += starCount(stage * 10 + m);
+    return n;
+}
+
+float SelecteMission::starBarFill(int stars) {
+    const float n = static_cast<float>(stars);
+    if (stars <= 6) return n / 6 * 0.33f;
+    if (stars <= 10) return n / 10 * 0.66f;
+    return n / 12;
+}
+
+const char* SelecteMission::boxAnimation(int box, bool opened, int stars) {
+    if (box < 0 || box > 2) return "";
+    if (opened) return kBoxAnimations[box][0];
+    return stars < kBoxThresholds[box] ? kBoxAnimations[box][2] : kBoxAnimations[box][1];
+}
+
+void SelecteMission::updateStarNum() {
+    engine::Object* root = mViewRoot.tryGet();
+    const int s = mCurSelectedStage;
+    const int n = stageStars(s);
+    parts::setText(parts::find(root, "staricon/starNum"),
+                   std::to_string(n) + "/" + std::to_string(kMissions * 3));
+    if (engine::Object* bar = parts::find(root, "Image/pecent"))
+        if (engine::Image* img = bar->getComponent<engine::Image>()) img->setFillAmount(starBarFill(n));
+    const int state = s >= 0 && s < kStages ? PlayerData::m_starBoxState[static_cast<std::size_t>(s)] : 0;
+    for (int b = 0; b < 3; ++b)
+        playLooping(parts::find(root, "box" + std::to_string(b + 1)), boxAnimation(b, (state >> b) & 1, n));
+}
+
+void SelecteMission::keyBox(int idx) {
+    const int s = mCurSelectedStage;
+    if (s < 0 || s >= kStages || idx < 0 || idx > 2) return;
+    int& state = PlayerData::m_starBoxState[static_cast<std::size_t>(s)];
+    if ((state >> idx) & 1) return;
+    playClickSound(world());
+    const int threshold = kBoxThresholds[idx];
+    const int n = stageStars(s);
+    if (n < threshold) {
+        showMsg2("Collect " + std::to_string(threshold - n) + " more stars to get the Strongbox", idx);
+        return;
+    }
+    state |= 1 << idx;
+    rewards::playRewardSound(world());
+    // The box opening grants and saves; the claim is saved here too, so a box is never claimed twice.
+    PlayerData::savtoFile();
+    rewards::openBoxes(world(), kBoxKinds[idx], 1);
+    playLooping(parts::find(mViewRoot.tryGet(), "box" + std::to_string(idx + 1)), kBoxAnimations[idx][0]);
+}
+
+void SelecteMission::showMsg2(const std::string& msg, int idx) {
+    engine::Object* box = mMsgRoot2.tryGet();
+    if (!box) return;
+    parts::show(box->parent(), true);
+    box->transform().setLocalScale({0, 0, 0});
+    engine::Tween::scale(*box, 1, 0.5f).setEase(engine::Ease::OutBack);
+    parts::setText(parts::find(box, "txt_mission_1"), msg);
+    playLooping(parts::find(box, "anima"), kBoxAnimations[idx >= 0 && idx <= 2 ? idx : 2][3]);
+}
+
+void SelecteMission::disMsg2() {
+    if (engine::Object* box = mMsgRoot2.tryGet()) parts::show(box->parent(), false);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The reward and offer buttons.
+
+void SelecteMission::update() {
+    mDialog.poll();
+    if (PlayerData::mCanGetDailyReward && !mTeachPanel && !showdaily) {
+        showdaily = true;
+        Global::mshowSaleShop = false;
+        rewards::openDailyReward(world(), [this](bool got) { DailyRewardExit(got); });
+    } else if (Global::mshowSaleShop && PlayerData::OpenedLevel() > 0 && !mTeachPanel) {
+        Global::mshowSaleShop = false;
+        keyPackage();
+    }
+    if (Global::mupdateBuy) {
+        updateCash();
+        updateGold();
+    }
+}
+
+void SelecteMission::onDestroy() { rewards::dropVideoSubscribers(); }
+
+void SelecteMission::keyAds() {
+    if (rewards::videoPending()) return;
+    zefCommon::androidMethd::onEvent("click_ads", "view,SelecteMission");
+    playClickSound(world());
+    rewards::requestVideo(*this, [this](bool ok) { adsCallBack(ok); });
+}
+
+void SelecteMission::adsCallBack(bool success) {
+    if (!success) {
+        showMsgPanel();
+        zefCommon::androidMethd::onEvent("ads_reward_faild", "view,SelecteMission");
+        return;
+    }
+    DialogGet::open(world(), rewards::kVideoDiamonds);
+    const int left = rewards::payVideo();
+    updateCash();
+    updateGold();
+    if (left <= 0) parts::show(parts::find(mCanvas.tryGet(), "btnjfq"), false);
+    zefCommon::androidMethd::onEvent("ads_reward_success", "view,SelecteMission");
+}
+
+void SelecteMission::showMsgPanel() {
+    parts::show(mMsgPanel.tryGet(), true);
+    if (engine::Object* root = mMsgRoot.tryGet()) {
+        root->transform().setLocalScale({1, 0, 1});
+        engine::Tween::scaleY(*root, 1, 0.3f);
+    }
+}
+
+void SelecteMission::DisMsgPanel() {
+    parts::show(mMsgPanel.tryGet(), false);
+    playClickSound(world());
+}
+
+void SelecteMission::keyDaily() {
+    playClickSound(world());
+    rewards::openDailyReward(world(), nullptr);
+}
+
+void SelecteMission::DailyRewardExit(bool getreward) {
+    if (getreward && PlayerData::OpenedLevel() > 0) {
+        Global::mshowSaleShop = false;
+        keyPackage();
+    }
+    updateCash();
+    updateGold();
+}
+
+void SelecteMission::keyPackage() {
+    mDialog.watch(rewards::openGift(world(), Global::getCurSaleItem()), [this] { shopDialogExit(); });
+    playClickSound(world());
+}
+
+void SelecteMission::shopDialogExit() {
+    updateGold();
+    updateCash();
+}
+
+void SelecteMission::keyAddPhy() {
+    mDialog.watch(rewards::openStaminaBuy(world()), [this] { buyPhyExit(); });
+    playClickSound(world());
+}
+
+void SelecteMission::buyPhyExit() {
+    Global::mUpdatePhy = true;
+    updateCash();
+    updateGold();
+}
+
+void SelecteMission::keyJfq() {
+    playClickSound(world());
+    rewards::openOfferwall("offerwall_click_Missionpage");
+}
+
+void SelecteMission::keyfb() {
+    playClickSound(world());
+    zefCommon::androidMethd::toWeb(mSocialPage);
 }
 
 }  // namespace zefUI

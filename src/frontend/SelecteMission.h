@@ -3,7 +3,10 @@
 // current or passed by the opened-level counter and shows its earned stars; the briefing panel shows the
 // selected mission, and its battle button hands the mission to the team view.
 
+#include <string>
+
 #include "engine/base/Ref.h"
+#include "frontend/FrontRewards.h"
 #include "ui/framework/BaseUI.h"
 #include "ui/framework/UiView.h"
 
@@ -56,6 +59,34 @@ public:
     void updateMissionSelected();
     void updateMissionChooseState();
 
+    // Star boxes: each stage's three strongboxes open at 6, 10 and 12 of its 12 stars.
+    static constexpr int kBoxThresholds[3] = {6, 10, 12};
+    static constexpr int kBoxKinds[3] = {6, 7, 8};  // loot-box kinds
+    /// The stars earned on a stage's four missions.
+    static int stageStars(int stage);
+    /// The star bar's fill for `stars` of 12: a third at 6, two thirds at 10, full at 12.
+    static float starBarFill(int stars);
+    /// The animation of box `box` on a stage with `stars`, opened or not.
+    static const char* boxAnimation(int box, bool opened, int stars);
+    void updateStarNum();
+    void keyBox(int idx);
+    void showMsg2(const std::string& msg, int idx);
+    void disMsg2();
+
+    // The reward and offer buttons.
+    void keyAds();
+    void adsCallBack(bool success);
+    void showMsgPanel();
+    void DisMsgPanel();
+    void keyDaily();
+    void DailyRewardExit(bool getreward);
+    void keyPackage();
+    void shopDialogExit();
+    void keyAddPhy();
+    void buyPhyExit();
+    void keyJfq();
+    void keyfb();
+
     int selectedStage() const { return mCurSelectedStage; }
     int selectedLevel() const { return mCurSelectedLevel; }
     engine::Object* page(int stage) const;
@@ -63,6 +94,8 @@ public:
 
 protected:
     void start() override;
+    void update() override;
+    void onDestroy() override;
 
 private:
     void lockMark(engine::Object* mark, int mission);
@@ -77,6 +110,12 @@ private:
     engine::Ref<engine::Object> mSelectedFlag;
     engine::Ref<engine::Object> mCurrentPage;
     engine::Ref<engine::Object> mTeachPanel;
+    engine::Ref<engine::Object> mMsgPanel;
+    engine::Ref<engine::Object> mMsgRoot;
+    engine::Ref<engine::Object> mMsgRoot2;
+    rewards::WatchedPopup mDialog;
+    bool showdaily = false;
+    std::string mSocialPage;
     PageView* mPageViewScript = nullptr;
     int mCurSelectedLevel = 0;
     int mCurSelectedStage = 0;

@@ -13,6 +13,7 @@
 #include "core/config/GameLoder.h"
 #include "core/config/TextResource.h"
 #include "engine/resources/Resources.h"
+#include "engine/skeleton/Rig.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
@@ -37,6 +38,7 @@ protected:
         engine::Resources::setRoot(assets);
         core::setAssetRoot(assets);
         ::app::registerAllTypes();  // the menu prefabs name components of every subsystem
+        engine::RigLibrary::setSource([](std::string_view p) { return engine::Resources::loadText(p); });
         ASSERT_TRUE(zefCommon::GameLoder::initData());
         zefCommon::Global::mWritePath = mFolder.string() + "/";
         TeamView::canIntoGame = false;
@@ -49,6 +51,7 @@ protected:
     }
     void TearDown() override {
         ScreensTest::TearDown();
+        engine::RigLibrary::setSource(nullptr);
         std::error_code ec;
         std::filesystem::remove_all(mFolder, ec);
     }

@@ -2,8 +2,10 @@
 
 #include "Driver.h"
 #include "Script.h"
+#include "core/progress/PlayerData.h"
 #include "engine/base/Value.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Statics.h"
 #include "engine/scene/World.h"
 #include "ui/framework/UIManager.h"
 
@@ -41,9 +43,56 @@ void openDialog(Driver& driver, const Command& cmd) {
     driver.steps(2);
 }
 
+/// Progress that only long play earns, for scripts that start from it: "PlayerData.achive.N" is the
+/// progress of achievement N, "PlayerData.stars.K" how many of mission K's three stars are earned,
+/// "PlayerData.starBoxes.S" the opened star boxes of stage S (bit b for box b).
+void registerProgressStatics() {
+    using zefCommon::PlayerData;
+    for (int stage = 0; stage < 4; ++stage) {
+        const std::string name = "PlayerData.starBoxes." + std::to_string(stage);
+        if (!engine::statics::find(name))
+            engine::statics::add({name,
+                                  [stage] {
+                                      return engine::Value(
+                                          PlayerData::m_starBoxState[static_cast<std::size_t>(stage)]);
+                                  },
+                                  {}});
+    }
+    for (int slot = 0; slot < 38; ++slot) {
+        const std::string name = "PlayerData.achive." + std::to_string(slot);
+        if (engine::statics::find(name)) continue;
+        engine::statics::add({name, [slot] { return engine::Value(PlayerData::getAchiveValues(slot)); },
+                              [slot](const engine::Value& v) {
+                                  auto i = v.to<int>();
+                                  if (!i) return false;
+                                  PlayerData::setAvhiveValue2(slot, *i);
+                                  return true;
+                              }});
+    }
+    for (int stage = 0; stage < 4; ++stage)
+        for (int mission = 0; mission < 4; ++mission) {
+            const int key = stage * 10 + mission;
+            const std::string name = "PlayerData.stars." + std::to_string(key);
+            if (engine::statics::find(name)) continue;
+            engine::statics::add({name,
+                                  [key] {
+                                      int n = 0;
+                                      for (int s : PlayerData::mStarNum[key]) n += s == 1;
+                                      return engine::Value(n);
+                                  },
+                                  [key](const engine::Value& v) {
+                                      auto n = v.to<int>();
+                                      if (!n || *n < 0 || *n > 3) return false;
+                                      PlayerData::mStarNum[key] = {*n > 0, *n > 1, *n > 2};
+                                      return true;
+                                  }});
+        }
+}
+
 }  // namespace
 
 void addMenuCommands(Driver& driver) {
+    registerProgressStatics();
     driver.addCommand("view", showView);
     driver.addCommand("open", openDialog);
 }

@@ -62,6 +62,10 @@ void registerCoreStatics() {
     variable("PlayerData.mCurFightLevel", PlayerData::mCurFightLevel);
     variable("PlayerData.m_junjieLevel", PlayerData::m_junjieLevel);
     variable("PlayerData.mIsTeachGame0", PlayerData::mIsTeachGame0);
+    variable("PlayerData.mIsTeachEquip", PlayerData::mIsTeachEquip);
+    variable("PlayerData.mIsTeachAddeuip", PlayerData::mIsTeachAddeuip);
+    variable("PlayerData.mIsTeachUpgrade", PlayerData::mIsTeachUpgrade);
+    variable("PlayerData.m_isteachMuliti", PlayerData::m_isteachMuliti);
 
     variable("Global.mGameState", Global::mGameState);
     variable("Global.mGameMode", Global::mGameMode);

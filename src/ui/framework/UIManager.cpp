@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/config/Global.h"
+#include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -34,6 +35,8 @@ constexpr std::array<ViewEntry, 13> kViews{{
     {zefCommon::ui_view_mulity, "UI_MulityLaucher", true},
     {zefCommon::ui_view_mutiEquip, "UI_equip_pvp", true},
 }};
+
+constexpr const char* kStandIn = "Prefabs/ViewStandIn";
 
 }  // namespace
 
@@ -91,7 +94,13 @@ void UIManager::loadView() {
     mViewObject.reset();
     // Prefab templates stay cached (they are small); the leaving view's objects, pictures in use aside,
     // go with it.
-    const std::string path = viewResource(mNextView);
+    std::string path = viewResource(mNextView);
+    // A view whose screen is not in this build shows the stand-in, which leads back.
+    if (!path.empty() && !engine::Resources::exists(path, {".xml"})) {
+        engine::log::warn("view {} has no screen {}; showing the stand-in", static_cast<int>(mNextView),
+                          path);
+        path = kStandIn;
+    }
     if (!path.empty())
         mViewObject = engine::Ref<engine::Object>(engine::Resources::instantiate(world(), path));
     mCurView = mNextView;
