@@ -10,11 +10,13 @@
 
 namespace zefCommon {
 namespace {
-// Walls block a link; doors do not, as they open during play and the way through them must be known.
+// Walls block a link; doors and explosives do not, as they open or go off during play and the way
+// through them must be known.
 bool blocked(engine::Physics& physics, engine::Vec2 from, engine::Vec2 way, float distance) {
     for (const engine::RaycastHit& hit :
          physics.raycastAll(from, way, distance, engine::Layers::bit(engine::Layers::kMap), false))
-        if (!hit.collider->object().compareTag("door")) return true;
+        if (!hit.collider->object().compareTag("door") && !hit.collider->object().compareTag("explosive"))
+            return true;
     return false;
 }
 }  // namespace
