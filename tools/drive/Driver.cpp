@@ -409,9 +409,22 @@ void Driver::execute(const Command& cmd) {
         need(3);
         float limit = kDefaultUntil;
         if (w.size() >= 6 && w[4] == "within") limit = parseSeconds(w[5]);
+        // What cannot be read yet (an object still to appear) is a condition that does not hold yet.
         std::string last;
-        stepUntil([&] { return compare(last = evaluate(w[1]), w[2], w[3]); }, limit,
-                  w[1] + " " + w[2] + " " + w[3]);
+        try {
+            stepUntil(
+                [&] {
+                    try {
+                        return compare(last = evaluate(w[1]), w[2], w[3]);
+                    } catch (const Failure& f) {
+                        last = f.reason;
+                        return false;
+                    }
+                },
+                limit, w[1] + " " + w[2] + " " + w[3]);
+        } catch (const Failure& f) {
+            fail(f.reason + " (last: " + last + ")");
+        }
     } else if (name == "set") {
         need(2);
         assign(w[1], w[2]);
