@@ -370,6 +370,8 @@ private:
         zefCommon::playerWeapon* gun = soldier.getCurUsedWeapon();
         if (!gun || now() - mLastArm < 1.0f) return;
         if (gun->BulletNumInCharger() > 0) return;
+        // A reload under way (the spinner on the button) would start again with another press.
+        if (soldier.mBulletTime > 0 || mDriver.findObject("reload")) return;
         mLastArm = now();
         if (gun->BulletNum() > 0) {
             tapNamed("btn_reload");
