@@ -16,6 +16,7 @@
 #include "battle/actors/map/Pathfinding.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "battle/world/CinemaView.h"
+#include "battle/world/DoorLogic.h"
 #include "battle/world/LevelTarget.h"
 #include "battle/world/TeachPrompt.h"
 #include "battle/world/nearToRoleLogic.h"
@@ -113,7 +114,8 @@ private:
         keepArmed(*soldier);
         heal(*soldier);
 
-        const Goal goal = chooseGoal(map, me);
+        Goal goal = chooseGoal(map, me);
+        breakDoorInTheWay(me, goal);
         if (std::getenv("AUTOPILOT_TRACE") && now() - mLastTrace >= 1) {
             mLastTrace = now();
             LevelTarget* lt = mWorld.findComponent<LevelTarget>();
@@ -135,7 +137,7 @@ private:
                 if (!(enemy && glm::distance(me, placeOf(enemy->object())) < kStandOff)) walk = goal.at;
                 break;
             case Goal::Shoot:
-                if (dist > 2.2f || !map || !map->inSight(me, goal.at)) walk = goal.at;
+                if (dist > 2.2f || (dist > 1.2f && map && !map->inSight(me, goal.at))) walk = goal.at;
                 break;
             case Goal::Follow:
                 if (dist > 2.6f) walk = goal.at;
@@ -357,6 +359,24 @@ private:
         if (g.kind == Goal::None && !mStealth)
             if (MonsterAi* m = nearestEnemy(map, me, 1e9f, false)) g = Goal{Goal::Hunt, placeOf(m->object()), 0, nullptr};
         return g;
+    }
+
+    /// A closed door that shots break, between the soldier and the goal: it is shot open.
+    void breakDoorInTheWay(engine::Vec2 me, Goal& goal) {
+        if (goal.kind == Goal::None || goal.kind == Goal::Hold || mStealth) return;
+        const engine::Vec2 toGoal = goal.at - me;
+        if (glm::length(toGoal) < 0.5f) return;
+        for (zefCommon::DoorLogic* door : mWorld.findComponents<zefCommon::DoorLogic>()) {
+            if (!door->isActiveAndEnabled() || !door->breakableBySoldier() || door->mHp <= 0 ||
+                door->doorState() != zefCommon::DOOR_STATE_CLOSE)
+                continue;
+            const engine::Vec2 toDoor = placeOf(door->object()) - me;
+            const float d = glm::length(toDoor);
+            if (d > 2.5f || d < 0.01f || d > glm::length(toGoal) + 0.5f) continue;
+            if (glm::dot(toDoor / d, glm::normalize(toGoal)) < 0.3f) continue;
+            goal = Goal{Goal::Shoot, placeOf(door->object()), 0, &door->object()};
+            return;
+        }
     }
 
     // --- the HUD's buttons ------------------------------------------------------------------------

@@ -410,20 +410,21 @@ void Driver::execute(const Command& cmd) {
         float limit = kDefaultUntil;
         if (w.size() >= 6 && w[4] == "within") limit = parseSeconds(w[5]);
         // What cannot be read yet (an object still to appear) is a condition that does not hold yet.
-        std::string last;
+        std::string unreadable;
         try {
             stepUntil(
                 [&] {
                     try {
-                        return compare(last = evaluate(w[1]), w[2], w[3]);
+                        unreadable.clear();
+                        return compare(evaluate(w[1]), w[2], w[3]);
                     } catch (const Failure& f) {
-                        last = f.reason;
+                        unreadable = f.reason;
                         return false;
                     }
                 },
                 limit, w[1] + " " + w[2] + " " + w[3]);
         } catch (const Failure& f) {
-            fail(f.reason + " (last: " + last + ")");
+            fail(unreadable.empty() ? f.reason : f.reason + " (" + unreadable + ")");
         }
     } else if (name == "set") {
         need(2);
