@@ -4,7 +4,6 @@
 #include "battle/actors/enemies/EnemyTypes.h"
 #include "battle/actors/map/MapTypes.h"
 #include "battle/actors/pickups/PickupTypes.h"
-#include "battle/actors/soldier/PlantedCharge.h"
 #include "battle/actors/soldier/PlayerAtkBox.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "battle/actors/weapons/WeaponTypes.h"
@@ -36,7 +35,6 @@ void registerAllTypes() {
     zefCommon::registerMapTypes();
     engine::registerType<zefCommon::playerContral>("playerContral");
     engine::registerType<zefCommon::PlayerAtkBox>("PlayerAtkBox");
-    engine::registerType<zefCommon::PlantedCharge>("PlantedCharge");
     engine::registerType<zefCommon::BattleUi>("BattleUi");
     engine::registerType<zefCommon::GameMaskPanel>("GameMaskPanel");
     engine::registerType<zefCommon::HPProgress>("HPProgress");

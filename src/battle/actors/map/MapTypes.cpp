@@ -1,5 +1,7 @@
 #include "battle/actors/map/MapTypes.h"
 
+#include "battle/actors/map/CivilianLogic.h"
+#include "battle/actors/map/FollowRole.h"
 #include "battle/actors/map/MapBlast.h"
 #include "battle/actors/map/MapParts.h"
 #include "battle/actors/map/MapScript.h"
@@ -12,6 +14,8 @@ void registerMapTypes() {
     engine::registerType<MapFloor>("MapFloor");
     engine::registerType<MapWall>("MapWall");
     engine::registerType<MapScatter>("MapScatter");
+    engine::registerType<FollowRole>("FollowRole");
+    engine::registerType<CivilianLogic>("CivilianLogic");
     MapBlast::install();
 }
 

@@ -42,11 +42,6 @@ PlayerRole* roleAt(int idx) {
     return &PlayerData::mListRole[static_cast<size_t>(idx)];
 }
 
-void onWake(playerContral&) {}
-void setFollowerEnabled(playerContral&, bool) {}
-void rechainFollowers(playerContral&) {}
-void removeFollower(playerContral&) {}
-
 void reportMissionBegin() {
     if (const LevelData* level = currentLevel()) androidMethd::onMissionBegin(level->mName);
 }

@@ -71,6 +71,8 @@ void returnToPool(engine::Object& o, const std::string& prefab);
 void dropGun(playerContral& s, int weaponId, int rounds);
 /// A fallen team-mate's follower hands its leader on; its follower component goes.
 void rechainFollowers(playerContral& fallen);
+/// The formation offset from the leader of the team-mate at `place` (1 and up) of `count` soldiers.
+engine::Vec2 formationSlot(size_t place, size_t count);
 void removeFollower(playerContral& fallen);
 /// A healing effect made from a pick-up's prefab is only a picture: its pick-up logic is switched off.
 void disablePickup(engine::Object& o);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SoldierFixture.h"
-#include "battle/actors/soldier/PlantedCharge.h"
+#include "battle/world/TimeBomb.h"
 
 namespace zefCommon::testing {
 namespace {
@@ -10,7 +10,7 @@ class SoldierTaskTest : public SoldierTest {
 protected:
     void SetUp() override {
         SoldierTest::SetUp();
-        engine::registerType<PlantedCharge>("PlantedCharge");
+        engine::registerType<TimeBomb>("TimeBomb");
         soldier = makeSoldier("soldier_0", 0, {1, 2});
         frames(2);
         PlayerData::setBombMine(2);
@@ -102,7 +102,7 @@ TEST_F(SoldierTaskTest, ThePlantedChargeGoesOffAndHurtsTheEnemiesAroundIt) {
     engine::Object* near = makeEnemy({1.5f, 2});
     engine::Object* far = makeEnemy({5, 2});
     const float hp = near->getComponent<MonsterAi>()->mHp;
-    runFor(3.2f);
+    runFor(10 + 2.5f);  // the countdown, then the blast and the charge's removal
     EXPECT_EQ(countNamed("timeBomb(Clone)"), 0);
     EXPECT_LT(near->getComponent<MonsterAi>()->mHp, hp);
     EXPECT_EQ(far->getComponent<MonsterAi>()->mHp, hp);
