@@ -146,12 +146,15 @@ void Object::refreshActive(bool parentActive) {
     mActiveInHierarchy = now;
     if (now) {
         // Wakes this object (components in order), then the children that are switched on.
-        std::vector<Object*> order;
         mWorld->objectActivated(*this);
         if (!guard) return;
-        for (size_t i = 0; i < mChildren.size(); ++i) {
+        // A waking child may leave (re-parented or destroyed): the rest are still woken, each once.
+        std::vector<Ref<Object>> children;
+        children.reserve(mChildren.size());
+        for (const auto& c : mChildren) children.emplace_back(c.get());
+        for (const auto& child : children) {
             if (!guard || !mActiveInHierarchy) return;
-            mChildren[i]->refreshActiveChild(true);
+            if (Object* c = child.tryGet(); c && c->mParent == this) c->refreshActiveChild(true);
         }
     } else {
         mWorld->objectDeactivated(*this);

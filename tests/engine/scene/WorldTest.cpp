@@ -177,6 +177,29 @@ TEST_F(WorldTest, AnObjectThatDestroysItselfOnWakingNeverRuns) {
     EXPECT_TRUE(gCalls.empty());
 }
 
+/// Leaves its parent as it wakes, as a captive soldier does.
+class Leaver : public Component {
+public:
+    static void describe(Type<Leaver>&) {}
+    void awake() override {
+        gCalls.push_back("leaver.awake");
+        object().setParent(nullptr);
+    }
+};
+
+TEST_F(WorldTest, SwitchingOnAParentWakesEveryChildWhenOneLeavesAsItWakes) {
+    Object* group = world.create("group");
+    group->setActive(false);
+    world.create("first", group)->addComponent<Leaver>();
+    world.create("second", group)->addComponent<Recorder>()->mLabel = "second";
+    world.create("third", group)->addComponent<Recorder>()->mLabel = "third";
+    gCalls.clear();
+    group->setActive(true);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"leaver.awake", "second.awake", "second.enable",
+                                                "third.awake", "third.enable"}));
+    EXPECT_EQ(group->children().size(), 2u);
+}
+
 TEST_F(WorldTest, FindSeesActiveObjectsOnlyAndChildLookupSeesInactiveOnes) {
     Object* a = world.create("a");
     Object* b = world.create("btn (1).x", a);

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "battle/actors/map/MapScript.h"
+#include "battle/actors/soldier/SoldierShared.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
@@ -21,7 +22,6 @@ namespace zefCommon {
 
 namespace {
 engine::Vec2 xy(engine::Vec3 v) { return {v.x, v.y}; }
-float degreesOf(engine::Vec2 d) { return std::atan2(d.y, d.x) * 57.29578f; }
 constexpr float kNearestReset = 100000;
 }  // namespace
 
@@ -170,7 +170,8 @@ void CivilianLogic::waitForRescue(float d, playerContral& soldier) {
 void CivilianLogic::follow(playerContral& soldier) {
     const engine::Vec2 p = xy(transform().position());
     const engine::Vec2 r = xy(soldier.transform().position());
-    if (engine::Object* exit = mdestnation.tryGet(); exit && glm::distance(p, xy(exit->transform().position())) <= kExitReach) {
+    if (engine::Object* exit = mdestnation.tryGet();
+        exit && glm::distance(p, xy(exit->transform().position())) <= kExitReach) {
         removeFromSavedPool();
         world().destroy(&object());
         ++Global::mSaveCivilianNum;
@@ -196,7 +197,7 @@ void CivilianLogic::follow(playerContral& soldier) {
         if (body) body->setVelocity(dir * speed);
         if (AnimaIdx != 1) {
             setAnima(1);
-            if (glm::length(dir) > 0) transform().setAngle(degreesOf(dir) - 90);
+            if (glm::length(dir) > 0) transform().setAngle(soldier::angleOf(dir) - 90);
         }
         return;
     }

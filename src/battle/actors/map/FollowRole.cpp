@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "battle/actors/soldier/SoldierShared.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "core/config/Global.h"
 #include "engine/base/Random.h"
@@ -20,8 +21,6 @@ constexpr float kWobbleRate = 0.3f;  // per second
 constexpr float kWobbleLimit = 0.8f;
 
 engine::Vec2 xy(engine::Vec3 v) { return {v.x, v.y}; }
-
-float degreesOf(engine::Vec2 d) { return std::atan2(d.y, d.x) * 57.29578f; }
 
 /// Where map-local path points stand in the world: the map root's position.
 engine::Vec2 mapOrigin() {
@@ -55,6 +54,9 @@ void FollowRole::start() {
 
 void FollowRole::onDisable() {
     if (auto* body = mRigidbody.tryGet()) body->setVelocity({0, 0});
+    // A follower that goes with its soldier has no stand-by to return to: its skeleton's tracks are gone.
+    const auto* sk = mSpineAnimation.tryGet();
+    if (object().destroyed() || !sk || !sk->current(0)) return;
     if (AnimaIdx != 0) {
         AnimaIdx = 0;
         if (auto* s = player.tryGet()) s->StandBy();
@@ -81,7 +83,7 @@ void FollowRole::freeToAttackBoss(engine::Object* boss, float A, float Dis) {
 void FollowRole::closeAttackBoss() { m_isAttackBoss = false; }
 
 bool FollowRole::cheackRay(engine::Vec2 p1, engine::Vec2 p2) const {
-    auto* physics = const_cast<FollowRole*>(this)->world().service<engine::Physics>();
+    auto* physics = world().service<engine::Physics>();
     const float length = glm::distance(p1, p2);
     if (!physics || length <= 0) return true;
     return !physics->raycast(p1, p2 - p1, length, static_cast<engine::LayerMask>(targetMask), false);
@@ -110,7 +112,7 @@ void FollowRole::startMoving(engine::Vec2 direction) {
     playerContral* s = player.tryGet();
     const bool firing = s && s->autoControlFiring;
     if (s) firing ? s->MoveSlow() : s->MoveFast();
-    if (!firing && glm::length(direction) > 0) transform().setAngle(degreesOf(direction) - 90);
+    if (!firing && glm::length(direction) > 0) transform().setAngle(soldier::angleOf(direction) - 90);
 }
 
 void FollowRole::stopMoving() {
@@ -247,7 +249,8 @@ void FollowRole::onCollisionStay(const engine::Collision& collision) {
     }
     const engine::Vec2 toContact = collision.point - position();
     const engine::Vec2 c = glm::length(toContact) > 0 ? glm::normalize(toContact) : engine::Vec2{0, 0};
-    const engine::Vec2 v = glm::length(body->velocity()) > 0 ? glm::normalize(body->velocity()) : engine::Vec2{0, 0};
+    const engine::Vec2 v =
+        glm::length(body->velocity()) > 0 ? glm::normalize(body->velocity()) : engine::Vec2{0, 0};
     body->setVelocity((v - 2.f * c) * s->mMoveSpeed);
     m_collision = kBounceSeconds;
 }

@@ -119,8 +119,8 @@ void playerContral::searchPath(StZefPoint* targetPoint) {
     if (!graph) {
         // A map without waypoints: straight for the target.
         if (!targetPoint && !leader) return;
-        mMovePath = {targetPoint ? targetPoint->mVec2 : localTo(mapObject, xy(leader->transform().position())),
-                     here};
+        mMovePath = {
+            targetPoint ? targetPoint->mVec2 : localTo(mapObject, xy(leader->transform().position())), here};
         mMovePathInGraph = {nullptr, nullptr};
         return;
     }
@@ -145,7 +145,8 @@ void playerContral::searchPath(StZefPoint* targetPoint) {
         int guard = graph->pointCount() + 1;
         for (StZefPoint* p = target; p && guard-- > 0; p = p->mpParent) {
             mMovePath.push_back(p->mVec2);
-            mMovePathInGraph.push_back(p == start.get() ? start : PointPtr(PointPtr{}, p));  // the graph owns it
+            mMovePathInGraph.push_back(p == start.get() ? start
+                                                        : PointPtr(PointPtr{}, p));  // the graph owns it
             if (p == start.get()) break;
         }
         if (mMovePath.size() == 1) {
