@@ -52,8 +52,7 @@ void hurtSoldier(engine::Object& o, float damage, const char* cause) {
     auto* role = o.getComponentInParent<playerContral>();
     if (!role) return;
     role->excuteDamage(damage, true);
-    const bool dead = role->mHpAll > 0 ? role->mHp / role->mHpAll <= 0 : role->mHp <= 0;
-    if (dead) Global::faildType = cause;
+    if (role->HpPecent() <= 0) Global::faildType = cause;
 }
 }  // namespace
 
@@ -115,7 +114,7 @@ void TimeBomb::strike() {
     for (const auto& ref : std::vector<engine::Ref<engine::Object>>(colloderProp)) {
         if (!stillThere(ref)) continue;
         engine::Object* prop = ref.tryGet();
-        if (auto* s = prop->getComponentInChildren<engine::Skeleton>()) {
+        if (auto* s = prop->getComponentInChildren<engine::Skeleton>(); s && s->hasAnimation("bomb")) {
             s->setAnimation(0, "bomb", false);
             world().destroy(prop, kPropRemoveTime);
         } else {
