@@ -63,7 +63,9 @@ void hideArea::onTriggerExit(engine::Collider& other) {
 
 // --- collectionItem ---
 
-void collectionItem::describe(engine::Type<collectionItem>& type) { type.field("mType", &collectionItem::mType); }
+void collectionItem::describe(engine::Type<collectionItem>& type) {
+    type.field("mType", &collectionItem::mType);
+}
 
 void collectionItem::start() {
     if (!Global::mcurBattleRoleObjectName.empty())

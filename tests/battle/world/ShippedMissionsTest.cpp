@@ -21,8 +21,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
-#include "engine/skeleton/Rig.h"
 #include "engine/scene/World.h"
+#include "engine/skeleton/Rig.h"
 
 namespace zefCommon {
 namespace {
@@ -63,7 +63,8 @@ bool connected(StZefGraph& graph) {
 }
 
 bool destroysItself(const engine::Object& target) {
-    if (target.compareTag("monster") || target.compareTag("door") || target.compareTag("explosive")) return true;
+    if (target.compareTag("monster") || target.compareTag("door") || target.compareTag("explosive"))
+        return true;
     auto* trigger = target.getComponent<nearToRoleLogic>();
     return trigger && trigger->mLogicType == NearToRoleType_Destory;
 }

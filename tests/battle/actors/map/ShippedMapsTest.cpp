@@ -21,8 +21,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/resources/Resources.h"
-#include "engine/skeleton/Rig.h"
 #include "engine/scene/World.h"
+#include "engine/skeleton/Rig.h"
 
 namespace zefCommon {
 namespace {
