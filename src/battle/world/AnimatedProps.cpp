@@ -46,8 +46,7 @@ void SpineAnimationContral::start() {
     playCurrent();
     if (engine::Skeleton* s = m_spineAnimation.tryGet()) {
         s->onComplete(*this, [this](engine::TrackEntry& e) { animationEnded(e); });
-        s->onEvent(*this,
-                   [this](engine::TrackEntry&, const engine::SkeletonEvent& ev) { animationEvent(ev); });
+        s->onEvent(*this, [this](engine::TrackEntry&, const engine::SkeletonEvent& ev) { animationEvent(ev); });
     }
 }
 
@@ -160,8 +159,7 @@ void WaveEft::applyLook() {
     // The ring grows with the spread and fades as it goes; a wide wave starts larger, and the shimmer
     // rocks its strength a little over time.
     const float spread = std::min(mMaterial.getFloat("_curWaveDis"), kWaveEnd) / kWaveEnd;
-    const float radius =
-        mMaterial.getFloat("_waveWidth") + spread * mMaterial.getFloat("_distanceFactor") / 100;
+    const float radius = mMaterial.getFloat("_waveWidth") + spread * mMaterial.getFloat("_distanceFactor") / 100;
     const float shimmer = 0.9f + 0.1f * std::sin(mMaterial.getFloat("_timeFactor") * now());
     const float s = mBaseScale * radius;
     transform().setLocalScale({s, s, 1});
@@ -182,8 +180,7 @@ void LightLogic::setRole(engine::Object* obj) {
     mRole = engine::Ref<engine::Object>(obj);
     mRoleRbd.reset();
     if (obj)
-        if (auto* body = obj->getComponent<engine::Rigidbody>())
-            mRoleRbd = engine::Ref<engine::Rigidbody>(body);
+        if (auto* body = obj->getComponent<engine::Rigidbody>()) mRoleRbd = engine::Ref<engine::Rigidbody>(body);
 }
 
 void LightLogic::takeRole() {
@@ -206,10 +203,8 @@ void LightLogic::update() {
     }
     if (moving || angle != mLastRoleAngle) {
         float turn = 90;
-        if (mDir == LightDir_LEFT)
-            turn = 180;
-        else if (mDir == LightDir_RIGTH)
-            turn = 0;
+        if (mDir == LightDir_LEFT) turn = 180;
+        else if (mDir == LightDir_RIGTH) turn = 0;
         const float a = (angle + turn) * kDegToRad;
         const engine::Vec3 from = role->transform().position();
         if (auto* physics = world().service<engine::Physics>())

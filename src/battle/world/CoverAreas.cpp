@@ -63,9 +63,7 @@ void hideArea::onTriggerExit(engine::Collider& other) {
 
 // --- collectionItem ---
 
-void collectionItem::describe(engine::Type<collectionItem>& type) {
-    type.field("mType", &collectionItem::mType);
-}
+void collectionItem::describe(engine::Type<collectionItem>& type) { type.field("mType", &collectionItem::mType); }
 
 void collectionItem::start() {
     if (!Global::mcurBattleRoleObjectName.empty())

@@ -108,10 +108,8 @@ void Sight::follow(float dt) {
 
 void Sight::shoot() {
     mFireTiming = kAfterShot;
-    if (!mFireSound.empty())
-        AudioManager::playAudio(mAudio ? mAudio.tryGet() : AudioManager::m_defaultAudio.tryGet(), mFireSound);
-    if (engine::Camera* cam = engine::Camera::main())
-        cam->object().sendMessage("shake", engine::Value(kShotShake));
+    if (!mFireSound.empty()) AudioManager::playAudio(mAudio ? mAudio.tryGet() : AudioManager::m_defaultAudio.tryGet(), mFireSound);
+    if (engine::Camera* cam = engine::Camera::main()) cam->object().sendMessage("shake", engine::Value(kShotShake));
     if (engine::Object* eft = engine::Resources::instantiate(world(), "Prefabs/bulet_hiteft2")) {
         eft->transform().setAngle(transform().angle());
         const engine::Vec3 at = transform().position();

@@ -49,15 +49,9 @@ void TimeEvent::update() {
 
 void TimeEvent::act(engine::Object& target) {
     switch (mEventType) {
-        case TimeEvent_type_activeObject:
-            target.setActive(true);
-            break;
-        case TimeEvent_type_disActiveObject:
-            target.setActive(false);
-            break;
-        case TimeEvent_type_destoryObject:
-            world().destroy(&target);
-            break;
+        case TimeEvent_type_activeObject: target.setActive(true); break;
+        case TimeEvent_type_disActiveObject: target.setActive(false); break;
+        case TimeEvent_type_destoryObject: world().destroy(&target); break;
         case TimeEvent_type_activeMonster: {
             engine::Object* copy = world().instantiate(target, target.parent());
             // The copy has not started yet: it enters the attack state when it does.
@@ -175,8 +169,7 @@ void FreezTranform::describe(engine::Type<FreezTranform>& type) {
 
 void FreezTranform::onEnable() {
     for (const auto& ref : m_freezedObjs)
-        if (engine::Object* o = ref.tryGet())
-            o->broadcastMessage("freezTranform", engine::Value(freezBits()));
+        if (engine::Object* o = ref.tryGet()) o->broadcastMessage("freezTranform", engine::Value(freezBits()));
 }
 
 void FreezTranform::onDisable() {
