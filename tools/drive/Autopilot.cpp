@@ -39,13 +39,13 @@ engine::Vec2 flat(engine::Vec3 v) { return {v.x, v.y}; }
 engine::Vec2 placeOf(const engine::Object& o) { return flat(o.transform().position()); }
 bool alive(const engine::Object* o) { return o && !o->destroyed() && o->activeInHierarchy(); }
 
-constexpr float kFireReach = 4.3f;    // inside the soldier's automatic aim (4.5)
-constexpr float kStandOff = 3.0f;     // how close it walks up to an enemy it hunts
-constexpr float kReplan = 0.6f;       // seconds between path searches
-constexpr float kStuckTime = 1.2f;    // no headway for this long while walking: side-step
-constexpr float kHealBelow = 0.45f;   // health fraction at which the medkit is used
-constexpr float kTapRest = 0.35f;     // between taps on a dialogue
-constexpr float kGrenadeRest = 6.0f;  // between grenades
+constexpr float kFireReach = 4.3f;     // inside the soldier's automatic aim (4.5)
+constexpr float kStandOff = 3.0f;      // how close it walks up to an enemy it hunts
+constexpr float kReplan = 0.6f;        // seconds between path searches
+constexpr float kStuckTime = 1.2f;     // no headway for this long while walking: side-step
+constexpr float kHealBelow = 0.45f;    // health fraction at which the medkit is used
+constexpr float kTapRest = 0.35f;      // between taps on a dialogue
+constexpr float kGrenadeRest = 6.0f;   // between grenades
 constexpr float kWaypointReach = 0.35f;
 
 /// What the objective asks of the soldier this moment.
@@ -266,8 +266,7 @@ private:
         float bestD = reach;
         for (const auto& ref : map->monsters) {
             MonsterAi* m = ref.tryGet();
-            if (!enemyCounts(m, !dormantToo) ||
-                (!dormantToo && m->monsterState == zefCommon::MONSTER_STATE_DisActive))
+            if (!enemyCounts(m, !dormantToo) || (!dormantToo && m->monsterState == zefCommon::MONSTER_STATE_DisActive))
                 continue;
             const float d = glm::distance(me, placeOf(m->object()));
             if (d >= bestD || (inSightOnly && !map->inSight(me, placeOf(m->object())))) continue;
@@ -305,8 +304,7 @@ private:
                     break;
                 case zefCommon::LevelTarget_ClearEnemy:
                 case zefCommon::LevelTarget_killNum:
-                    if (MonsterAi* m = nearestEnemy(map, me, 1e9f, false, true))
-                        at(&m->object(), Goal::Hunt, 0);
+                    if (MonsterAi* m = nearestEnemy(map, me, 1e9f, false, true)) at(&m->object(), Goal::Hunt, 0);
                     break;
                 case zefCommon::LevelTarget_MoveToTarget:
                     if (object) at(object, Goal::Go, std::max(0.2f, task.mFloatValue * 0.6f));
@@ -359,8 +357,7 @@ private:
                 g = Goal{Goal::Go, placeOf(*exit), MapScript::kExitReach * 0.5f, exit};
         // With nothing to do, hunt what is left.
         if (g.kind == Goal::None && !mStealth)
-            if (MonsterAi* m = nearestEnemy(map, me, 1e9f, false))
-                g = Goal{Goal::Hunt, placeOf(m->object()), 0, nullptr};
+            if (MonsterAi* m = nearestEnemy(map, me, 1e9f, false)) g = Goal{Goal::Hunt, placeOf(m->object()), 0, nullptr};
         return g;
     }
 
@@ -416,8 +413,7 @@ private:
         if (d < 2.0f || d > 4.0f) return;
         int near = 0;
         for (const auto& ref : map->monsters)
-            if (MonsterAi* m = ref.tryGet();
-                enemyCounts(m) && glm::distance(placeOf(m->object()), placeOf(enemy->object())) < 2.5f)
+            if (MonsterAi* m = ref.tryGet(); enemyCounts(m) && glm::distance(placeOf(m->object()), placeOf(enemy->object())) < 2.5f)
                 ++near;
         if (near < 2 && enemy->mHp < 400) return;
         engine::Object* button = mDriver.findObject("btn_prop_2");

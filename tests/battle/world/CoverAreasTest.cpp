@@ -78,8 +78,8 @@ TEST_F(CoverAreasTest, CollectiblesCountByKindWhenTheSoldierComesWithinHalfAUnit
         engine::Vec2 at;
     };
     std::vector<engine::Ref<engine::Object>> items;
-    for (const Placed& it :
-         {Placed{"collect_data", {0, 0}}, Placed{"collect_data", {3, 0}}, Placed{"collect_sample", {6, 0}}}) {
+    for (const Placed& it : {Placed{"collect_data", {0, 0}}, Placed{"collect_data", {3, 0}},
+                             Placed{"collect_sample", {6, 0}}}) {
         engine::Object* o = engine::Resources::instantiate(world, std::string("Prefabs/level/") + it.prefab);
         o->transform().setPosition({it.at.x, it.at.y, -0.5f});
         items.emplace_back(o);

@@ -17,9 +17,7 @@ protected:
         frames(1);
     }
     explosivesLogic* logic(const char* name) const { return findExplosiveLogic(*yard->findChild(name)); }
-    engine::Skeleton* rig(const char* name) const {
-        return yard->findChild(name)->getComponent<engine::Skeleton>();
-    }
+    engine::Skeleton* rig(const char* name) const { return yard->findChild(name)->getComponent<engine::Skeleton>(); }
     static std::string playing(engine::Skeleton* s) {
         auto entry = s->current(0);
         return entry ? entry->animationName() : "";
@@ -105,8 +103,7 @@ TEST_F(ExplosiveTest, AnEnemyIsListedOnceAndDroppedOnLeavingWhateverItsState) {
 
 TEST_F(ExplosiveTest, TheBurningWreckHurtsTheSoldierInItsZoneEveryIntervalUntilHeLeaves) {
     explosivesLogic* car = logic("car");
-    engine::Object* flames =
-        yard->findChild("car")->findChild("bones")->findChild("root")->findChild("zone")->findChild("flames");
+    engine::Object* flames = yard->findChild("car")->findChild("bones")->findChild("root")->findChild("zone")->findChild("flames");
     EXPECT_FALSE(flames->activeSelf());
     car->excuteDamage(1000, false);
     seconds(1.2f);  // the break animation ends: the wreck burns

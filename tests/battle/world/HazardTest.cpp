@@ -56,12 +56,8 @@ protected:
 };
 
 TEST_F(HazardTest, TheCountdownShowsWholeSecondsWithTwoDigits) {
-    for (const auto& [left, shown] : std::vector<std::pair<float, const char*>>{{25.7f, "00:25"},
-                                                                                {12.5f, "00:12"},
-                                                                                {10, "00:10"},
-                                                                                {9.9f, "00:09"},
-                                                                                {9.2f, "00:09"},
-                                                                                {0.4f, "00:00"}})
+    for (const auto& [left, shown] : std::vector<std::pair<float, const char*>>{
+             {25.7f, "00:25"}, {12.5f, "00:12"}, {10, "00:10"}, {9.9f, "00:09"}, {9.2f, "00:09"}, {0.4f, "00:00"}})
         EXPECT_EQ(TimeBomb::countdownText(left), shown) << left;
     TimeBomb* bomb = charge({0, -3}, 12.5f);
     frames(1);

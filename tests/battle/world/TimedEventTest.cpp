@@ -108,8 +108,7 @@ TEST_F(TimedEventTest, ALoaderSpawnsItsWavesEveryDeltaAndThenGoes) {
             if (group->children().size() > before) spawnedAt.push_back(t + 0.02f);
         }
         ASSERT_EQ(static_cast<int>(spawnedAt.size()), expected) << waves;
-        for (int i = 0; i < expected; ++i)
-            EXPECT_NEAR(spawnedAt[i], 2.0f * (i + 1), 0.03f * (i + 1)) << waves;  // a frame per wave at most
+        for (int i = 0; i < expected; ++i) EXPECT_NEAR(spawnedAt[i], 2.0f * (i + 1), 0.03f * (i + 1)) << waves;  // a frame per wave at most
         EXPECT_TRUE(group->children().back()->activeSelf()) << "copies are switched on";
         EXPECT_TRUE(gone(loaderRef));
         world.destroy(group);
@@ -171,8 +170,7 @@ TEST_F(TimedEventTest, AMoverHeadsForWhereItsTargetWasWhenItStartedAndCanTakeIts
 
 TEST_F(TimedEventTest, TheFreezeSwitchSendsItsBitsToTheListedEnemiesAndReleasesThemWhenOff) {
     MonsterAi* guard = monster({1, 1});
-    for (const auto& [pos, rot, bits] :
-         std::vector<std::tuple<bool, bool, int>>{{true, true, 6}, {false, true, 4}}) {
+    for (const auto& [pos, rot, bits] : std::vector<std::tuple<bool, bool, int>>{{true, true, 6}, {false, true, 4}}) {
         engine::Object* sw = mark("switch", {0, 0});
         sw->setActive(false);
         auto* freeze = sw->addComponent<FreezTranform>();

@@ -31,9 +31,7 @@ protected:
         ASSERT_TRUE(riderOut(t, station));
     }
     static float speed(Train* t) { return t->getComponent<engine::Skeleton>()->timeScale(); }
-    static bool riderOut(Train* t, int station) {
-        return t->mtrigger[station].monsterInStation[0]->activeSelf();
-    }
+    static bool riderOut(Train* t, int station) { return t->mtrigger[station].monsterInStation[0]->activeSelf(); }
 };
 
 TEST_F(TrainTest, ARunGoesFullSpeedThreeSecondsThenStopsOverTwoAndLetsTheRidersOut) {

@@ -38,9 +38,7 @@ protected:
     }
     /// A camera sound played through the main camera's "playeSound" message.
     struct SoundLog : engine::Component {
-        static void describe(engine::Type<SoundLog>& type) {
-            type.method("playeSound", &SoundLog::playeSound);
-        }
+        static void describe(engine::Type<SoundLog>& type) { type.method("playeSound", &SoundLog::playeSound); }
         void playeSound(const std::string& clip) { clips.push_back(clip); }
         std::vector<std::string> clips;
     };
