@@ -41,12 +41,15 @@ bool alive(const engine::Object* o) { return o && !o->destroyed() && o->activeIn
 
 constexpr float kFireReach = 4.3f;     // inside the soldier's automatic aim (4.5)
 constexpr float kStandOff = 3.0f;      // how close it walks up to an enemy it hunts
-constexpr float kReplan = 0.6f;        // seconds between path searches
+constexpr float kReplan = 1.5f;        // seconds between path searches
 constexpr float kStuckTime = 1.2f;     // no headway for this long while walking: side-step
 constexpr float kHealBelow = 0.45f;    // health fraction at which the medkit is used
 constexpr float kTapRest = 0.35f;      // between taps on a dialogue
 constexpr float kGrenadeRest = 6.0f;   // between grenades
 constexpr float kWaypointReach = 0.35f;
+constexpr float kTooClose = 1.2f;
+constexpr float kShoulder = 0.24f;     // half the soldier's width, with a little room
+constexpr float kFutileFight = 2.5f;   // seconds of fire that did an enemy no harm      // an enemy nearer than this is backed away from
 
 /// What the objective asks of the soldier this moment.
 struct Goal {
@@ -121,7 +124,15 @@ private:
             LevelTarget* lt = mWorld.findComponent<LevelTarget>();
             std::cerr << "t=" << now() << " at " << me.x << "," << me.y << " task "
                       << (lt ? lt->mCurTaskIdx : -1) << " goal " << goal.kind << " " << goal.at.x << ","
-                      << goal.at.y << " path " << mPath.size() << " idx " << mPathIdx << "\n";
+                      << goal.at.y << " path " << mPath.size() << " idx " << mPathIdx << " hp "
+                      << soldier->mCurHp << " state " << Global::mGameState << " faild " << Global::faildType
+                      << "\n";
+            if (map)
+                for (const auto& ref : map->monsters)
+                    if (MonsterAi* m = ref.tryGet(); m && glm::distance(me, placeOf(m->object())) < 9)
+                        std::cerr << "   " << m->object().name() << " d=" << glm::distance(me, placeOf(m->object()))
+                                  << " sight=" << map->inSight(me, placeOf(m->object())) << " st=" << m->monsterState
+                                  << " hp=" << m->mHp << " active=" << m->object().activeInHierarchy() << "\n";
         }
         MonsterAi* enemy = mStealth ? nullptr : nearestEnemy(map, me, kFireReach, true);
         throwGrenade(map, me, enemy);
@@ -137,7 +148,10 @@ private:
                 if (!(enemy && glm::distance(me, placeOf(enemy->object())) < kStandOff)) walk = goal.at;
                 break;
             case Goal::Shoot:
-                if (dist > 2.2f || (dist > 1.2f && map && !map->inSight(me, goal.at))) walk = goal.at;
+                if (dist > 2.2f || (dist > 1.4f && map && !map->inSight(me, goal.at)))
+                    walk = goal.at;
+                else if (dist < 1.0f && dist > 0.01f)
+                    walk = me + glm::normalize(me - goal.at) * 2.0f;  // room for the shots to leave
                 break;
             case Goal::Follow:
                 if (dist > 2.6f) walk = goal.at;
@@ -147,13 +161,32 @@ private:
                 if (dist > goal.reach) walk = goal.at;
                 break;
         }
-        const bool working = goal.kind == Goal::Work && !walk;
+        // A fight comes first: stand and shoot, and step back from one that comes too close for the
+        // shots to land.
+        if (enemy && !futileFight(enemy)) {
+            const engine::Vec2 away = me - placeOf(enemy->object());
+            if (glm::length(away) < kTooClose && glm::length(away) > 0.01f)
+                walk = me + glm::normalize(away) * 2.0f;
+            else if (goal.kind != Goal::Work || dist > goal.reach)
+                walk.reset();
+        }
+        const bool working = goal.kind == Goal::Work && dist <= goal.reach;
         const bool shootObject = goal.kind == Goal::Shoot && !walk;
 
-        if (walk)
+        if (walk) {
             steer(map, me, *walk);
-        else
+        } else if (shootObject && !enemy) {
+            // The automatic aim only turns to enemies: a touch of the stick turns the soldier to the
+            // object before the shots.
+            const engine::Vec2 to = glm::normalize(goal.at - me);
+            const float a = (soldier->transform().angle() + 90) * 0.0174533f;
+            if (glm::dot(to, engine::Vec2{std::cos(a), std::sin(a)}) < 0.97f) {
+                mDriver.holdStick("move", to * 0.5f);
+                mDriver.releaseStick("move");
+            }
+        } else {
             mDriver.releaseStick("move");
+        }
 
         if ((enemy && !working) || shootObject) {
             engine::Vec2 aim = enemy ? placeOf(enemy->object()) - me : goal.at - me;
@@ -215,8 +248,16 @@ private:
         return way;
     }
 
+    /// Whether the soldier's whole body passes on the straight way: the middle and both shoulders.
+    static bool clearWay(const MapScript& map, engine::Vec2 from, engine::Vec2 to) {
+        const engine::Vec2 d = to - from;
+        if (glm::length(d) < 0.01f) return true;
+        const engine::Vec2 side = engine::Vec2{-d.y, d.x} / glm::length(d) * kShoulder;
+        return map.inSight(from, to) && map.inSight(from + side, to + side) && map.inSight(from - side, to - side);
+    }
+
     void steer(MapScript* map, engine::Vec2 me, engine::Vec2 to) {
-        const bool direct = !map || map->inSight(me, to);
+        const bool direct = !map || clearWay(*map, me, to);
         if (direct) {
             mPath.clear();
         } else if (mPath.empty() || now() - mPlannedAt > kReplan || glm::distance(mPathGoal, to) > 0.5f) {
@@ -225,11 +266,12 @@ private:
             mPathGoal = to;
             mPathIdx = 1;
         }
+        // On along the way while the whole body reaches the point after the next in a straight line.
         engine::Vec2 next = to;
         if (!direct && !mPath.empty()) {
             while (mPathIdx + 1 < static_cast<int>(mPath.size()) &&
                    (glm::distance(me, mPath[static_cast<size_t>(mPathIdx)]) < kWaypointReach ||
-                    map->inSight(me, mPath[static_cast<size_t>(mPathIdx + 1)])))
+                    clearWay(*map, me, mPath[static_cast<size_t>(mPathIdx + 1)])))
                 ++mPathIdx;
             next = mPath[static_cast<size_t>(std::min(mPathIdx, static_cast<int>(mPath.size()) - 1))];
         }
@@ -361,6 +403,17 @@ private:
         return g;
     }
 
+    /// Whether standing to fight `enemy` has done it no harm for a while (a fence or a post takes the
+    /// shots): then the soldier goes on with the objective and fires on the way.
+    bool futileFight(const MonsterAi* enemy) {
+        if (enemy != mFightTarget.tryGet() || enemy->mHp < mFightHp) {
+            mFightTarget = engine::Ref<MonsterAi>(const_cast<MonsterAi*>(enemy));
+            mFightHp = enemy->mHp;
+            mFightSince = now();
+        }
+        return now() - mFightSince > kFutileFight;
+    }
+
     /// A closed door that shots break, between the soldier and the goal: it is shot open.
     void breakDoorInTheWay(engine::Vec2 me, Goal& goal) {
         if (goal.kind == Goal::None || goal.kind == Goal::Hold || mStealth) return;
@@ -368,7 +421,7 @@ private:
         if (glm::length(toGoal) < 0.5f) return;
         for (zefCommon::DoorLogic* door : mWorld.findComponents<zefCommon::DoorLogic>()) {
             if (!door->isActiveAndEnabled() || !door->breakableBySoldier() || door->mHp <= 0 ||
-                door->doorState() != zefCommon::DOOR_STATE_CLOSE)
+                door->doorState() == zefCommon::DOOR_STATE_OPEN || door->doorState() >= zefCommon::DOOR_STATE_BROKEN)
                 continue;
             const engine::Vec2 toDoor = placeOf(door->object()) - me;
             const float d = glm::length(toDoor);
@@ -386,7 +439,29 @@ private:
         return o && mDriver.tapIfReachable(*o);
     }
 
+    /// Whether a gun slot other than the one in hand holds a gun that is not a handgun, with rounds.
+    static bool betterGunCarried(const playerContral& soldier) {
+        const int idx = PlayerData::mCurUsedPlayIdx;
+        if (idx < 0 || idx >= static_cast<int>(PlayerData::mListRole.size())) return false;
+        for (int owned : PlayerData::mListRole[static_cast<size_t>(idx)].mCurUsedWeapon) {
+            zefCommon::playerWeapon* gun = owned >= 0 ? PlayerData::getWeaponByGetIdx(owned) : nullptr;
+            if (!gun || gun == soldier.getCurUsedWeapon()) continue;
+            const zefCommon::structWeapon* data = gun->getWpData();
+            if (data && data->mGunType != zefCommon::GUN_TYPE_HANDGUN &&
+                gun->BulletNum() + gun->BulletNumInCharger() > 0)
+                return true;
+        }
+        return false;
+    }
+
     void keepArmed(playerContral& soldier) {
+        // The handgun is the last resort: the gun switch brings out a heavier one while it has rounds.
+        if (soldier.CurWeaponData().mGunType == zefCommon::GUN_TYPE_HANDGUN && now() - mLastSwitch > 3 &&
+            betterGunCarried(soldier)) {
+            mLastSwitch = now();
+            tapNamed("btn_gunbg_2");
+            return;
+        }
         zefCommon::playerWeapon* gun = soldier.getCurUsedWeapon();
         if (!gun || now() - mLastArm < 1.0f) return;
         if (gun->BulletNumInCharger() > 0) return;
@@ -415,7 +490,8 @@ private:
         for (const auto& ref : map->monsters)
             if (MonsterAi* m = ref.tryGet(); enemyCounts(m) && glm::distance(placeOf(m->object()), placeOf(enemy->object())) < 2.5f)
                 ++near;
-        if (near < 2 && enemy->mHp < 400) return;
+        const bool shooting = enemy->monsterState == zefCommon::MONSTER_STATE_Attack;
+        if (near < 2 && enemy->mHp < 400 && !shooting) return;
         engine::Object* button = mDriver.findObject("btn_prop_2");
         engine::Object* count = mDriver.findObject("btn_prop_2/badge/count");
         if (!button || !count || mDriver.evaluate("text:btn_prop_2/badge/count") == "0") return;
@@ -509,8 +585,12 @@ private:
     float mSideSign = 1;
     float mLastTap = -100;
     float mLastArm = -100;
+    float mLastSwitch = -100;
     float mLastHeal = -100;
     float mLastGrenade = -100;
+    engine::Ref<MonsterAi> mFightTarget;
+    float mFightHp = 0;
+    float mFightSince = 0;
     bool mTalkShown = false;
     float mLastTrace = -100;
     bool mStealth = false;
