@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,17 +37,20 @@ engine::Vec2 flat(engine::Vec3 v) { return {v.x, v.y}; }
 engine::Vec2 placeOf(const engine::Object& o) { return flat(o.transform().position()); }
 bool alive(const engine::Object* o) { return o && !o->destroyed() && o->activeInHierarchy(); }
 
-constexpr float kFireReach = 4.3f;     // inside the soldier's automatic aim (4.5)
-constexpr float kStandOff = 3.0f;      // how close it walks up to an enemy it hunts
-constexpr float kReplan = 1.5f;        // seconds between path searches
-constexpr float kStuckTime = 1.2f;     // no headway for this long while walking: side-step
-constexpr float kHealBelow = 0.45f;    // health fraction at which the medkit is used
-constexpr float kTapRest = 0.35f;      // between taps on a dialogue
-constexpr float kGrenadeRest = 6.0f;   // between grenades
+constexpr float kFireReach = 4.3f;    // inside the soldier's automatic aim (4.5)
+constexpr float kStandOff = 3.0f;     // how close it walks up to an enemy it hunts
+constexpr float kReplan = 1.5f;       // seconds between path searches
+constexpr float kStuckTime = 1.2f;    // no headway for this long while walking: side-step
+constexpr float kHealBelow = 0.45f;   // health fraction at which the medkit is used
+constexpr float kTapRest = 0.35f;     // between taps on a dialogue
+constexpr float kGrenadeRest = 6.0f;  // between grenades
 constexpr float kWaypointReach = 0.35f;
 constexpr float kTooClose = 1.2f;
-constexpr float kShoulder = 0.24f;     // half the soldier's width, with a little room
-constexpr float kFutileFight = 2.5f;   // seconds of fire that did an enemy no harm      // an enemy nearer than this is backed away from
+constexpr float kHeavyEnemy = 400;   // hit points from which an enemy is circled while fought
+constexpr float kStrafeTurn = 1.6f;  // seconds between turns of the circling
+constexpr float kShoulder = 0.24f;   // half the soldier's width, with a little room
+constexpr float kFutileFight =
+    2.5f;  // seconds of fire that did an enemy no harm      // an enemy nearer than this is backed away from
 
 /// What the objective asks of the soldier this moment.
 struct Goal {
@@ -119,25 +120,41 @@ private:
 
         Goal goal = chooseGoal(map, me);
         breakDoorInTheWay(me, goal);
-        if (std::getenv("AUTOPILOT_TRACE") && now() - mLastTrace >= 1) {
-            mLastTrace = now();
-            LevelTarget* lt = mWorld.findComponent<LevelTarget>();
-            std::cerr << "t=" << now() << " at " << me.x << "," << me.y << " task "
-                      << (lt ? lt->mCurTaskIdx : -1) << " goal " << goal.kind << " " << goal.at.x << ","
-                      << goal.at.y << " path " << mPath.size() << " idx " << mPathIdx << " hp "
-                      << soldier->mCurHp << " state " << Global::mGameState << " faild " << Global::faildType
-                      << "\n";
-            if (map)
-                for (const auto& ref : map->monsters)
-                    if (MonsterAi* m = ref.tryGet(); m && glm::distance(me, placeOf(m->object())) < 9)
-                        std::cerr << "   " << m->object().name() << " d=" << glm::distance(me, placeOf(m->object()))
-                                  << " sight=" << map->inSight(me, placeOf(m->object())) << " st=" << m->monsterState
-                                  << " hp=" << m->mHp << " active=" << m->object().activeInHierarchy() << "\n";
-        }
         MonsterAi* enemy = mStealth ? nullptr : nearestEnemy(map, me, kFireReach, true);
         throwGrenade(map, me, enemy);
 
-        // Where to walk.
+        const std::optional<engine::Vec2> walk = chooseWalk(map, me, goal, enemy);
+        const float dist = glm::distance(me, goal.at);
+        const bool working = goal.kind == Goal::Work && dist <= goal.reach;
+        const bool shootObject = goal.kind == Goal::Shoot && !walk;
+
+        if (walk) {
+            steer(map, me, *walk);
+        } else if (shootObject && !enemy) {
+            // The automatic aim only turns to enemies: a touch of the stick turns the soldier to the
+            // object before the shots.
+            const engine::Vec2 to = glm::normalize(goal.at - me);
+            const float a = (soldier->transform().angle() + 90) * 0.0174533f;
+            if (glm::dot(to, engine::Vec2{std::cos(a), std::sin(a)}) < 0.97f) {
+                mDriver.holdStick("move", to * 0.5f);
+                mDriver.releaseStick("move");
+            }
+        } else {
+            mDriver.releaseStick("move");
+        }
+
+        if ((enemy && !working) || shootObject) {
+            engine::Vec2 aim = enemy ? placeOf(enemy->object()) - me : goal.at - me;
+            if (glm::length(aim) > 0.01f) aim = glm::normalize(aim) * 0.9f;
+            mDriver.holdStick("fire", aim);
+        } else {
+            mDriver.releaseStick("fire");
+        }
+    }
+
+    /// Where the soldier walks this frame, if anywhere: to the goal, but a fight comes first.
+    std::optional<engine::Vec2> chooseWalk(MapScript* map, engine::Vec2 me, const Goal& goal,
+                                           MonsterAi* enemy) {
         std::optional<engine::Vec2> walk;
         const float dist = glm::distance(me, goal.at);
         switch (goal.kind) {
@@ -165,36 +182,23 @@ private:
         // shots to land.
         if (enemy && !futileFight(enemy)) {
             const engine::Vec2 away = me - placeOf(enemy->object());
-            if (glm::length(away) < kTooClose && glm::length(away) > 0.01f)
+            const float d = glm::length(away);
+            const bool heavy = enemy->mHp >= kHeavyEnemy || &enemy->object() == mBoss;
+            if (d < kTooClose && d > 0.01f) {
                 walk = me + glm::normalize(away) * 2.0f;
-            else if (goal.kind != Goal::Work || dist > goal.reach)
+            } else if (heavy && d > 0.01f) {
+                // A heavy enemy is circled, never stood before: its shots fall behind a moving target.
+                if (now() - mStrafeTurn > kStrafeTurn) {
+                    mStrafeTurn = now();
+                    mStrafeSign = -mStrafeSign;
+                }
+                const engine::Vec2 n = glm::normalize(away);
+                const float keep = d < kFireReach - 1.2f ? 0.7f : (d > kFireReach - 0.3f ? -0.7f : 0.f);
+                walk = me + (engine::Vec2{-n.y, n.x} * mStrafeSign + n * keep) * 2.0f;
+            } else if (!heavy && (goal.kind != Goal::Work || dist > goal.reach))
                 walk.reset();
         }
-        const bool working = goal.kind == Goal::Work && dist <= goal.reach;
-        const bool shootObject = goal.kind == Goal::Shoot && !walk;
-
-        if (walk) {
-            steer(map, me, *walk);
-        } else if (shootObject && !enemy) {
-            // The automatic aim only turns to enemies: a touch of the stick turns the soldier to the
-            // object before the shots.
-            const engine::Vec2 to = glm::normalize(goal.at - me);
-            const float a = (soldier->transform().angle() + 90) * 0.0174533f;
-            if (glm::dot(to, engine::Vec2{std::cos(a), std::sin(a)}) < 0.97f) {
-                mDriver.holdStick("move", to * 0.5f);
-                mDriver.releaseStick("move");
-            }
-        } else {
-            mDriver.releaseStick("move");
-        }
-
-        if ((enemy && !working) || shootObject) {
-            engine::Vec2 aim = enemy ? placeOf(enemy->object()) - me : goal.at - me;
-            if (glm::length(aim) > 0.01f) aim = glm::normalize(aim) * 0.9f;
-            mDriver.holdStick("fire", aim);
-        } else {
-            mDriver.releaseStick("fire");
-        }
+        return walk;
     }
 
     // --- the map and its graph --------------------------------------------------------------------
@@ -253,7 +257,8 @@ private:
         const engine::Vec2 d = to - from;
         if (glm::length(d) < 0.01f) return true;
         const engine::Vec2 side = engine::Vec2{-d.y, d.x} / glm::length(d) * kShoulder;
-        return map.inSight(from, to) && map.inSight(from + side, to + side) && map.inSight(from - side, to - side);
+        return map.inSight(from, to) && map.inSight(from + side, to + side) &&
+               map.inSight(from - side, to - side);
     }
 
     void steer(MapScript* map, engine::Vec2 me, engine::Vec2 to) {
@@ -308,7 +313,8 @@ private:
         float bestD = reach;
         for (const auto& ref : map->monsters) {
             MonsterAi* m = ref.tryGet();
-            if (!enemyCounts(m, !dormantToo) || (!dormantToo && m->monsterState == zefCommon::MONSTER_STATE_DisActive))
+            if (!enemyCounts(m, !dormantToo) ||
+                (!dormantToo && m->monsterState == zefCommon::MONSTER_STATE_DisActive))
                 continue;
             const float d = glm::distance(me, placeOf(m->object()));
             if (d >= bestD || (inSightOnly && !map->inSight(me, placeOf(m->object())))) continue;
@@ -321,6 +327,7 @@ private:
     Goal chooseGoal(MapScript* map, engine::Vec2 me) {
         Goal g;
         mStealth = false;
+        mBoss = nullptr;
         LevelTarget* target = mWorld.findComponent<LevelTarget>();
         if (target && target->mCurTaskIdx < static_cast<int>(target->tasks.size())) {
             const auto& task = target->tasks[static_cast<size_t>(target->mCurTaskIdx)];
@@ -342,11 +349,13 @@ private:
             };
             switch (task.mType) {
                 case zefCommon::LevelTarget_KillBoss:
+                    mBoss = object;
                     if (object) at(object, Goal::Hunt, 0);
                     break;
                 case zefCommon::LevelTarget_ClearEnemy:
                 case zefCommon::LevelTarget_killNum:
-                    if (MonsterAi* m = nearestEnemy(map, me, 1e9f, false, true)) at(&m->object(), Goal::Hunt, 0);
+                    if (MonsterAi* m = nearestEnemy(map, me, 1e9f, false, true))
+                        at(&m->object(), Goal::Hunt, 0);
                     break;
                 case zefCommon::LevelTarget_MoveToTarget:
                     if (object) at(object, Goal::Go, std::max(0.2f, task.mFloatValue * 0.6f));
@@ -399,7 +408,8 @@ private:
                 g = Goal{Goal::Go, placeOf(*exit), MapScript::kExitReach * 0.5f, exit};
         // With nothing to do, hunt what is left.
         if (g.kind == Goal::None && !mStealth)
-            if (MonsterAi* m = nearestEnemy(map, me, 1e9f, false)) g = Goal{Goal::Hunt, placeOf(m->object()), 0, nullptr};
+            if (MonsterAi* m = nearestEnemy(map, me, 1e9f, false))
+                g = Goal{Goal::Hunt, placeOf(m->object()), 0, nullptr};
         return g;
     }
 
@@ -421,7 +431,8 @@ private:
         if (glm::length(toGoal) < 0.5f) return;
         for (zefCommon::DoorLogic* door : mWorld.findComponents<zefCommon::DoorLogic>()) {
             if (!door->isActiveAndEnabled() || !door->breakableBySoldier() || door->mHp <= 0 ||
-                door->doorState() == zefCommon::DOOR_STATE_OPEN || door->doorState() >= zefCommon::DOOR_STATE_BROKEN)
+                door->doorState() == zefCommon::DOOR_STATE_OPEN ||
+                door->doorState() >= zefCommon::DOOR_STATE_BROKEN)
                 continue;
             const engine::Vec2 toDoor = placeOf(door->object()) - me;
             const float d = glm::length(toDoor);
@@ -488,10 +499,12 @@ private:
         if (d < 2.0f || d > 4.0f) return;
         int near = 0;
         for (const auto& ref : map->monsters)
-            if (MonsterAi* m = ref.tryGet(); enemyCounts(m) && glm::distance(placeOf(m->object()), placeOf(enemy->object())) < 2.5f)
+            if (MonsterAi* m = ref.tryGet();
+                enemyCounts(m) && glm::distance(placeOf(m->object()), placeOf(enemy->object())) < 2.5f)
                 ++near;
-        const bool shooting = enemy->monsterState == zefCommon::MONSTER_STATE_Attack;
-        if (near < 2 && enemy->mHp < 400 && !shooting) return;
+        // Grenades are few: they go to heavy enemies and to groups.
+        const bool heavy = enemy->mHp >= kHeavyEnemy || &enemy->object() == mBoss;
+        if (near < 3 && !heavy) return;
         engine::Object* button = mDriver.findObject("btn_prop_2");
         engine::Object* count = mDriver.findObject("btn_prop_2/badge/count");
         if (!button || !count || mDriver.evaluate("text:btn_prop_2/badge/count") == "0") return;
@@ -583,6 +596,8 @@ private:
     float mProgressTime = 0;
     float mSideStepUntil = -1;
     float mSideSign = 1;
+    float mStrafeSign = 1;
+    float mStrafeTurn = -100;
     float mLastTap = -100;
     float mLastArm = -100;
     float mLastSwitch = -100;
@@ -592,8 +607,8 @@ private:
     float mFightHp = 0;
     float mFightSince = 0;
     bool mTalkShown = false;
-    float mLastTrace = -100;
     bool mStealth = false;
+    const engine::Object* mBoss = nullptr;  // the enemy a kill-the-boss task names, only compared
 };
 
 }  // namespace

@@ -2,12 +2,12 @@
 
 #include "Driver.h"
 #include "Script.h"
-#include "engine/base/Value.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/World.h"
 #include "core/config/GameLoder.h"
 #include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
+#include "engine/base/Value.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/World.h"
 #include "engine/storage/Settings.h"
 #include "ui/flow/SettlementRules.h"
 #include "ui/framework/UIManager.h"
@@ -55,7 +55,8 @@ void profile(Driver&, const Command& cmd) {
     namespace settlement = zefUI::settlement;
     if (cmd.words.size() < 2) Driver::fail("profile needs a level key");
     const auto key = engine::parseInt(cmd.words[1]);
-    if (Global::mWeapons.empty() && !zefCommon::GameLoder::initData()) Driver::fail("the game data did not load");
+    if (Global::mWeapons.empty() && !zefCommon::GameLoder::initData())
+        Driver::fail("the game data did not load");
     const zefCommon::LevelData* reached = key ? Global::mLevelData.find(*key) : nullptr;
     if (!reached) Driver::fail("profile: no mission " + cmd.words[1]);
 
@@ -72,8 +73,8 @@ void profile(Driver&, const Command& cmd) {
     Global::mIsTeachAddBullet = true;
     PlayerData::addAchiveNum(zefCommon::achiveType_completeTeach, 1);
     auto& settings = engine::Settings::current();
-    for (const char* flag : {"startteach", "atkteach", "bombteach", "knifteach", "mineteach", "teachbullet",
-                             "teachequip"})
+    for (const char* flag :
+         {"startteach", "atkteach", "bombteach", "knifteach", "mineteach", "teachbullet", "teachequip"})
         settings.setString(flag, "1");
     settings.setInt("isteachMuliti", 1);
 
