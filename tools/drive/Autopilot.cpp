@@ -39,18 +39,17 @@ bool alive(const engine::Object* o) { return o && !o->destroyed() && o->activeIn
 
 constexpr float kFireReach = 4.3f;    // inside the soldier's automatic aim (4.5)
 constexpr float kStandOff = 3.0f;     // how close it walks up to an enemy it hunts
+constexpr float kTooClose = 1.2f;     // an enemy nearer than this is backed away from
+constexpr float kHeavyEnemy = 400;    // hit points from which an enemy is circled while fought
+constexpr float kStrafeTurn = 1.6f;   // seconds between turns of the circling
+constexpr float kFutileFight = 2.5f;  // seconds of fire that did an enemy no harm
 constexpr float kReplan = 1.5f;       // seconds between path searches
 constexpr float kStuckTime = 1.2f;    // no headway for this long while walking: side-step
+constexpr float kShoulder = 0.24f;    // half the soldier's width, with a little room
+constexpr float kWaypointReach = 0.35f;
 constexpr float kHealBelow = 0.45f;   // health fraction at which the medkit is used
 constexpr float kTapRest = 0.35f;     // between taps on a dialogue
 constexpr float kGrenadeRest = 6.0f;  // between grenades
-constexpr float kWaypointReach = 0.35f;
-constexpr float kTooClose = 1.2f;
-constexpr float kHeavyEnemy = 400;   // hit points from which an enemy is circled while fought
-constexpr float kStrafeTurn = 1.6f;  // seconds between turns of the circling
-constexpr float kShoulder = 0.24f;   // half the soldier's width, with a little room
-constexpr float kFutileFight =
-    2.5f;  // seconds of fire that did an enemy no harm      // an enemy nearer than this is backed away from
 
 /// What the objective asks of the soldier this moment.
 struct Goal {
@@ -415,9 +414,9 @@ private:
 
     /// Whether standing to fight `enemy` has done it no harm for a while (a fence or a post takes the
     /// shots): then the soldier goes on with the objective and fires on the way.
-    bool futileFight(const MonsterAi* enemy) {
+    bool futileFight(MonsterAi* enemy) {
         if (enemy != mFightTarget.tryGet() || enemy->mHp < mFightHp) {
-            mFightTarget = engine::Ref<MonsterAi>(const_cast<MonsterAi*>(enemy));
+            mFightTarget = engine::Ref<MonsterAi>(enemy);
             mFightHp = enemy->mHp;
             mFightSince = now();
         }
