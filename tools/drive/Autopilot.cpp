@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -41,12 +39,17 @@ bool alive(const engine::Object* o) { return o && !o->destroyed() && o->activeIn
 
 constexpr float kFireReach = 4.3f;    // inside the soldier's automatic aim (4.5)
 constexpr float kStandOff = 3.0f;     // how close it walks up to an enemy it hunts
-constexpr float kReplan = 0.6f;       // seconds between path searches
+constexpr float kTooClose = 1.2f;     // an enemy nearer than this is backed away from
+constexpr float kHeavyEnemy = 400;    // hit points from which an enemy is circled while fought
+constexpr float kStrafeTurn = 1.6f;   // seconds between turns of the circling
+constexpr float kFutileFight = 2.5f;  // seconds of fire that did an enemy no harm
+constexpr float kReplan = 1.5f;       // seconds between path searches
 constexpr float kStuckTime = 1.2f;    // no headway for this long while walking: side-step
+constexpr float kShoulder = 0.24f;    // half the soldier's width, with a little room
+constexpr float kWaypointReach = 0.35f;
 constexpr float kHealBelow = 0.45f;   // health fraction at which the medkit is used
 constexpr float kTapRest = 0.35f;     // between taps on a dialogue
 constexpr float kGrenadeRest = 6.0f;  // between grenades
-constexpr float kWaypointReach = 0.35f;
 
 /// What the objective asks of the soldier this moment.
 struct Goal {
@@ -116,17 +119,41 @@ private:
 
         Goal goal = chooseGoal(map, me);
         breakDoorInTheWay(me, goal);
-        if (std::getenv("AUTOPILOT_TRACE") && now() - mLastTrace >= 1) {
-            mLastTrace = now();
-            LevelTarget* lt = mWorld.findComponent<LevelTarget>();
-            std::cerr << "t=" << now() << " at " << me.x << "," << me.y << " task "
-                      << (lt ? lt->mCurTaskIdx : -1) << " goal " << goal.kind << " " << goal.at.x << ","
-                      << goal.at.y << " path " << mPath.size() << " idx " << mPathIdx << "\n";
-        }
         MonsterAi* enemy = mStealth ? nullptr : nearestEnemy(map, me, kFireReach, true);
         throwGrenade(map, me, enemy);
 
-        // Where to walk.
+        const std::optional<engine::Vec2> walk = chooseWalk(map, me, goal, enemy);
+        const float dist = glm::distance(me, goal.at);
+        const bool working = goal.kind == Goal::Work && dist <= goal.reach;
+        const bool shootObject = goal.kind == Goal::Shoot && !walk;
+
+        if (walk) {
+            steer(map, me, *walk);
+        } else if (shootObject && !enemy) {
+            // The automatic aim only turns to enemies: a touch of the stick turns the soldier to the
+            // object before the shots.
+            const engine::Vec2 to = glm::normalize(goal.at - me);
+            const float a = (soldier->transform().angle() + 90) * 0.0174533f;
+            if (glm::dot(to, engine::Vec2{std::cos(a), std::sin(a)}) < 0.97f) {
+                mDriver.holdStick("move", to * 0.5f);
+                mDriver.releaseStick("move");
+            }
+        } else {
+            mDriver.releaseStick("move");
+        }
+
+        if ((enemy && !working) || shootObject) {
+            engine::Vec2 aim = enemy ? placeOf(enemy->object()) - me : goal.at - me;
+            if (glm::length(aim) > 0.01f) aim = glm::normalize(aim) * 0.9f;
+            mDriver.holdStick("fire", aim);
+        } else {
+            mDriver.releaseStick("fire");
+        }
+    }
+
+    /// Where the soldier walks this frame, if anywhere: to the goal, but a fight comes first.
+    std::optional<engine::Vec2> chooseWalk(MapScript* map, engine::Vec2 me, const Goal& goal,
+                                           MonsterAi* enemy) {
         std::optional<engine::Vec2> walk;
         const float dist = glm::distance(me, goal.at);
         switch (goal.kind) {
@@ -137,7 +164,10 @@ private:
                 if (!(enemy && glm::distance(me, placeOf(enemy->object())) < kStandOff)) walk = goal.at;
                 break;
             case Goal::Shoot:
-                if (dist > 2.2f || (dist > 1.2f && map && !map->inSight(me, goal.at))) walk = goal.at;
+                if (dist > 2.2f || (dist > 1.4f && map && !map->inSight(me, goal.at)))
+                    walk = goal.at;
+                else if (dist < 1.0f && dist > 0.01f)
+                    walk = me + glm::normalize(me - goal.at) * 2.0f;  // room for the shots to leave
                 break;
             case Goal::Follow:
                 if (dist > 2.6f) walk = goal.at;
@@ -147,21 +177,27 @@ private:
                 if (dist > goal.reach) walk = goal.at;
                 break;
         }
-        const bool working = goal.kind == Goal::Work && !walk;
-        const bool shootObject = goal.kind == Goal::Shoot && !walk;
-
-        if (walk)
-            steer(map, me, *walk);
-        else
-            mDriver.releaseStick("move");
-
-        if ((enemy && !working) || shootObject) {
-            engine::Vec2 aim = enemy ? placeOf(enemy->object()) - me : goal.at - me;
-            if (glm::length(aim) > 0.01f) aim = glm::normalize(aim) * 0.9f;
-            mDriver.holdStick("fire", aim);
-        } else {
-            mDriver.releaseStick("fire");
+        // A fight comes first: stand and shoot, and step back from one that comes too close for the
+        // shots to land.
+        if (enemy && !futileFight(enemy)) {
+            const engine::Vec2 away = me - placeOf(enemy->object());
+            const float d = glm::length(away);
+            const bool heavy = enemy->mHp >= kHeavyEnemy || &enemy->object() == mBoss;
+            if (d < kTooClose && d > 0.01f) {
+                walk = me + glm::normalize(away) * 2.0f;
+            } else if (heavy && d > 0.01f) {
+                // A heavy enemy is circled, never stood before: its shots fall behind a moving target.
+                if (now() - mStrafeTurn > kStrafeTurn) {
+                    mStrafeTurn = now();
+                    mStrafeSign = -mStrafeSign;
+                }
+                const engine::Vec2 n = glm::normalize(away);
+                const float keep = d < kFireReach - 1.2f ? 0.7f : (d > kFireReach - 0.3f ? -0.7f : 0.f);
+                walk = me + (engine::Vec2{-n.y, n.x} * mStrafeSign + n * keep) * 2.0f;
+            } else if (!heavy && (goal.kind != Goal::Work || dist > goal.reach))
+                walk.reset();
         }
+        return walk;
     }
 
     // --- the map and its graph --------------------------------------------------------------------
@@ -215,8 +251,17 @@ private:
         return way;
     }
 
+    /// Whether the soldier's whole body passes on the straight way: the middle and both shoulders.
+    static bool clearWay(const MapScript& map, engine::Vec2 from, engine::Vec2 to) {
+        const engine::Vec2 d = to - from;
+        if (glm::length(d) < 0.01f) return true;
+        const engine::Vec2 side = engine::Vec2{-d.y, d.x} / glm::length(d) * kShoulder;
+        return map.inSight(from, to) && map.inSight(from + side, to + side) &&
+               map.inSight(from - side, to - side);
+    }
+
     void steer(MapScript* map, engine::Vec2 me, engine::Vec2 to) {
-        const bool direct = !map || map->inSight(me, to);
+        const bool direct = !map || clearWay(*map, me, to);
         if (direct) {
             mPath.clear();
         } else if (mPath.empty() || now() - mPlannedAt > kReplan || glm::distance(mPathGoal, to) > 0.5f) {
@@ -225,11 +270,12 @@ private:
             mPathGoal = to;
             mPathIdx = 1;
         }
+        // On along the way while the whole body reaches the point after the next in a straight line.
         engine::Vec2 next = to;
         if (!direct && !mPath.empty()) {
             while (mPathIdx + 1 < static_cast<int>(mPath.size()) &&
                    (glm::distance(me, mPath[static_cast<size_t>(mPathIdx)]) < kWaypointReach ||
-                    map->inSight(me, mPath[static_cast<size_t>(mPathIdx + 1)])))
+                    clearWay(*map, me, mPath[static_cast<size_t>(mPathIdx + 1)])))
                 ++mPathIdx;
             next = mPath[static_cast<size_t>(std::min(mPathIdx, static_cast<int>(mPath.size()) - 1))];
         }
@@ -280,6 +326,7 @@ private:
     Goal chooseGoal(MapScript* map, engine::Vec2 me) {
         Goal g;
         mStealth = false;
+        mBoss = nullptr;
         LevelTarget* target = mWorld.findComponent<LevelTarget>();
         if (target && target->mCurTaskIdx < static_cast<int>(target->tasks.size())) {
             const auto& task = target->tasks[static_cast<size_t>(target->mCurTaskIdx)];
@@ -301,6 +348,7 @@ private:
             };
             switch (task.mType) {
                 case zefCommon::LevelTarget_KillBoss:
+                    mBoss = object;
                     if (object) at(object, Goal::Hunt, 0);
                     break;
                 case zefCommon::LevelTarget_ClearEnemy:
@@ -364,6 +412,17 @@ private:
         return g;
     }
 
+    /// Whether standing to fight `enemy` has done it no harm for a while (a fence or a post takes the
+    /// shots): then the soldier goes on with the objective and fires on the way.
+    bool futileFight(MonsterAi* enemy) {
+        if (enemy != mFightTarget.tryGet() || enemy->mHp < mFightHp) {
+            mFightTarget = engine::Ref<MonsterAi>(enemy);
+            mFightHp = enemy->mHp;
+            mFightSince = now();
+        }
+        return now() - mFightSince > kFutileFight;
+    }
+
     /// A closed door that shots break, between the soldier and the goal: it is shot open.
     void breakDoorInTheWay(engine::Vec2 me, Goal& goal) {
         if (goal.kind == Goal::None || goal.kind == Goal::Hold || mStealth) return;
@@ -371,7 +430,8 @@ private:
         if (glm::length(toGoal) < 0.5f) return;
         for (zefCommon::DoorLogic* door : mWorld.findComponents<zefCommon::DoorLogic>()) {
             if (!door->isActiveAndEnabled() || !door->breakableBySoldier() || door->mHp <= 0 ||
-                door->doorState() != zefCommon::DOOR_STATE_CLOSE)
+                door->doorState() == zefCommon::DOOR_STATE_OPEN ||
+                door->doorState() >= zefCommon::DOOR_STATE_BROKEN)
                 continue;
             const engine::Vec2 toDoor = placeOf(door->object()) - me;
             const float d = glm::length(toDoor);
@@ -389,7 +449,29 @@ private:
         return o && mDriver.tapIfReachable(*o);
     }
 
+    /// Whether a gun slot other than the one in hand holds a gun that is not a handgun, with rounds.
+    static bool betterGunCarried(const playerContral& soldier) {
+        const int idx = PlayerData::mCurUsedPlayIdx;
+        if (idx < 0 || idx >= static_cast<int>(PlayerData::mListRole.size())) return false;
+        for (int owned : PlayerData::mListRole[static_cast<size_t>(idx)].mCurUsedWeapon) {
+            zefCommon::playerWeapon* gun = owned >= 0 ? PlayerData::getWeaponByGetIdx(owned) : nullptr;
+            if (!gun || gun == soldier.getCurUsedWeapon()) continue;
+            const zefCommon::structWeapon* data = gun->getWpData();
+            if (data && data->mGunType != zefCommon::GUN_TYPE_HANDGUN &&
+                gun->BulletNum() + gun->BulletNumInCharger() > 0)
+                return true;
+        }
+        return false;
+    }
+
     void keepArmed(playerContral& soldier) {
+        // The handgun is the last resort: the gun switch brings out a heavier one while it has rounds.
+        if (soldier.CurWeaponData().mGunType == zefCommon::GUN_TYPE_HANDGUN && now() - mLastSwitch > 3 &&
+            betterGunCarried(soldier)) {
+            mLastSwitch = now();
+            tapNamed("btn_gunbg_2");
+            return;
+        }
         zefCommon::playerWeapon* gun = soldier.getCurUsedWeapon();
         if (!gun || now() - mLastArm < 1.0f) return;
         if (gun->BulletNumInCharger() > 0) return;
@@ -419,7 +501,9 @@ private:
             if (MonsterAi* m = ref.tryGet();
                 enemyCounts(m) && glm::distance(placeOf(m->object()), placeOf(enemy->object())) < 2.5f)
                 ++near;
-        if (near < 2 && enemy->mHp < 400) return;
+        // Grenades are few: they go to heavy enemies and to groups.
+        const bool heavy = enemy->mHp >= kHeavyEnemy || &enemy->object() == mBoss;
+        if (near < 3 && !heavy) return;
         engine::Object* button = mDriver.findObject("btn_prop_2");
         engine::Object* count = mDriver.findObject("btn_prop_2/badge/count");
         if (!button || !count || mDriver.evaluate("text:btn_prop_2/badge/count") == "0") return;
@@ -511,13 +595,19 @@ private:
     float mProgressTime = 0;
     float mSideStepUntil = -1;
     float mSideSign = 1;
+    float mStrafeSign = 1;
+    float mStrafeTurn = -100;
     float mLastTap = -100;
     float mLastArm = -100;
+    float mLastSwitch = -100;
     float mLastHeal = -100;
     float mLastGrenade = -100;
+    engine::Ref<MonsterAi> mFightTarget;
+    float mFightHp = 0;
+    float mFightSince = 0;
     bool mTalkShown = false;
-    float mLastTrace = -100;
     bool mStealth = false;
+    const engine::Object* mBoss = nullptr;  // the enemy a kill-the-boss task names, only compared
 };
 
 }  // namespace

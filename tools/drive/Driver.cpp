@@ -1,5 +1,7 @@
 #include "Driver.h"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -364,7 +366,12 @@ bool Driver::holdStick(const std::string& which, engine::Vec2 dir) {
         steps(1);
         it = mSticks.emplace(which, h).first;
     }
-    input.pointerMove(it->second.finger, it->second.centre + dir * joystick->radius());
+    // A finger that stays put sends no move: the stick sees a hold, as from a real hand.
+    if (!it->second.moved || glm::length(dir - it->second.dir) > 0.02f) {
+        input.pointerMove(it->second.finger, it->second.centre + dir * joystick->radius());
+        it->second.dir = dir;
+        it->second.moved = true;
+    }
     steps(1);
     return true;
 }

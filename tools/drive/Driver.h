@@ -92,6 +92,8 @@ private:
     struct StickHold {
         int finger = 0;
         engine::Vec2 centre{0, 0};
+        engine::Vec2 dir{0, 0};
+        bool moved = false;
     };
     std::map<std::string, StickHold> mSticks;  // by "move" or "fire"
 };
