@@ -45,7 +45,6 @@ Game::Game(GameOptions options) : mOptions(std::move(options)) {}
 
 Game::~Game() {
     closing();
-    zefCommon::NetLink::uninstall();
     zefCommon::WallClock::setSource({});
     host::setClock({});
     zefCommon::AppExit::mQuit = {};
