@@ -5,13 +5,12 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <algorithm>
 #include <chrono>
-#include <thread>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "BattleCommands.h"
 #include "Driver.h"

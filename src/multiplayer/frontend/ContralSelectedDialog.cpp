@@ -58,9 +58,9 @@ void ContralSelectedDialog::keyExit() {
     mClosing = true;
     engine::Object* bg = mBg.tryGet();
     if (!bg) return world().destroy(&object());
-    engine::Tween::localMoveY(*bg, bg->transform().localPosition().y + 500, 0.3f).linkTo(*this).onComplete([this] {
-        world().destroy(&object());
-    });
+    engine::Tween::localMoveY(*bg, bg->transform().localPosition().y + 500, 0.3f)
+        .linkTo(*this)
+        .onComplete([this] { world().destroy(&object()); });
 }
 
 }  // namespace zefUI

@@ -33,8 +33,8 @@ std::string LobbyView::newRoomName() {
     std::random_device device;
     auto draw64 = [&device] { return (static_cast<std::uint64_t>(device()) << 32) ^ device(); };
     std::uint64_t hi = draw64(), lo = draw64();
-    hi = (hi & ~0xf000ull) | 0x4000ull;                              // version 4
-    lo = (lo & 0x3fffffffffffffffull) | 0x8000000000000000ull;      // the standard variant
+    hi = (hi & ~0xf000ull) | 0x4000ull;                         // version 4
+    lo = (lo & 0x3fffffffffffffffull) | 0x8000000000000000ull;  // the standard variant
     char text[37];
     std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(hi >> 32),
                   static_cast<unsigned>((hi >> 16) & 0xffff), static_cast<unsigned>(hi & 0xffff),
@@ -63,7 +63,8 @@ void LobbyView::Connect() {
     if (NetLink* link = NetLink::of(world())) link->automaticallySyncScene = true;
     if (!c->connected()) {
         c->setNickname(PlayerData::mPlayerName);
-        if (!NetLink::of(world())->ConnectUsingSettings(m_gameVersion)) OnConnectionFail("no way to reach the room service");
+        if (!NetLink::of(world())->ConnectUsingSettings(m_gameVersion))
+            OnConnectionFail("no way to reach the room service");
         return;
     }
     if (c->inLobby()) return;  // the next room list carries on

@@ -158,9 +158,11 @@ void MutiLaucher::pointArrowAt(const char* button) {
 }
 
 void MutiLaucher::copySinglePlayerLoadout() {
-    if (PlayerData::mCurUsedPlayIdx < 0 || PlayerData::mCurUsedPlayIdx >= static_cast<int>(PlayerData::mListRole.size()))
+    if (PlayerData::mCurUsedPlayIdx < 0 ||
+        PlayerData::mCurUsedPlayIdx >= static_cast<int>(PlayerData::mListRole.size()))
         return;
-    const zefCommon::PlayerRole& role = PlayerData::mListRole[static_cast<size_t>(PlayerData::mCurUsedPlayIdx)];
+    const zefCommon::PlayerRole& role =
+        PlayerData::mListRole[static_cast<size_t>(PlayerData::mCurUsedPlayIdx)];
     zefCommon::NetWeaponData* guns = zefCommon::NetWeaponData::s_Instance;
     auto gunId = [guns](int owned, int fallback) {
         const zefCommon::playerWeapon* w = PlayerData::getWeaponByGetIdx(owned);
@@ -186,7 +188,8 @@ void MutiLaucher::updateRoleData() {
     parts::setSprite(parts::find(strip, "headImage"), head);
     parts::setText(parts::find(strip, "Name"), PlayerData::mPlayerName);
     parts::setText(parts::find(strip, "Lv"), level);
-    parts::setSprite(parts::find(strip, "RankImage"), "junjie/junjie" + std::to_string(PlayerData::getJunjie()));
+    parts::setSprite(parts::find(strip, "RankImage"),
+                     "junjie/junjie" + std::to_string(PlayerData::getJunjie()));
     engine::Object* record = parts::find(m_identity.tryGet(), "Identity");
     parts::setSprite(parts::find(record, "Head"), head);
     parts::setText(parts::find(record, "Level"), level);
@@ -233,7 +236,8 @@ void MutiLaucher::keyAds() {
 
 void MutiLaucher::adsCallBack(bool success, const std::string&) {
     if (success) {
-        if (DialogGet* d = DialogGet::open(world(), 2)) mRewardDialog = engine::Ref<engine::Object>(&d->object());
+        if (DialogGet* d = DialogGet::open(world(), 2))
+            mRewardDialog = engine::Ref<engine::Object>(&d->object());
         PlayerData::setDiamond(PlayerData::Diamond() + 2);
         --Global::mAdsNum;
         engine::Settings::current().setInt("AdsNum", Global::mAdsNum);

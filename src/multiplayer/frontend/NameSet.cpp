@@ -30,9 +30,10 @@ void NameSet::start() {
     dialog->transform().setLocalScale({0, 0.1f, 1});
     engine::Tween::scaleX(*dialog, 1, 0.5f).linkTo(*this).onComplete([this] {
         if (engine::Object* d = m_setDilog.tryGet())
-            engine::Tween::scaleY(*d, 1, 0.5f).setEase(engine::Ease::OutBack).linkTo(*this).onComplete([this] {
-                openingDone();
-            });
+            engine::Tween::scaleY(*d, 1, 0.5f)
+                .setEase(engine::Ease::OutBack)
+                .linkTo(*this)
+                .onComplete([this] { openingDone(); });
     });
 }
 

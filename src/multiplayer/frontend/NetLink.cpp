@@ -65,7 +65,9 @@ NetLink::NetLink(engine::World& world, net::RoomClient& c, TransportMaker maker)
         mNicknames.erase(actor);
         each([&](RoomListener& l) { l.OnPlayerLeftRoom(actor, name); });
     };
-    c.onMasterChanged = [this](int master) { each([&](RoomListener& l) { l.OnMasterClientSwitched(master); }); };
+    c.onMasterChanged = [this](int master) {
+        each([&](RoomListener& l) { l.OnMasterClientSwitched(master); });
+    };
     c.onRoomProps = [this](int, const net::NetValue::Map& changes) {
         each([&](RoomListener& l) { l.OnRoomPropertiesUpdate(changes); });
     };

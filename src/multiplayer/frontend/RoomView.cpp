@@ -90,7 +90,8 @@ void RoomView::update() {
         mCountdownLeft = std::max(0.f, mCountdownLeft - dt);
         engine::Object* exit = m_btnExit.tryGet();
         engine::Object* anim = exit && exit->parent() ? parts::find(exit->parent(), "cdanima") : nullptr;
-        parts::setText(parts::find(anim, "count"), std::to_string(std::max(1, static_cast<int>(std::ceil(mCountdownLeft - 0.2f)))));
+        parts::setText(parts::find(anim, "count"),
+                       std::to_string(std::max(1, static_cast<int>(std::ceil(mCountdownLeft - 0.2f)))));
     }
     net::RoomClient* c = NetLink::client(world());
     if (!c || !c->isMaster() || mLost) return;
@@ -275,7 +276,8 @@ std::optional<std::vector<AIData>> RoomView::parseAiList(const net::NetValue& co
         if (pieces.size() != 2 || !isBuiltInName(pieces[0])) return std::nullopt;
         int avatar = -1;
         const auto [end, ec] = std::from_chars(pieces[1].data(), pieces[1].data() + pieces[1].size(), avatar);
-        if (ec != std::errc() || end != pieces[1].data() + pieces[1].size() || avatar < 0 || avatar >= kAiAvatars)
+        if (ec != std::errc() || end != pieces[1].data() + pieces[1].size() || avatar < 0 ||
+            avatar >= kAiAvatars)
             return std::nullopt;
         out.push_back(AIData{std::string(pieces[0]), avatar});
         if (out.size() > static_cast<size_t>(kPlaces)) return std::nullopt;
@@ -306,7 +308,9 @@ void RoomView::roomEventCallback(int code, const net::NetValue& content, int sen
     }
 }
 
-void RoomView::OnEvent(int code, const net::NetValue& content, int sender) { roomEventCallback(code, content, sender); }
+void RoomView::OnEvent(int code, const net::NetValue& content, int sender) {
+    roomEventCallback(code, content, sender);
+}
 
 void RoomView::OnPlayerEnteredRoom(const net::Player&) {
     if (net::RoomClient* c = NetLink::client(world())) c->raiseEvent(kEventAiList, getAiStrData());

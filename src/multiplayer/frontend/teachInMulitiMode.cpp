@@ -25,7 +25,9 @@ constexpr engine::Vec2 kOffScreen{1000, 1000};
 constexpr Step kSteps[] = {
     {"In this mode,you need play agains other player. To get better rank and reward", {1, 1}, kOffScreen},
     {"This area shows your ID and level,Tap it you can see your record", {246, 69}, {-349, 228}},
-    {"This area shows equip and gun you may rent, Tap to rent and then put it on here", {377, 450}, {-357, -41}},
+    {"This area shows equip and gun you may rent, Tap to rent and then put it on here",
+     {377, 450},
+     {-357, -41}},
     {"Now,let's take a practice,here", {277, 295}, {336, 30}},
 };
 constexpr const char* kClosingText = "All the tutorial is over,why not try a online battle?";
@@ -62,7 +64,8 @@ void teachInMulitiMode::place(engine::Vec2 size, engine::Vec2 position, bool shr
     if (!clip) return;
     clip->transform().rect().sizeDelta = size;
     clip->transform().setLocalPosition({position.x, position.y, 0});
-    if (engine::Object* arrow = m_Arrow.tryGet()) arrow->transform().setLocalPosition({position.x, position.y, 0});
+    if (engine::Object* arrow = m_Arrow.tryGet())
+        arrow->transform().setLocalPosition({position.x, position.y, 0});
     if (!shrink) {
         clip->transform().setLocalScale({1, 1, 1});
         return;

@@ -4,6 +4,7 @@
 #include "../../frontend/MenuRoadFixture.h"
 
 #include "core/services/AdsScript.h"
+#include "engine/ui/InputField.h"
 #include "multiplayer/frontend/ContralSelectedDialog.h"
 #include "multiplayer/frontend/MultiplayerTypes.h"
 #include "multiplayer/frontend/MutiLaucher.h"
@@ -11,7 +12,6 @@
 #include "multiplayer/frontend/NetEquipData.h"
 #include "multiplayer/frontend/NetWeaponData.h"
 #include "multiplayer/frontend/teachInMulitiMode.h"
-#include "engine/ui/InputField.h"
 #include "ui/framework/ViewParts.h"
 
 namespace zefUI::testing {
@@ -119,10 +119,13 @@ TEST_F(LauncherTest, TheAimChooserMarksTheModeInForceAndOnlyTheOtherReacts) {
     engine::Object* made = engine::Resources::instantiate(world, "Prefabs/ContralModeDialog");
     ASSERT_NE(made, nullptr);
     run(0.5f);
-    auto button = [&](const char* name) { return made->findChild(std::string("Canvas/bg/") + name)->getComponent<engine::Button>(); };
+    auto button = [&](const char* name) {
+        return made->findChild(std::string("Canvas/bg/") + name)->getComponent<engine::Button>();
+    };
     EXPECT_FALSE(button("auto")->interactable());
     EXPECT_TRUE(button("manual")->interactable());
-    EXPECT_EQ(made->findChild("Canvas/bg/auto")->getComponent<engine::Image>()->sprite(), ContralSelectedDialog::kMarked);
+    EXPECT_EQ(made->findChild("Canvas/bg/auto")->getComponent<engine::Image>()->sprite(),
+              ContralSelectedDialog::kMarked);
     EXPECT_EQ(made->findChild("Canvas/bg/selected")->transform().localPosition().x, -160);
     made->getComponent<ContralSelectedDialog>()->keySetAutoAim(false);
     EXPECT_FALSE(Global::mAutoAim);

@@ -20,10 +20,10 @@
 #include "multiplayer/frontend/LobbyView.h"
 #include "multiplayer/frontend/NetLink.h"
 #include "multiplayer/frontend/RoomView.h"
-#include "ui/framework/ViewParts.h"
 #include "net/client/RoomClient.h"
 #include "net/transport/MemoryTransport.h"
 #include "net/views/NetSession.h"
+#include "ui/framework/ViewParts.h"
 
 namespace zefUI::testing {
 
@@ -31,15 +31,17 @@ struct Device {
     Device(net::MemoryHub& hub, std::string playerName, bool reachable) : name(std::move(playerName)) {
         world.makeCurrent();
         net::NetSession::install(world, client);
-        zefCommon::NetLink::install(world, client, [&hub, reachable]() -> std::unique_ptr<net::ClientTransport> {
-            if (!reachable) return nullptr;
-            return hub.connect();
-        });
+        zefCommon::NetLink::install(world, client,
+                                    [&hub, reachable]() -> std::unique_ptr<net::ClientTransport> {
+                                        if (!reachable) return nullptr;
+                                        return hub.connect();
+                                    });
         world.setSceneLoader([this](engine::World& w, std::string_view scene) {
             scenes.emplace_back(scene);
             // Every scene but the two loading scenes is left empty here; the loading scenes are loaded
             // as shipped so that their view stands in the world.
-            if (zefCommon::NetLink::isSyncableScene(std::string(scene))) return engine::Resources::loadScene(w, scene);
+            if (zefCommon::NetLink::isSyncableScene(std::string(scene)))
+                return engine::Resources::loadScene(w, scene);
             return true;
         });
     }
@@ -65,7 +67,9 @@ struct Device {
     }
     std::string placeName(int place) const {
         RoomView* r = room();
-        engine::Object* o = r ? r->object().findChild("Canvas/places/headbg" + std::to_string(place) + "/Text_name") : nullptr;
+        engine::Object* o =
+            r ? r->object().findChild("Canvas/places/headbg" + std::to_string(place) + "/Text_name")
+              : nullptr;
         return o && o->activeSelf() ? parts::text(o) : std::string();
     }
 

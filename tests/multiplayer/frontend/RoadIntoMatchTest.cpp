@@ -55,8 +55,7 @@ TEST_F(RoadIntoMatchTest, TwoPlayersMeetGetReadyAreFilledUpAndLoadTogether) {
     const net::NetValue::Map& props = bob.client.roomProps();
     EXPECT_EQ(props.at("aipos").asText(), "2,3,4,5,6,7");
     std::string names;
-    for (size_t k = 0; k < 6; ++k)
-        names += (k ? "," : "") + ai[k].m_name + std::to_string(k + 2);
+    for (size_t k = 0; k < 6; ++k) names += (k ? "," : "") + ai[k].m_name + std::to_string(k + 2);
     EXPECT_EQ(props.at("ainame").asText(), names);
     EXPECT_EQ(bob.client.player(ann.client.localActor())->props.at("posIdx").asInt(), 0);
     EXPECT_EQ(ann.client.player(bob.client.localActor())->props.at("posIdx").asInt(), 1);

@@ -34,19 +34,20 @@ TEST(RoomProtocolTest, AComputerPlayerListIsTakenWholeOrNotAtAll) {
     std::string nine;
     for (int i = 0; i < 9; ++i) nine += (i ? ";" : "") + Global::m_names[static_cast<size_t>(i)] + ",1";
     const std::vector<net::NetValue> refused{
-        net::NetValue(""),                            // empty: the list stays as it is
-        net::NetValue(),                              // missing
-        net::NetValue(7),                             // not text
-        net::NetValue(a + ",7"),                      // avatar outside 0..6
-        net::NetValue(a + ",-1"),                     // negative
-        net::NetValue(a + ",2x"),                     // not a number
-        net::NetValue(a + ",2,4"),                    // three pieces
-        net::NetValue(a),                             // no avatar
-        net::NetValue("../../secret,1"),              // not a built-in name
-        net::NetValue(a + ",1;"),                     // an empty entry
-        net::NetValue(nine),                          // more than eight
+        net::NetValue(""),                // empty: the list stays as it is
+        net::NetValue(),                  // missing
+        net::NetValue(7),                 // not text
+        net::NetValue(a + ",7"),          // avatar outside 0..6
+        net::NetValue(a + ",-1"),         // negative
+        net::NetValue(a + ",2x"),         // not a number
+        net::NetValue(a + ",2,4"),        // three pieces
+        net::NetValue(a),                 // no avatar
+        net::NetValue("../../secret,1"),  // not a built-in name
+        net::NetValue(a + ",1;"),         // an empty entry
+        net::NetValue(nine),              // more than eight
     };
-    for (const net::NetValue& v : refused) EXPECT_FALSE(RoomView::parseAiList(v)) << (v.isText() ? v.asText() : "?");
+    for (const net::NetValue& v : refused)
+        EXPECT_FALSE(RoomView::parseAiList(v)) << (v.isText() ? v.asText() : "?");
 }
 
 TEST(RoomProtocolTest, OnlyAvatarsAndBadgesInRangeCount) {
@@ -54,9 +55,9 @@ TEST(RoomProtocolTest, OnlyAvatarsAndBadgesInRangeCount) {
         net::NetValue value;
         bool avatar, badge;
     };
-    const Case cases[] = {{0, true, true},   {7, true, true},    {8, false, true},   {18, false, true},
-                          {19, false, false}, {-1, false, false}, {"3", false, false}, {2.0, false, false},
-                          {net::NetValue(), false, false}};
+    const Case cases[] = {{0, true, true},     {7, true, true},     {8, false, true},
+                          {18, false, true},   {19, false, false},  {-1, false, false},
+                          {"3", false, false}, {2.0, false, false}, {net::NetValue(), false, false}};
     for (const Case& c : cases) {
         net::Player p;
         p.props["headicon"] = c.value;
