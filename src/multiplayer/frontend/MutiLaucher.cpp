@@ -387,7 +387,7 @@ void MutiLaucher::AiMode() {
     if (mPractice) return;
     mPractice = true;
     net::RoomClient* c = NetLink::client(world());
-    if (c && c->connected() && !c->offlineMode()) c->disconnect();
+    if (c && c->connected()) c->disconnect();
     if (!PlayerData::m_isteachMuliti) {
         PlayerData::m_isteachMuliti = true;
         engine::Settings::current().setInt("isteachMuliti", 1);
