@@ -153,6 +153,8 @@ void LobbyView::joinFailed() {
 void LobbyView::failed() {
     if (mFailed) return;
     mFailed = true;
+    for (const char* part : {"searching", "spinner"})
+        parts::show(parts::find(m_canvas.tryGet(), part), false);
     showMsg(kFailText, 2);
     world().destroy(&object(), 3);
 }

@@ -209,6 +209,25 @@ TEST_F(RoadIntoMatchTest, ALostServerSaysSoAndClearsTheWaitingRoomAndTheOverlay)
     EXPECT_EQ(ann.room(), nullptr);
 }
 
+TEST_F(RoadIntoMatchTest, NineFailedJoinsAreRetriedSilentlyAndTheTenthGivesUp) {
+    for (int failures : {9, 10}) {
+        devices.clear();
+        Device& d = device("Try");
+        d.openLobby();
+        LobbyView* lobby = d.lobby();
+        ASSERT_NE(lobby, nullptr);
+        // In the lobby its search has just asked for a room; the refusals come before the answer.
+        ASSERT_TRUE(runUntil([&] { return d.client.inLobby() || d.client.inRoom(); }, 1));
+        ASSERT_FALSE(d.client.inRoom());
+        for (int i = 0; i < failures; ++i) lobby->OnJoinRoomFailed("refused");
+        EXPECT_EQ(lobby->m_joinRoomFaildNum, failures);
+        engine::Object* msg = lobby->object().findChild("Canvas/msgPanel");
+        EXPECT_EQ(msg->activeSelf(), failures == 10) << failures;
+        run(1);
+        EXPECT_EQ(d.room() != nullptr, failures == 9) << failures;
+    }
+}
+
 TEST_F(RoadIntoMatchTest, AnUnreachableServiceSaysSoAndTheLobbyGoes) {
     Device& d = device("Solo", false);
     d.openLobby();
