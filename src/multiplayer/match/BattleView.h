@@ -10,12 +10,10 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
+#include "ui/widgets/JoyStick.h"
 
 namespace engine {
 class Object;
-}
-namespace zefUI {
-class JoyStick;
 }
 
 namespace match {

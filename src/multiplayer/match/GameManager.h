@@ -76,6 +76,7 @@ protected:
 private:
     void backToMenus();
     bool mListening = false;
+    bool mRolesCreated = false;
 };
 
 }  // namespace match

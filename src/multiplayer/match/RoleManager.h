@@ -14,6 +14,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldCodec.h"
+#include "engine/scene/Layers.h"
 #include "multiplayer/match/GameManager.h"
 #include "net/views/NetView.h"
 #include "net/views/Remote.h"
