@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "BattleCommands.h"
+#include "MatchCommands.h"
 #include "Driver.h"
 #include "MenuCommands.h"
 #include "app/Game.h"
@@ -191,6 +192,7 @@ int main(int argc, char** argv) {
                 d.stepUntil([&] { return opened && opened->activeInHierarchy(); }, 5, path + " on screen");
             });
             drive::addBattleCommands(driver);
+            drive::addMatchCommands(driver);
             if (auto failure = driver.run(parsed.commands)) {
                 std::cerr << (script.empty() ? "-" : script) << ": " << *failure << "\n";
                 code = 1;

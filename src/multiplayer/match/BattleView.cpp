@@ -5,7 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "multiplayer/match/RoleManager.h"
-#include "ui/widgets/JoyStick.h"
+#include "engine/ui/Joystick.h"
 
 namespace match {
 

@@ -10,7 +10,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
-#include "ui/widgets/JoyStick.h"
+#include "engine/ui/Joystick.h"
 
 namespace engine {
 class Object;
@@ -38,8 +38,8 @@ public:
 
     static inline BattleView* s_instance = nullptr;
 
-    engine::Ref<zefUI::JoyStick> m_moveStick;
-    engine::Ref<zefUI::JoyStick> m_shootStick;
+    engine::Ref<engine::Joystick> m_moveStick;
+    engine::Ref<engine::Joystick> m_shootStick;
     engine::Ref<engine::Object> mSettlePanel;
     engine::Ref<engine::Object> m_LoadingPanel;
     float m_GameTime = 240;

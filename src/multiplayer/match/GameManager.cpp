@@ -25,7 +25,6 @@ constexpr const char* kLetters = "abcdeghijklmnopqrstuvwxyz";  // 25 letters
 
 char randomLetter() { return kLetters[engine::Random::range(0, 25)]; }
 
-net::RoomClient* roomClient() { return zefCommon::NetLink::client(); }
 
 std::vector<std::string> splitText(const std::string& text, char sep) {
     std::vector<std::string> out;
@@ -61,7 +60,7 @@ void GameManager::awake() {
 }
 
 void GameManager::start() {
-    net::RoomClient* client = roomClient();
+    net::RoomClient* client = roomOf(world());
     if (client && client->inRoom()) client->setPlayerProps(client->localActor(), {{"ingame", net::NetValue("yes")}});
     mTime = 0;
     if (!client || !client->connected() || !client->inRoom()) {
@@ -79,7 +78,7 @@ void GameManager::onDestroy() {
 }
 
 void GameManager::update() {
-    net::RoomClient* client = roomClient();
+    net::RoomClient* client = roomOf(world());
     if (m_createRole || !client || !client->isMaster()) return;
     int inGame = 0;
     for (const auto& p : client->players())
@@ -119,7 +118,7 @@ std::string GameManager::aiName(const std::string& iName) {
 }
 
 void GameManager::createRole() {
-    net::RoomClient* client = roomClient();
+    net::RoomClient* client = roomOf(world());
     net::NetSession* session = net::NetSession::of(world());
     if (mRolesCreated || !client || !session) return;  // obeyed once
     mRolesCreated = true;
@@ -171,7 +170,7 @@ void GameManager::setDamage(int killer, RoleManager* r, float damage) {
     float d = r->getDefense();
     if (r->m_isAI) d *= 2;
     const int amount = std::max(0, static_cast<int>(damage * (1 - std::sqrt(std::max(0.0f, d)) / 100)));
-    if (net::RoomClient* client = roomClient(); client && client->inRoom())
+    if (net::RoomClient* client = roomOf(r->world()); client && client->inRoom())
         client->raiseEvent(kEventDamage, writeDamageEvent({killer, victim, amount}));
     excteDamage(killer, victim, amount);
 }
@@ -179,6 +178,11 @@ void GameManager::setDamage(int killer, RoleManager* r, float damage) {
 void GameManager::excteDamage(int killer, int defender, int damage) {
     if (RoleManager* r = Instance ? Instance->getRoleManagerById(defender) : nullptr)
         r->setDamage(static_cast<float>(damage), killer);
+}
+
+net::RoomClient* GameManager::roomOf(const engine::World& world) {
+    net::NetSession* s = net::NetSession::of(const_cast<engine::World&>(world));
+    return s ? &s->client() : nullptr;
 }
 
 bool GameManager::isInCamera(engine::Vec2 pos) {
@@ -204,11 +208,11 @@ void GameManager::CleadRoles() {
 }
 
 void GameManager::LeaveRoom() {
-    if (net::RoomClient* client = roomClient()) client->leaveRoom();
+    if (net::RoomClient* client = roomOf(world())) client->leaveRoom();
 }
 
 void GameManager::OnEvent(int code, const net::NetValue& content, int sender) {
-    net::RoomClient* client = roomClient();
+    net::RoomClient* client = roomOf(world());
     if (code == kEventDamage) {
         auto e = readDamageEvent(content);
         if (!e || !client || !damageSenderAllowed(*e, sender, client->masterActor())) {

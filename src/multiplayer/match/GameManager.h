@@ -47,6 +47,8 @@ public:
     static void setDamage(int killer, RoleManager* r, float damage);
     static void excteDamage(int killer, int defender, int damage);
     static bool isInCamera(engine::Vec2 pos);
+    /// The room client of a world's network session, or nullptr.
+    static net::RoomClient* roomOf(const engine::World& world);
     RoleManager* getRoleManagerById(int idx) const;
     void CleadRoles();
     void LeaveRoom();

@@ -12,7 +12,7 @@
 #include "engine/scene/World.h"
 #include "multiplayer/match/BattleView.h"
 #include "multiplayer/match/RoleManager.h"
-#include "ui/widgets/JoyStick.h"
+#include "engine/ui/Joystick.h"
 
 namespace match {
 namespace {
@@ -85,8 +85,8 @@ void NetRoleMovement::update() {
     }
     if (!r->isMine()) return;
     BattleView* hud = BattleView::s_instance;
-    zefUI::JoyStick* stick = hud ? hud->m_moveStick.tryGet() : nullptr;
-    if (stick && stick->isActive()) {
+    engine::Joystick* stick = hud ? hud->m_moveStick.tryGet() : nullptr;
+    if (stick && stick->touched()) {
         const float a = angleOf(stick->direction());
         m_velocity = along(a) * m_Speed;
         if (r->m_firUneContralTime > 1.5f) face(a);

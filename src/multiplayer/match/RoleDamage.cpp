@@ -30,7 +30,7 @@ void RoleManager::setDamage(float damage, int playerIdx) {
         return;
     }
     isIngroHurt = true;
-    net::RoomClient* client = zefCommon::NetLink::client();
+    net::RoomClient* client = GameManager::roomOf(world());
     if (!client || client->isMaster()) dropOnDeath();
 
     const std::string sound = kDeathSounds[engine::Random::range(0, 7)];

@@ -255,7 +255,7 @@ void RoleManager::FireLocalClient(engine::Vec3 startPos, engine::Vec3 rotate, en
     const std::string sound = w ? w->mShootSound : std::string();
     if (!sound.empty()) {
         playIfInView(sound);
-        if (net::RoomClient* c = zefCommon::NetLink::client(); c && c->inRoom())
+        if (net::RoomClient* c = GameManager::roomOf(world()); c && c->inRoom())
             c->raiseEvent(kEventSound, net::NetValue(writeSoundEvent({sound, position2().x, position2().y})));
     }
 
@@ -336,6 +336,10 @@ void RoleManager::onGunChanged(net::Byte curusedGun) {
 
 void RoleManager::throwBomb(engine::Vec2 dir) {
     const float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
+    if (!engine::Resources::exists("Prefabs/net_bomb1", {".xml"})) {
+        engine::log::warn("no grenade template");
+        return;
+    }
     engine::Object* bomb = engine::Resources::instantiate(world(), "Prefabs/net_bomb1");
     if (!bomb) return;
     const engine::Vec3 p = transform().position();

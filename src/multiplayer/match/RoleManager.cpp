@@ -24,7 +24,7 @@
 #include "multiplayer/match/MatchMessages.h"
 #include "multiplayer/match/NetRoleMovement.h"
 #include "net/views/NetSession.h"
-#include "ui/widgets/JoyStick.h"
+#include "engine/ui/Joystick.h"
 
 namespace match {
 using zefCommon::Global;
@@ -48,9 +48,15 @@ engine::WorldText* childText(engine::Object* root, std::string_view name) {
     return o ? o->getComponent<engine::WorldText>() : nullptr;
 }
 
-bool offline() {
-    net::RoomClient* c = zefCommon::NetLink::client();
+bool offline(const engine::World& w) {
+    net::RoomClient* c = GameManager::roomOf(w);
     return c && c->offlineMode();
+}
+
+std::string nicknameOf(const engine::World& w, int actor) {
+    net::RoomClient* c = GameManager::roomOf(w);
+    const net::Player* p = c ? c->player(actor) : nullptr;
+    return p ? p->nickname : std::string();
 }
 }  // namespace
 
@@ -121,26 +127,16 @@ int RoleManager::matchLevel() const {
 // ---- set-up
 
 void RoleManager::awake() {
-    if (isMine() && !s_LocalInstance && !m_isAI) {
-        // A computer player's creation data names it before it wakes further; the master creates its own
-        // soldier first, so a computer player never takes this place.
-        net::NetView* v = view();
-        const bool aiCreation = v && !v->instantiationData().empty();
-        if (!aiCreation) {
-            LocalPlayerInstance = engine::Ref<engine::Object>(&object());
-            s_LocalInstance = this;
-        }
-    }
     world().keepAcrossScenes(&object());
     if (auto* g = NetWeaponData::s_Instance ? NetWeaponData::s_Instance->getWeaponData(curUsedGunId) : nullptr)
         m_shootDelta = 1 / std::max(0.01f, g->mFireRate);
-    if (isMine()) {
-        m_roleLevel = PlayerData::m_junjieLevel;
-        m_roleExp = PlayerData::JunjieExperience();
-    }
     m_compareTime = 10;
-    // A computer player's id and name come with its creation, from the master only.
-    if (net::NetView* v = view(); v && v->instantiationData().size() == 2) {
+}
+
+void RoleManager::identify() {
+    // A computer player's id and name come with its creation, and only the master may make one.
+    net::NetView* v = view();
+    if (v && v->instantiationData().size() == 2) {
         const auto& d = v->instantiationData();
         net::NetSession* s = net::NetSession::of(world());
         const bool fromMaster = !s || v->owner() == s->masterActor();
@@ -151,10 +147,20 @@ void RoleManager::awake() {
         else
             engine::log::warn("a soldier's creation named a computer player without right");
     }
+    // The master creates its own soldier before the computer players, so those never take this place.
+    if (isMine() && !m_isAI && !s_LocalInstance) {
+        LocalPlayerInstance = engine::Ref<engine::Object>(&object());
+        s_LocalInstance = this;
+    }
+    if (isMine()) {
+        m_roleLevel = PlayerData::m_junjieLevel;
+        m_roleExp = PlayerData::JunjieExperience();
+    }
 }
 
 void RoleManager::start() {
-    if (offline())
+    identify();
+    if (offline(world()))
         if (auto* src = object().getComponent<engine::AudioSource>()) world().destroy(src);
     m_srcPos = transform().position();
     if (auto* fx = mFireEft.tryGet())
@@ -181,9 +187,9 @@ void RoleManager::start() {
         m_srcSecondGun = m_curScendGunIdx;
         if (engine::Object* cover = Global::m_mulitiLoading.tryGet()) world().destroy(cover);
     }
-    if (offline()) {
+    if (offline(world())) {
         mHeadIcon = PlayerData::m_headIdx;
-    } else if (net::RoomClient* c = zefCommon::NetLink::client(); c && view()) {
+    } else if (net::RoomClient* c = GameManager::roomOf(world()); c && view()) {
         const net::Player* p = c->player(view()->owner());
         auto it = p ? p->props.find("headicon") : decltype(p->props.end()){};
         mHeadIcon = p && it != p->props.end() && it->second.isInt() && it->second.asInt() >= 0 && it->second.asInt() <= 7
@@ -218,8 +224,8 @@ void RoleManager::start() {
             hud->addPlayer(m_aiPlayerName, m_aiPlayerIdx, engine::Random::range(0, 7), m_roleLevel, 0);
         setNameText(m_aiPlayerName);
     } else {
-        const std::string nick = offline() ? PlayerData::mPlayerName
-                                           : zefCommon::NetLink::nicknameOf(view() ? view()->owner() : 0);
+        const std::string nick = offline(world()) ? PlayerData::mPlayerName
+                                           : nicknameOf(world(), view() ? view()->owner() : 0);
         if (BattleView* hud = BattleView::s_instance) hud->addPlayer(nick, playerId(), mHeadIcon, m_roleLevel, m_roleExp);
         setNameText(nick);
     }
@@ -227,13 +233,13 @@ void RoleManager::start() {
     if (isLocalPerson() && BattleView::s_instance) {
         BattleView* hud = BattleView::s_instance;
         if (auto* stick = hud->m_moveStick.tryGet()) {
-            stick->onActive.add(*this, [this] { MoveStickActive(); });
-            stick->onDisActive.add(*this, [this] { MoveStickDisActive(); });
+            stick->onMoveStart.add(*this, [this] { MoveStickActive(); });
+            stick->onRelease.add(*this, [this] { MoveStickDisActive(); });
         }
         if (auto* stick = hud->m_shootStick.tryGet()) {
-            stick->onActive.add(*this, [this] { ShootStickActive(); });
+            stick->onMoveStart.add(*this, [this] { ShootStickActive(); });
             stick->onMove.add(*this, [this](engine::Vec2 d) { ShootStickDrag(d); });
-            stick->onDisActive.add(*this, [this] { ShootStickDisActive(); });
+            stick->onRelease.add(*this, [this] { ShootStickDisActive(); });
         }
     }
     SetAnimaState(0, false);
@@ -492,7 +498,7 @@ void RoleManager::startQuickRun() {
 void RoleManager::animationEvent(const std::string& name, const std::string& text) {
     if (name != "playsound" || !isLocalPerson()) return;
     BattleView* hud = BattleView::s_instance;
-    if (!hud || hud->settlementShowing() || !hud->m_moveStick.tryGet() || !hud->m_moveStick->isActive()) return;
+    if (!hud || hud->settlementShowing() || !hud->m_moveStick.tryGet() || !hud->m_moveStick->touched()) return;
     zefCommon::AudioManager::playAudio(mFireSound.tryGet(), text);
 }
 

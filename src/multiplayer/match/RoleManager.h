@@ -191,6 +191,7 @@ protected:
     void onCollisionStay(const engine::Collision& c) override;
 
 private:
+    void identify();
     void placeHpBar();
     void firstSync();
     void ownShooting(float dt);

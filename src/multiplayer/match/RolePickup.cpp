@@ -1,12 +1,14 @@
 // The soldier's pick-ups, its health packs and the drops a death leaves.
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/actors/pickups/DropItem.h"
 #include "battle/actors/weapons/WeaponSupport.h"
 #include "core/config/Global.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/Skeleton.h"
@@ -150,7 +152,7 @@ bool RoleManager::useHpNum() {
 }
 
 void RoleManager::DropItem(engine::Vec3 pos, engine::Vec2 forceDir, net::Byte itemtype, net::Byte idx) {
-    net::RoomClient* client = zefCommon::NetLink::client();
+    net::RoomClient* client = GameManager::roomOf(world());
     net::NetSession* session = net::NetSession::of(world());
     if (!client || !client->isMaster() || !session) return;
     const char* prefab = nullptr;
@@ -165,6 +167,10 @@ void RoleManager::DropItem(engine::Vec3 pos, engine::Vec2 forceDir, net::Byte it
     }
     const float len = std::sqrt(forceDir.x * forceDir.x + forceDir.y * forceDir.y);
     if (len > 1.01f) return;
+    if (!engine::Resources::exists(networkTemplatePath(prefab), {".xml"})) {
+        engine::log::warn("no drop template {}", prefab);
+        return;
+    }
     // The pick-up's own kind, amount and wait are set by its component (it is match content); here it
     // is created, given its id and pushed.
     engine::Object* o = session->instantiate(prefab, pos, 0, net::NetValue::List{int(itemtype.value), int(idx.value)}, true);
