@@ -202,6 +202,9 @@ RoleManager* GameManager::getRoleManagerById(int idx) const {
 }
 
 void GameManager::CleadRoles() {
+    // Every way out of the match passes here; the online loading cover lives across scenes and would
+    // otherwise stay over the menus.
+    if (engine::Object* cover = zefCommon::Global::m_mulitiLoading.tryGet()) world().destroy(cover);
     for (const auto& ref : mRoles)
         if (RoleManager* r = ref.tryGet()) world().destroy(&r->object());
     mRoles.clear();
@@ -239,8 +242,6 @@ void GameManager::OnLeftRoom() { backToMenus(); }
 
 void GameManager::backToMenus() {
     CleadRoles();
-    // The online loading cover lives across scenes; nothing else removes it on this way out.
-    if (engine::Object* cover = zefCommon::Global::m_mulitiLoading.tryGet()) world().destroy(cover);
     zefUI::UIManager::next_PrefabView = zefCommon::ui_view_mulity;
     zefCommon::Global::mGameState = zefCommon::Game_State_end;
     world().loadScene("UIScene");
