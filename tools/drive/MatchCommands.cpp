@@ -33,11 +33,14 @@ void registerMatchStatics() {
 }
 
 void practice(Driver& d, const Command&) {
-    if (Global::mWeapons.empty() && !zefCommon::GameLoder::initData()) Driver::fail("the game data did not load");
+    if (Global::mWeapons.empty() && !zefCommon::GameLoder::initData())
+        Driver::fail("the game data did not load");
     engine::World& world = d.host().world();
     // The catalogues live from the launcher's first opening to the end of the app.
-    if (!zefCommon::NetWeaponData::s_Instance) engine::Resources::instantiate(world, zefCommon::NetWeaponData::kPrefab);
-    if (!zefCommon::NetEquipData::s_Instance) engine::Resources::instantiate(world, zefCommon::NetEquipData::kPrefab);
+    if (!zefCommon::NetWeaponData::s_Instance)
+        engine::Resources::instantiate(world, zefCommon::NetWeaponData::kPrefab);
+    if (!zefCommon::NetEquipData::s_Instance)
+        engine::Resources::instantiate(world, zefCommon::NetEquipData::kPrefab);
     net::RoomClient* client = zefCommon::NetLink::client();
     if (!client) Driver::fail("the game has no room client");
     match::GameManager::s_CurPlayerId = 0;

@@ -12,8 +12,8 @@
 #include <sstream>
 
 #include "BattleCommands.h"
-#include "MatchCommands.h"
 #include "Driver.h"
+#include "MatchCommands.h"
 #include "MenuCommands.h"
 #include "app/Game.h"
 #include "battle/actors/map/LoadMapData.h"

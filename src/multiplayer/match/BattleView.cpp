@@ -4,8 +4,8 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-#include "multiplayer/match/RoleManager.h"
 #include "engine/ui/Joystick.h"
+#include "multiplayer/match/RoleManager.h"
 
 namespace match {
 

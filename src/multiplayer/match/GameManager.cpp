@@ -25,7 +25,6 @@ constexpr const char* kLetters = "abcdeghijklmnopqrstuvwxyz";  // 25 letters
 
 char randomLetter() { return kLetters[engine::Random::range(0, 25)]; }
 
-
 std::vector<std::string> splitText(const std::string& text, char sep) {
     std::vector<std::string> out;
     size_t start = 0;
@@ -52,7 +51,9 @@ void GameManager::describe(engine::Type<GameManager>& type) {
         .method("CleadRoles", &GameManager::CleadRoles);
 }
 
-void GameManager::describeRemote(net::Remote<GameManager>& r) { bindCall(r, msg::createRole, &GameManager::createRole); }
+void GameManager::describeRemote(net::Remote<GameManager>& r) {
+    bindCall(r, msg::createRole, &GameManager::createRole);
+}
 
 void GameManager::awake() {
     Instance = this;
@@ -61,7 +62,8 @@ void GameManager::awake() {
 
 void GameManager::start() {
     net::RoomClient* client = roomOf(world());
-    if (client && client->inRoom()) client->setPlayerProps(client->localActor(), {{"ingame", net::NetValue("yes")}});
+    if (client && client->inRoom())
+        client->setPlayerProps(client->localActor(), {{"ingame", net::NetValue("yes")}});
     mTime = 0;
     if (!client || !client->connected() || !client->inRoom()) {
         backToMenus();
@@ -93,7 +95,8 @@ int GameManager::spawnIndexOf(const net::NetValue& posIdx) {
     return static_cast<int>(posIdx.asInt());
 }
 
-std::vector<std::pair<int, std::string>> GameManager::aiSpawns(const std::string& aipos, const std::string& ainame) {
+std::vector<std::pair<int, std::string>> GameManager::aiSpawns(const std::string& aipos,
+                                                               const std::string& ainame) {
     std::vector<std::pair<int, std::string>> out;
     if (aipos.empty()) return out;
     const auto positions = splitText(aipos, ',');
@@ -149,7 +152,8 @@ void GameManager::createRole() {
     } else if (client->isMaster()) {
         const auto& room = client->roomProps();
         const auto ais = aiSpawns(textProp(room, "aipos"), textProp(room, "ainame"));
-        for (size_t i = 0; i < ais.size(); ++i) createAIPlayer(spawn(ais[i].first), static_cast<int>(i) + 100, ais[i].second);
+        for (size_t i = 0; i < ais.size(); ++i)
+            createAIPlayer(spawn(ais[i].first), static_cast<int>(i) + 100, ais[i].second);
     }
 }
 

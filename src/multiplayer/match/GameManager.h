@@ -57,7 +57,8 @@ public:
     static int spawnIndexOf(const net::NetValue& posIdx);
     /// The computer players' spawn points from "aipos": entries that are not 0 to 7 are skipped, with
     /// their names.
-    static std::vector<std::pair<int, std::string>> aiSpawns(const std::string& aipos, const std::string& ainame);
+    static std::vector<std::pair<int, std::string>> aiSpawns(const std::string& aipos,
+                                                             const std::string& ainame);
     /// A computer player's shown name: random letters for an empty one, else the name and maybe one letter.
     static std::string aiName(const std::string& iName);
 

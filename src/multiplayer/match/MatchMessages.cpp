@@ -10,8 +10,8 @@
 namespace match {
 namespace {
 
-constexpr std::array<const char*, 5> kPickupTemplates = {"net_prop_box2", "net_prop_money", "net_prop_bloodbox",
-                                                         "net_prop_gun", "net_prop_equip"};
+constexpr std::array<const char*, 5> kPickupTemplates = {
+    "net_prop_box2", "net_prop_money", "net_prop_bloodbox", "net_prop_gun", "net_prop_equip"};
 
 bool isPickupTemplate(std::string_view name) {
     for (const char* p : kPickupTemplates)

@@ -31,11 +31,11 @@ struct Call {
 };
 
 namespace msg {
+using engine::Vec2;
+using engine::Vec3;
 using net::Byte;
 using net::Sender;
 using net::Target;
-using engine::Vec2;
-using engine::Vec3;
 
 // The soldier (RoleManager).
 inline constexpr Call<int, int> updateGun{"updateGun", Target::All, Sender::Anyone};
@@ -122,8 +122,8 @@ bool creationAllowed(const std::string& prefab, int creator, int master);
 std::string networkTemplatePath(const std::string& prefab);
 
 /// The death sounds, in order; a death draws one of the first seven.
-inline constexpr const char* kDeathSounds[8] = {"player_die",     "se_enemy_die2", "se_enemy_die3",
-                                                "player_die",     "se_enemy_die1", "se_enemy_die2",
+inline constexpr const char* kDeathSounds[8] = {"player_die",    "se_enemy_die2", "se_enemy_die3",
+                                                "player_die",    "se_enemy_die1", "se_enemy_die2",
                                                 "se_enemy_die3", "player_die"};
 
 }  // namespace match

@@ -20,7 +20,9 @@ void NetBullet::describe(engine::Type<NetBullet>& type) {
     type.field("mDamage", &NetBullet::mDamage).field("maxDis", &NetBullet::maxDis);
 }
 
-void NetBullet::describeRemote(net::Remote<NetBullet>& r) { bindCall(r, msg::destoryBullet, &NetBullet::DestoryBullet); }
+void NetBullet::describeRemote(net::Remote<NetBullet>& r) {
+    bindCall(r, msg::destoryBullet, &NetBullet::DestoryBullet);
+}
 
 void NetBullet::awake() {
     const engine::Vec3 p = transform().position();
@@ -76,8 +78,8 @@ void NetBullet::DestoryBullet(engine::Vec3 pos) {
     (void)pos;
     mDone = true;
     // Each device removes its own copy.
-    if (net::NetSession* s = net::NetSession::of(world()); s && getComponent<net::NetView>() &&
-                                                         getComponent<net::NetView>()->isMine())
+    if (net::NetSession* s = net::NetSession::of(world());
+        s && getComponent<net::NetView>() && getComponent<net::NetView>()->isMine())
         s->destroy(&object());
     else
         world().destroy(&object());

@@ -7,7 +7,9 @@ namespace match {
 
 class NetMonsterAi : public engine::Component {
 public:
-    static void describe(engine::Type<NetMonsterAi>& type) { type.field("atttackable", &NetMonsterAi::atttackable); }
+    static void describe(engine::Type<NetMonsterAi>& type) {
+        type.field("atttackable", &NetMonsterAi::atttackable);
+    }
 
     bool atttackable = true;
 };

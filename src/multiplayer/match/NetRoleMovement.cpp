@@ -10,9 +10,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Joystick.h"
 #include "multiplayer/match/BattleView.h"
 #include "multiplayer/match/RoleManager.h"
-#include "engine/ui/Joystick.h"
 
 namespace match {
 namespace {
@@ -21,7 +21,9 @@ float rad(float deg) { return deg * kPi / 180; }
 engine::Vec2 along(float deg) { return {std::cos(rad(deg)), std::sin(rad(deg))}; }
 }  // namespace
 
-void NetRoleMovement::describe(engine::Type<NetRoleMovement>& type) { type.field("m_Speed", &NetRoleMovement::m_Speed); }
+void NetRoleMovement::describe(engine::Type<NetRoleMovement>& type) {
+    type.field("m_Speed", &NetRoleMovement::m_Speed);
+}
 
 float NetRoleMovement::angleOf(engine::Vec2 v) {
     const float len = std::sqrt(v.x * v.x + v.y * v.y);
@@ -79,7 +81,8 @@ void NetRoleMovement::update() {
             case GameManager::runaway:
                 if (target) m_velocity = m_AIStateSpeed;
                 break;
-            default: break;
+            default:
+                break;
         }
         return;
     }

@@ -77,12 +77,15 @@ void RoleManager::AILogic() {
             break;
         }
         case GameManager::runaway: {
-            if (glm::distance(position2(), m_recordPosistion) > kRunawayLeash) setAIState(GameManager::patrol);
+            if (glm::distance(position2(), m_recordPosistion) > kRunawayLeash)
+                setAIState(GameManager::patrol);
             RoleManager* target = mTargetAiEnemy.tryGet();
-            if (target && glm::distance(position2(), target->position2()) <= kFiringDistance && canFire()) fire();
+            if (target && glm::distance(position2(), target->position2()) <= kFiringDistance && canFire())
+                fire();
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -36,11 +36,13 @@ void RoleManager::setDamage(float damage, int playerIdx) {
     const std::string sound = kDeathSounds[engine::Random::range(0, 7)];
     playIfInView(sound);
     if (client && client->inRoom())
-        client->raiseEvent(kEventSound, net::NetValue(writeSoundEvent({sound, position2().x, position2().y})));
+        client->raiseEvent(kEventSound,
+                           net::NetValue(writeSoundEvent({sound, position2().x, position2().y})));
 
     transform().setPosition({m_srcPos.x, m_srcPos.y, -1});
     if (!isMine() && !m_isAI)
-        if (auto* sync = getComponent<net::NetTransform>()) sync->setTarget({m_srcPos.x, m_srcPos.y}, transform().angle());
+        if (auto* sync = getComponent<net::NetTransform>())
+            sync->setTarget({m_srcPos.x, m_srcPos.y}, transform().angle());
 
     killEvent(playerIdx, playerId());
 
@@ -87,7 +89,8 @@ void RoleManager::dropOnDeath() {
     while (c == b) c = engine::Random::range(0, 4);
     const int piece = m_clothes[b] >= 0 ? m_clothes[b] : m_clothes[c];
     if (piece >= 0 && piece <= 255)
-        sendCall(*v, msg::dropItem, at, direction(), net::Byte{7}, net::Byte{static_cast<std::uint8_t>(piece)});
+        sendCall(*v, msg::dropItem, at, direction(), net::Byte{7},
+                 net::Byte{static_cast<std::uint8_t>(piece)});
 }
 
 void RoleManager::setDamageEft() {
@@ -128,7 +131,8 @@ void RoleManager::setDamageRpc(float damage, int playerIdx) {
     // or as the master, and only by a positive amount.
     net::NetSession* s = net::NetSession::of(world());
     const int sender = s ? s->currentSender() : 0;
-    const bool allowed = !s || sender == playerIdx || (view() && sender == view()->owner()) || sender == s->masterActor();
+    const bool allowed =
+        !s || sender == playerIdx || (view() && sender == view()->owner()) || sender == s->masterActor();
     if (damage < 0 || !allowed) {
         engine::log::warn("ignored a damage call from player {}", sender);
         return;

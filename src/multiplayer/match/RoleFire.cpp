@@ -100,8 +100,8 @@ void RoleManager::LookAt(engine::Vec2 p) {
 }
 
 bool RoleManager::canFire() const {
-    const bool loaded = gunType(curUsedGunId) == zefCommon::GUN_TYPE_HANDGUN ? m_curHandGunBullet >= 1
-                                                                             : m_curGunBullet >= 1;
+    const bool loaded =
+        gunType(curUsedGunId) == zefCommon::GUN_TYPE_HANDGUN ? m_curHandGunBullet >= 1 : m_curGunBullet >= 1;
     return loaded && mEnableFire && m_shootTiming >= m_shootDelta;
 }
 
@@ -236,14 +236,24 @@ void RoleManager::FireLocalClient(engine::Vec3 startPos, engine::Vec3 rotate, en
             mIsFireEftCopmlete = false;
             const char* anim = "SMG_shoot";
             switch (type) {
-                case zefCommon::GUN_TYPE_LMG: anim = curUsedGunId == 24 ? "MG_shoot" : "MG_shoot2"; break;
-                case zefCommon::GUN_TYPE_RIFLE: anim = "AR_shoot"; break;
+                case zefCommon::GUN_TYPE_LMG:
+                    anim = curUsedGunId == 24 ? "MG_shoot" : "MG_shoot2";
+                    break;
+                case zefCommon::GUN_TYPE_RIFLE:
+                    anim = "AR_shoot";
+                    break;
                 case zefCommon::GUN_TYPE_HANDGUN:
                     anim = curUsedGunId == 2 || curUsedGunId == 3 ? "HG_shoot2" : "HG_shoot";
                     break;
-                case zefCommon::GUN_TYPE_SANDANG: anim = "SG_shoot"; break;
-                case zefCommon::GUN_TYPE_BAZOOKA: anim = "RPG_shoot"; break;
-                default: anim = "SMG_shoot"; break;
+                case zefCommon::GUN_TYPE_SANDANG:
+                    anim = "SG_shoot";
+                    break;
+                case zefCommon::GUN_TYPE_BAZOOKA:
+                    anim = "RPG_shoot";
+                    break;
+                default:
+                    anim = "SMG_shoot";
+                    break;
             }
             if (fx->hasAnimation(anim))
                 fx->setAnimation(0, anim, false);

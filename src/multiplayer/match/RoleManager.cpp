@@ -17,6 +17,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/ui/Joystick.h"
 #include "multiplayer/frontend/NetEquipData.h"
 #include "multiplayer/frontend/NetLink.h"
 #include "multiplayer/frontend/NetWeaponData.h"
@@ -24,13 +25,12 @@
 #include "multiplayer/match/MatchMessages.h"
 #include "multiplayer/match/NetRoleMovement.h"
 #include "net/views/NetSession.h"
-#include "engine/ui/Joystick.h"
 
 namespace match {
 using zefCommon::Global;
-using zefCommon::PlayerData;
 using zefCommon::NetEquipData;
 using zefCommon::NetWeaponData;
+using zefCommon::PlayerData;
 
 namespace {
 constexpr int kMaxRankLevel = 150;
@@ -128,7 +128,8 @@ int RoleManager::matchLevel() const {
 
 void RoleManager::awake() {
     world().keepAcrossScenes(&object());
-    if (auto* g = NetWeaponData::s_Instance ? NetWeaponData::s_Instance->getWeaponData(curUsedGunId) : nullptr)
+    if (auto* g =
+            NetWeaponData::s_Instance ? NetWeaponData::s_Instance->getWeaponData(curUsedGunId) : nullptr)
         m_shootDelta = 1 / std::max(0.01f, g->mFireRate);
     m_compareTime = 10;
 }
@@ -176,7 +177,8 @@ void RoleManager::start() {
                 m_curScendGunIdx = static_cast<std::uint8_t>(w->getAIOtherGun());
             }
             for (int k = 0; k < 5; ++k)
-                m_clothes[k] = m_srcClothes[k] = NetEquipData::s_Instance ? NetEquipData::s_Instance->getAiEquip(k) : -1;
+                m_clothes[k] = m_srcClothes[k] =
+                    NetEquipData::s_Instance ? NetEquipData::s_Instance->getAiEquip(k) : -1;
         } else {
             m_curHandGunIdx = static_cast<std::uint8_t>(PlayerData::m_curMulityUsedHandgun);
             m_curScendGunIdx = static_cast<std::uint8_t>(PlayerData::m_curMulityUsedOtherGunIdx);
@@ -192,7 +194,8 @@ void RoleManager::start() {
     } else if (net::RoomClient* c = GameManager::roomOf(world()); c && view()) {
         const net::Player* p = c->player(view()->owner());
         auto it = p ? p->props.find("headicon") : decltype(p->props.end()){};
-        mHeadIcon = p && it != p->props.end() && it->second.isInt() && it->second.asInt() >= 0 && it->second.asInt() <= 7
+        mHeadIcon = p && it != p->props.end() && it->second.isInt() && it->second.asInt() >= 0 &&
+                            it->second.asInt() <= 7
                         ? static_cast<int>(it->second.asInt())
                         : 0;
     }
@@ -202,7 +205,8 @@ void RoleManager::start() {
     mCurHp = mAllHp;
     updateClothes();
     changeWeaponShow();
-    if (auto* g = NetWeaponData::s_Instance ? NetWeaponData::s_Instance->getWeaponData(curUsedGunId) : nullptr)
+    if (auto* g =
+            NetWeaponData::s_Instance ? NetWeaponData::s_Instance->getWeaponData(curUsedGunId) : nullptr)
         m_curGunBullet = m_bulletNumInCharge = g->mBulletNum;
 
     if (isLocalPerson()) {
@@ -224,9 +228,10 @@ void RoleManager::start() {
             hud->addPlayer(m_aiPlayerName, m_aiPlayerIdx, engine::Random::range(0, 7), m_roleLevel, 0);
         setNameText(m_aiPlayerName);
     } else {
-        const std::string nick = offline(world()) ? PlayerData::mPlayerName
-                                           : nicknameOf(world(), view() ? view()->owner() : 0);
-        if (BattleView* hud = BattleView::s_instance) hud->addPlayer(nick, playerId(), mHeadIcon, m_roleLevel, m_roleExp);
+        const std::string nick =
+            offline(world()) ? PlayerData::mPlayerName : nicknameOf(world(), view() ? view()->owner() : 0);
+        if (BattleView* hud = BattleView::s_instance)
+            hud->addPlayer(nick, playerId(), mHeadIcon, m_roleLevel, m_roleExp);
         setNameText(nick);
     }
 
@@ -290,8 +295,8 @@ float RoleManager::getDefense() const {
 
 namespace {
 bool knownGun(int id) {
-    return id >= 0 && id <= 255 && NetWeaponData::s_Instance && NetWeaponData::s_Instance->getWeaponData(id) &&
-           Global::mWeapons.find(id);
+    return id >= 0 && id <= 255 && NetWeaponData::s_Instance &&
+           NetWeaponData::s_Instance->getWeaponData(id) && Global::mWeapons.find(id);
 }
 bool armourSlotFits(int id, int slot) {
     if (id == -1) return true;
@@ -338,7 +343,8 @@ void RoleManager::firstSync() {
     net::NetView* v = view();
     if (!v) return;
     sendCall(*v, msg::updateGun, m_srcHandgun, m_srcSecondGun);
-    sendCall(*v, msg::updateEquip, m_srcClothes[0], m_srcClothes[1], m_srcClothes[2], m_srcClothes[3], m_srcClothes[4]);
+    sendCall(*v, msg::updateEquip, m_srcClothes[0], m_srcClothes[1], m_srcClothes[2], m_srcClothes[3],
+             m_srcClothes[4]);
 }
 
 // ---- looks
@@ -351,7 +357,8 @@ bool RoleManager::cheackCapShow(const std::string& path) const {
 
 bool RoleManager::cheackVestShow(const std::string& path) const {
     for (const auto& [id, e] : Global::mEquips)
-        if (!e.mSpineTexture.empty() && (e.mSpineTexture == path || e.mSpineTexture.find(path) != std::string::npos))
+        if (!e.mSpineTexture.empty() &&
+            (e.mSpineTexture == path || e.mSpineTexture.find(path) != std::string::npos))
             return id == m_clothes[1];
     return false;
 }
@@ -368,7 +375,8 @@ void RoleManager::updateClothes() {
             const std::string& p = a->name;
             if (p.find(Global::mCapPathHead.empty() ? "cap" : Global::mCapPathHead) != std::string::npos)
                 a->color.a = cheackCapShow(p) ? 1.0f : 0.0f;
-            else if (p.find(Global::mVestPathHead.empty() ? "vest" : Global::mVestPathHead) != std::string::npos)
+            else if (p.find(Global::mVestPathHead.empty() ? "vest" : Global::mVestPathHead) !=
+                     std::string::npos)
                 a->color.a = cheackVestShow(p) ? 1.0f : 0.0f;
             else
                 a->color.a = 1;
@@ -450,8 +458,8 @@ void RoleManager::playIfInView(const std::string& clip) {
 void RoleManager::update() {
     placeHpBar();
     BattleView* hud = BattleView::s_instance;
-    if (!hud || Global::mGameState == zefCommon::Game_State_end || Global::mGameState == zefCommon::Game_State_Pause ||
-        hud->m_GameTime <= 0)
+    if (!hud || Global::mGameState == zefCommon::Game_State_end ||
+        Global::mGameState == zefCommon::Game_State_Pause || hud->m_GameTime <= 0)
         return;
     const float dt = world().clock().deltaTime;
     if (isMine() && !mFirstSyncDone) {
@@ -473,7 +481,8 @@ void RoleManager::update() {
         m_speedBufTime -= dt;
         if (m_speedBufTime <= 0) m_isquickRun = false;
     }
-    if (engine::Object* fx = mRunEft.tryGet(); fx && fx->activeSelf() != m_isquickRun) fx->setActive(m_isquickRun);
+    if (engine::Object* fx = mRunEft.tryGet(); fx && fx->activeSelf() != m_isquickRun)
+        fx->setActive(m_isquickRun);
     m_shootTiming += dt;
     if (m_isAI) {
         if (isMine()) AILogic();
@@ -498,7 +507,8 @@ void RoleManager::startQuickRun() {
 void RoleManager::animationEvent(const std::string& name, const std::string& text) {
     if (name != "playsound" || !isLocalPerson()) return;
     BattleView* hud = BattleView::s_instance;
-    if (!hud || hud->settlementShowing() || !hud->m_moveStick.tryGet() || !hud->m_moveStick->touched()) return;
+    if (!hud || hud->settlementShowing() || !hud->m_moveStick.tryGet() || !hud->m_moveStick->touched())
+        return;
     zefCommon::AudioManager::playAudio(mFireSound.tryGet(), text);
 }
 

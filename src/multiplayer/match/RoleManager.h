@@ -149,7 +149,8 @@ public:
     void LookAt(engine::Vec2 p);
     float getDamage() const;
     float getBulletRange() const;
-    void FireLocalClient(engine::Vec3 startPos, engine::Vec3 rotate, engine::Vec2 dir, float damage, float range);
+    void FireLocalClient(engine::Vec3 startPos, engine::Vec3 rotate, engine::Vec2 dir, float damage,
+                         float range);
     void reloadBullet();
     void addBulletHandGun();
     void addBulletSecondGun();

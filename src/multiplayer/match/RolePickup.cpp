@@ -44,7 +44,8 @@ void RoleManager::ColletItem(net::Byte itemtype, net::Byte idx) {
     const bool feedback = isLocalPerson();  // the HUD, sounds and grenade count of this device's person
     BattleView* hud = BattleView::s_instance;
     auto pickupSound = [&] {
-        if (feedback && !(hud && hud->settlementShowing())) zefCommon::playCameraSound(world(), "player_pickupGrenade");
+        if (feedback && !(hud && hud->settlementShowing()))
+            zefCommon::playCameraSound(world(), "player_pickupGrenade");
     };
     switch (kind) {
         case zefCommon::PROP_ITEM_BULLET:
@@ -64,7 +65,8 @@ void RoleManager::ColletItem(net::Byte itemtype, net::Byte idx) {
             }
             break;
         case zefCommon::PROP_ITEM_MONEY:
-        case zefCommon::PROP_ITEM_BOMB2: break;
+        case zefCommon::PROP_ITEM_BOMB2:
+            break;
         case zefCommon::PROP_ITEM_BOMB1:
             if (feedback) {
                 Global::mColletcBombInMulity += 1;
@@ -93,7 +95,8 @@ void RoleManager::ColletItem(net::Byte itemtype, net::Byte idx) {
                     changeWeaponShow();
                     showAmmo();
                 }
-                if (net::NetView* v = view()) sendCall(*v, msg::updateGun, int(m_curHandGunIdx), int(m_curScendGunIdx));
+                if (net::NetView* v = view())
+                    sendCall(*v, msg::updateGun, int(m_curHandGunIdx), int(m_curScendGunIdx));
             } else {
                 m_curHandGunIdx = idx.value;
                 if (handInHand) {
@@ -127,7 +130,8 @@ void RoleManager::ColletItem(net::Byte itemtype, net::Byte idx) {
                     changeWeaponShow();
                 }
                 if (net::NetView* v = view())
-                    sendCall(*v, msg::updateEquip, m_clothes[0], m_clothes[1], m_clothes[2], m_clothes[3], m_clothes[4]);
+                    sendCall(*v, msg::updateEquip, m_clothes[0], m_clothes[1], m_clothes[2], m_clothes[3],
+                             m_clothes[4]);
             }
             pickupSound();
             break;
@@ -158,12 +162,23 @@ void RoleManager::DropItem(engine::Vec3 pos, engine::Vec2 forceDir, net::Byte it
     const char* prefab = nullptr;
     switch (itemtype.value) {
         case zefCommon::PROP_ITEM_BULLET:
-        case zefCommon::PROP_ITEM_BOMB1: prefab = "net_prop_box2"; break;
-        case zefCommon::PROP_ITEM_MONEY: prefab = "net_prop_money"; break;
-        case zefCommon::PROP_ITEM_HP: prefab = "net_prop_bloodbox"; break;
-        case zefCommon::PROP_ITEM_GUN: prefab = "net_prop_gun"; break;
-        case zefCommon::PROP_ITEM_EQUIP: prefab = "net_prop_equip"; break;
-        default: return;
+        case zefCommon::PROP_ITEM_BOMB1:
+            prefab = "net_prop_box2";
+            break;
+        case zefCommon::PROP_ITEM_MONEY:
+            prefab = "net_prop_money";
+            break;
+        case zefCommon::PROP_ITEM_HP:
+            prefab = "net_prop_bloodbox";
+            break;
+        case zefCommon::PROP_ITEM_GUN:
+            prefab = "net_prop_gun";
+            break;
+        case zefCommon::PROP_ITEM_EQUIP:
+            prefab = "net_prop_equip";
+            break;
+        default:
+            return;
     }
     const float len = std::sqrt(forceDir.x * forceDir.x + forceDir.y * forceDir.y);
     if (len > 1.01f) return;
@@ -173,7 +188,8 @@ void RoleManager::DropItem(engine::Vec3 pos, engine::Vec2 forceDir, net::Byte it
     }
     // The pick-up's own kind, amount and wait are set by its component (it is match content); here it
     // is created, given its id and pushed.
-    engine::Object* o = session->instantiate(prefab, pos, 0, net::NetValue::List{int(itemtype.value), int(idx.value)}, true);
+    engine::Object* o =
+        session->instantiate(prefab, pos, 0, net::NetValue::List{int(itemtype.value), int(idx.value)}, true);
     if (!o) return;
     if (net::NetView* v = o->getComponent<net::NetView>();
         v && (itemtype.value == zefCommon::PROP_ITEM_GUN || itemtype.value == zefCommon::PROP_ITEM_EQUIP))

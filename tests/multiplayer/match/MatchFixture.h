@@ -44,7 +44,9 @@ struct Device {
             const std::string path = networkTemplatePath(prefab);
             return path.empty() ? nullptr : engine::Resources::instantiate(w, path);
         });
-        s.setAdmission([](const net::ViewCreation& c, int master) { return creationAllowed(c.prefab, c.owner, master); });
+        s.setAdmission([](const net::ViewCreation& c, int master) {
+            return creationAllowed(c.prefab, c.owner, master);
+        });
         // The game's room link fans events out to the match; here each device routes its own.
         client.onEvent = [this](int sender, int code, const net::NetValue& data) {
             if (manager) manager->OnEvent(code, data, sender);

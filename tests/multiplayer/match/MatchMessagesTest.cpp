@@ -15,10 +15,14 @@ TEST_F(MatchTest, DamageEventsNeedThreeIntsAPositiveAmountAndARightfulSender) {
         bool valid;
     };
     const std::vector<Case> cases = {
-        {NetValue::List{1, 2, 30}, true},           {NetValue::List{1, 2, 0}, true},
-        {NetValue::List{1, 2, -5}, false},          {NetValue::List{1, 2}, false},
-        {NetValue::List{1, 2, 3, 4}, false},        {NetValue::List{1, 2, 2.5}, false},
-        {NetValue("1,2,3"), false},                 {NetValue::List{1, NetValue("2"), 3}, false},
+        {NetValue::List{1, 2, 30}, true},
+        {NetValue::List{1, 2, 0}, true},
+        {NetValue::List{1, 2, -5}, false},
+        {NetValue::List{1, 2}, false},
+        {NetValue::List{1, 2, 3, 4}, false},
+        {NetValue::List{1, 2, 2.5}, false},
+        {NetValue("1,2,3"), false},
+        {NetValue::List{1, NetValue("2"), 3}, false},
         {NetValue::List{1, 2, int64_t(1) << 40}, false},
     };
     for (const auto& c : cases) EXPECT_EQ(readDamageEvent(c.content).has_value(), c.valid);
@@ -51,7 +55,8 @@ TEST_F(MatchTest, SoundEventsNameOnlyShotAndDeathSoundsWithFiniteCoordinates) {
         {NetValue(",1,2"), false},
         {NetValue(51), false},
     };
-    for (const auto& c : cases) EXPECT_EQ(readSoundEvent(c.content).has_value(), c.valid) << c.content.asText();
+    for (const auto& c : cases)
+        EXPECT_EQ(readSoundEvent(c.content).has_value(), c.valid) << c.content.asText();
     auto round = readSoundEvent(NetValue(writeSoundEvent({shot, 3.25f, -1.5f})));
     ASSERT_TRUE(round);
     EXPECT_FLOAT_EQ(round->x, 3.25f);

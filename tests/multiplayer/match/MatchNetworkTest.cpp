@@ -65,7 +65,8 @@ TEST_F(MatchNetworkTest, EachDeviceSeesTheOthersSoldierMoveAndFire) {
     a.enter();
     a.own->ShootStickActive();
     a.leave();
-    settle(0.5f, [&] { seen = std::max(seen, static_cast<int>(b.world.findComponents<NetBullet>().size())); });
+    settle(0.5f,
+           [&] { seen = std::max(seen, static_cast<int>(b.world.findComponents<NetBullet>().size())); });
     a.enter();
     a.own->ShootStickDisActive();
     a.leave();
@@ -79,7 +80,8 @@ TEST_F(MatchNetworkTest, DamageReachesEveryCopyOfTheVictim) {
     a.enter();
     GameManager::setDamage(ada(), benOnAda, 100);  // as Ada's bullet would on her device
     a.leave();
-    const float expected = before - static_cast<float>(static_cast<int>(100 * (1 - std::sqrt(b.own->getDefense()) / 100)));
+    const float expected =
+        before - static_cast<float>(static_cast<int>(100 * (1 - std::sqrt(b.own->getDefense()) / 100)));
     EXPECT_FLOAT_EQ(benOnAda->mCurHp, expected);
     settle(0.3f);
     EXPECT_FLOAT_EQ(b.own->mCurHp, expected);
@@ -150,7 +152,8 @@ TEST_F(MatchNetworkTest, AHostileClientChangesNothingItMayNotAndCrashesNoOne) {
     evil.instantiate(fake);
     settle(0.5f, pumpAll);
     // ... and its streams claim that soldier is a computer player, or are cut short.
-    evil.stream(fake.viewId, {NetValue::List{0.0, 0.0}, 0.0, true, 100.0, 100.0, 0, false, 102, false, "bot", false, 1, 0});
+    evil.stream(fake.viewId, {NetValue::List{0.0, 0.0}, 0.0, true, 100.0, 100.0, 0, false, 102, false, "bot",
+                              false, 1, 0});
     evil.stream(fake.viewId, {NetValue::List{0.0, 0.0}});
     evil.stream(adaView, {NetValue::List{50.0, 0.0}, 0.0});
     settle(0.5f, pumpAll);

@@ -36,9 +36,10 @@ TEST_F(PracticeMatchTest, SevenComputerPlayersJoinThePersonAtTheSpawnPoints) {
         EXPECT_GE(ai->m_aiPlayerName.size(), 4u);
         EXPECT_LE(ai->m_aiPlayerName.size(), 6u);
         // Computer player c stands at spawn point c - 1, person at 0.
-        EXPECT_NEAR(glm::distance(ai->m_srcPos, spawns[id - 101]->transform().position() * glm::vec3(1, 1, 0) +
-                                                    glm::vec3(0, 0, -1)),
-                    0, 1e-3);
+        EXPECT_NEAR(
+            glm::distance(ai->m_srcPos, spawns[id - 101]->transform().position() * glm::vec3(1, 1, 0) +
+                                            glm::vec3(0, 0, -1)),
+            0, 1e-3);
     }
     EXPECT_NE(me.hud->findPlayer(me.own->playerId()), nullptr);
     EXPECT_EQ(me.hud->playerdata.size(), 8u);
@@ -67,7 +68,8 @@ TEST_F(PracticeMatchTest, ComputerPlayersRoamFightAndNeverStayOnAWall) {
         bullets = std::max(bullets, static_cast<int>(me.world.findComponents<NetBullet>().size()));
     });
     for (const auto& row : me.hud->playerdata) deaths += row.mDiedNum;
-    for (int id = 102; id <= 108; ++id) EXPECT_LT(longest[id], 6.0f) << "computer player " << id << " stood still";
+    for (int id = 102; id <= 108; ++id)
+        EXPECT_LT(longest[id], 6.0f) << "computer player " << id << " stood still";
     EXPECT_GT(bullets, 0);
     EXPECT_TRUE(lowestHp < 1 || deaths > 0) << "nobody was ever hit";
 }
@@ -80,7 +82,8 @@ TEST_F(PracticeMatchTest, ThePersonMovesWithTheStickAndFacesWhereItGoes) {
     me.hud->m_moveStick->releaseHold();
     const engine::Vec2 end = self->position2();
     EXPECT_NEAR(end.x, start.x, 0.05f);
-    EXPECT_LT(end.y, start.y - 0.5f);  // ran down, unless a wall held it (the first pad has open ground above)
+    EXPECT_LT(end.y,
+              start.y - 0.5f);  // ran down, unless a wall held it (the first pad has open ground above)
     EXPECT_NEAR(std::fmod(self->transform().angle() + 360, 360.0f), 180, 0.5f);
 }
 
@@ -161,7 +164,7 @@ TEST_F(PracticeMatchTest, PickUpsHealToFullAndGuardTheCatalogue) {
     EXPECT_EQ(std::make_pair(self->m_curHandGunIdx, self->m_curScendGunIdx), guns);
     const auto worn = self->m_clothes;
     self->ColletItem(net::Byte{7}, net::Byte{250});  // no such armour
-    self->updateEquip(0, 3, -1, -1, -1);              // a body piece in the helmet slot
+    self->updateEquip(0, 3, -1, -1, -1);             // a body piece in the helmet slot
     EXPECT_EQ(self->m_clothes, worn);
     me.leave();
 }
