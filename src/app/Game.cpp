@@ -46,7 +46,6 @@ Game::Game(GameOptions options) : mOptions(std::move(options)) {}
 
 Game::~Game() {
     closing();
-    zefCommon::NetLink::uninstall();
     zefCommon::WallClock::setSource({});
     host::setClock({});
     zefCommon::AppExit::mQuit = {};
@@ -119,16 +118,17 @@ bool Game::start(std::string& error) {
             hub->pump();
         });
     }
-    zefCommon::NetLink::install(*mWorld, *mRooms, [hub = mLocalRooms.get()]() -> std::unique_ptr<net::ClientTransport> {
-        if (hub) return hub->connect();
-        std::string host;
-        std::uint16_t port = 0;
-        if (!net::parseAddress(engine::Config::current().get("server"), host, port)) {
-            engine::log::error("the room server setting is not HOST:PORT");
-            return nullptr;
-        }
-        return net::makeEnetClient(host, port);
-    });
+    zefCommon::NetLink::install(
+        *mWorld, *mRooms, [hub = mLocalRooms.get()]() -> std::unique_ptr<net::ClientTransport> {
+            if (hub) return hub->connect();
+            std::string host;
+            std::uint16_t port = 0;
+            if (!net::parseAddress(engine::Config::current().get("server"), host, port)) {
+                engine::log::error("the room server setting is not HOST:PORT");
+                return nullptr;
+            }
+            return net::makeEnetClient(host, port);
+        });
     mWorld->addSystem(engine::Phase::EndOfFrame, "stored settings",
                       [](engine::World&) { engine::Settings::current().save(); });
 

@@ -34,7 +34,9 @@ int NetEquipData::EquipDataInNet::getPower() const {
     return static_cast<int>(m_Hp / (1.0f - std::sqrt(m_Defense) / 100.0f));
 }
 
-void NetEquipData::describe(engine::Type<NetEquipData>& type) { type.field("m_Equips", &NetEquipData::m_Equips); }
+void NetEquipData::describe(engine::Type<NetEquipData>& type) {
+    type.field("m_Equips", &NetEquipData::m_Equips);
+}
 
 void NetEquipData::awake() {
     if (s_Instance && s_Instance != this) {

@@ -6,6 +6,7 @@
 // here instead, so the lobby, the waiting room, the loading scene and the match can all listen at once.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,9 @@ class World;
 
 namespace zefCommon {
 
-/// Implement the notifications of interest; register in awake/start, unregister in onDestroy.
+class NetLink;
+
+/// Implement the notifications of interest; listen in awake, stop in onDestroy.
 class RoomListener {
 public:
     virtual ~RoomListener();
@@ -50,43 +53,62 @@ public:
     /// This device left its room: by request, by disconnection or because the service dropped it.
     virtual void OnLeftRoom() {}
     virtual void OnDisconnected(const std::string& cause) { (void)cause; }
+
+    /// Starts and stops hearing the world's room notifications (nothing when it has no room link).
+    void listen(engine::World& world);
+    void stopListening();
+
+private:
+    friend class NetLink;
+    NetLink* mLink = nullptr;
 };
 
+/// One a world: a world service, made by install.
 class NetLink {
 public:
     using TransportMaker = std::function<std::unique_ptr<net::ClientTransport>()>;
 
-    /// Hooks the world's room client (its NetSession's) into the listeners; the game calls it once.
-    static void install(engine::World& world, net::RoomClient& client, TransportMaker maker);
-    static void uninstall();
+    NetLink(engine::World& world, net::RoomClient& client, TransportMaker maker);
+    ~NetLink();
+    NetLink(const NetLink&) = delete;
+    NetLink& operator=(const NetLink&) = delete;
 
-    /// The installed client, or nullptr (a world without online play).
-    static net::RoomClient* client();
+    /// Hooks the room client's notifications to this world's listeners; the game calls it once.
+    static NetLink& install(engine::World& world, net::RoomClient& client, TransportMaker maker);
+    static NetLink* of(engine::World& world);
+    /// The world's room client, or nullptr (a world without online play).
+    static net::RoomClient* client(engine::World& world);
 
-    /// Connects with the game's settings and `version`; false when no way to connect is installed.
-    static bool ConnectUsingSettings(const std::string& version);
+    net::RoomClient& client() { return mClient; }
+    /// Connects with the game's settings and `version`; false when no way to connect is set.
+    bool ConnectUsingSettings(const std::string& version);
     /// Makes every device of the room load a scene that the master loads (only the two loading scenes
     /// are obeyed from peers).
-    static inline bool automaticallySyncScene = false;
+    bool automaticallySyncScene = false;
     /// The master loads `scene` here and, through the service, on every device of the room.
-    static void LoadLevel(const std::string& scene);
+    void LoadLevel(const std::string& scene);
     /// Scenes that a peer's level load may start.
     static bool isSyncableScene(const std::string& scene);
 
-    static void addListener(RoomListener* listener);
-    static void removeListener(RoomListener* listener);
+    void addListener(RoomListener* listener);
+    void removeListener(RoomListener* listener);
 
-    /// Where a player's nickname comes from: the room's list.
-    static std::string nicknameOf(int actor);
+    /// A player's nickname, also for one that has just left.
+    std::string nicknameOf(int actor) const;
 
 private:
     template <class F>
-    static void each(F&& f);
+    void each(F&& f);
 
-    static inline net::RoomClient* sClient = nullptr;
-    static inline engine::World* sWorld = nullptr;
-    static inline TransportMaker sMaker;
-    static inline std::vector<RoomListener*> sListeners;
+    engine::World& mWorld;
+    net::RoomClient& mClient;
+    TransportMaker mMaker;
+    std::vector<RoomListener*> mListeners;
+    std::map<int, std::string> mNicknames;
+    bool mOwnLoad = false;
 };
+
+/// The master's level load through the world's room link, or a plain scene load without one.
+void loadLevelFor(engine::World& world, const std::string& scene);
 
 }  // namespace zefCommon

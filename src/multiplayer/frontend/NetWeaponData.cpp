@@ -43,7 +43,9 @@ int NetWeaponData::GunDataInNet::getPower() const {
     return static_cast<int>(power);
 }
 
-void NetWeaponData::describe(engine::Type<NetWeaponData>& type) { type.field("mWeapons", &NetWeaponData::mWeapons); }
+void NetWeaponData::describe(engine::Type<NetWeaponData>& type) {
+    type.field("mWeapons", &NetWeaponData::mWeapons);
+}
 
 void NetWeaponData::awake() {
     if (s_Instance && s_Instance != this) {
