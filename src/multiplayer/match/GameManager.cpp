@@ -69,12 +69,14 @@ void GameManager::start() {
         backToMenus();
         return;
     }
-    zefCommon::NetLink::addListener(this);
-    mListening = true;
+    if (zefCommon::NetLink* link = zefCommon::NetLink::of(world())) {
+        link->addListener(this);
+        mListening = true;
+    }
 }
 
 void GameManager::onDestroy() {
-    if (mListening) zefCommon::NetLink::removeListener(this);
+    if (zefCommon::NetLink* link = mListening ? zefCommon::NetLink::of(world()) : nullptr) link->removeListener(this);
     mListening = false;
     if (Instance == this) Instance = nullptr;
 }
