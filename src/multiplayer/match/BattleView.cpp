@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Joystick.h"
+#include "multiplayer/frontend/NetWeaponData.h"
 #include "multiplayer/match/RoleManager.h"
 
 namespace match {
@@ -44,7 +45,9 @@ void BattleView::addGunBullet(int gunIdx) {
     RoleManager* me = RoleManager::s_LocalInstance;
     if (!me) return;
     const bool hand = gunIdx == me->m_curHandGunIdx;
-    invoke(hand ? "addHnadGunBullet" : "addSecondBullet", 1.5f);
+    auto* cat = zefCommon::NetWeaponData::s_Instance;
+    auto* gun = cat ? cat->getWeaponData(gunIdx) : nullptr;
+    invoke(hand ? "addHnadGunBullet" : "addSecondBullet", gun ? gun->mBuletTime : 1.5f);
 }
 
 void BattleView::addSecondBullet() {

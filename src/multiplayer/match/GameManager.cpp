@@ -76,7 +76,8 @@ void GameManager::start() {
 }
 
 void GameManager::onDestroy() {
-    if (zefCommon::NetLink* link = mListening ? zefCommon::NetLink::of(world()) : nullptr) link->removeListener(this);
+    if (zefCommon::NetLink* link = mListening ? zefCommon::NetLink::of(world()) : nullptr)
+        link->removeListener(this);
     mListening = false;
     if (Instance == this) Instance = nullptr;
 }
