@@ -111,6 +111,7 @@ protected:
     SelecteMission* openAt(int openedLevel) {
         PlayerData::mIsTeachEquip = PlayerData::mIsTeachAddeuip = PlayerData::m_isteachMuliti = true;
         PlayerData::setOpenedLevel(openedLevel);
+        Global::mshowSaleShop = false;  // the sale offer a returning player meets on arrival stays shut
         openMenus(zefCommon::ui_view_choosemission);
         run(0.6f);
         return viewComponent<SelecteMission>();

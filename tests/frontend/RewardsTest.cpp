@@ -326,6 +326,7 @@ protected:
     SelecteMission* openWithStars(int stars) {
         PlayerData::mIsTeachEquip = PlayerData::mIsTeachAddeuip = PlayerData::m_isteachMuliti = true;
         PlayerData::setOpenedLevel(4);
+        Global::mshowSaleShop = false;  // the sale offer a returning player meets on arrival stays shut
         for (int m = 0; m < 4; ++m) {
             std::vector<int> s(3, 0);
             for (int i = 0; i < 3; ++i) s[static_cast<std::size_t>(i)] = m * 3 + i < stars ? 1 : 0;

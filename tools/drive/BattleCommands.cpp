@@ -1,5 +1,8 @@
 #include "BattleCommands.h"
 
+#include <iostream>
+
+#include "Autopilot.h"
 #include "Driver.h"
 #include "battle/actors/map/MapScript.h"
 #include "battle/actors/soldier/playerContral.h"
@@ -135,11 +138,31 @@ void mission(Driver& d, const Command& cmd) {
     d.steps(1);
 }
 
+constexpr float kAutoplayLimit = 900;
+
+// autoplay [SECONDS]: the autopilot plays the battle to its end, or for SECONDS of game time.
+void autoplayCommand(Driver& d, const Command& cmd) {
+    float limit = kAutoplayLimit;
+    if (cmd.words.size() > 1) {
+        auto v = engine::parseFloat(cmd.words[1]);
+        if (!v || *v <= 0) Driver::fail("autoplay takes seconds, got '" + cmd.words[1] + "'");
+        limit = std::min(*v, kAutoplayLimit);
+    }
+    if (d.host().world().sceneName() != "GameScene")
+        d.stepUntil([&] { return d.host().world().sceneName() == "GameScene"; }, 15, "the battle");
+    const AutoplayOutcome out = autoplay(d, limit);
+    const char* how = out.state == zefCommon::Game_State_success ? "won"
+                      : out.state == zefCommon::Game_State_faild ? "lost"
+                                                                 : "not over";
+    std::cerr << "autoplay: " << how << " after " << engine::formatFloat(out.seconds) << " s\n";
+}
+
 }  // namespace
 
 void addBattleCommands(Driver& driver) {
     registerBattleStatics();
     driver.addCommand("mission", mission);
+    driver.addCommand("autoplay", autoplayCommand);
 }
 
 }  // namespace drive

@@ -1,5 +1,7 @@
 #include "Driver.h"
 
+#include <glm/geometric.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -339,33 +341,56 @@ void Driver::stick(const Command& cmd) {
     const auto& w = cmd.words;
     if (w.size() < 3 || (w[1] != "move" && w[1] != "fire"))
         fail("stick move|fire X Y, or stick move|fire up");
-    engine::Object* o = findObject(w[1] == "move" ? "moveStick" : "fireStick");
-    auto* joystick = o ? o->getComponent<engine::Joystick>() : nullptr;
-    if (!joystick) fail("no " + w[1] + " stick on screen");
-    engine::Input& input = mHost.input();
-    auto it = mSticks.find(w[1]);
     if (w[2] == "up") {
-        if (it != mSticks.end()) {
-            input.pointerUp(it->second.finger, it->second.centre);
-            mSticks.erase(it);
-            steps(1);
-        }
+        releaseStick(w[1]);
         return;
     }
     if (w.size() < 4) fail("stick needs X Y");
     auto x = engine::parseFloat(w[2]);
     auto y = engine::parseFloat(w[3]);
     if (!x || !y || *x < -1 || *x > 1 || *y < -1 || *y > 1) fail("stick X and Y are -1 to 1");
+    if (!holdStick(w[1], {*x, *y})) fail("no " + w[1] + " stick on screen");
+}
+
+bool Driver::holdStick(const std::string& which, engine::Vec2 dir) {
+    engine::Object* o = findObject(which == "move" ? "moveStick" : "fireStick");
+    auto* joystick = o ? o->getComponent<engine::Joystick>() : nullptr;
+    if (!joystick) return false;
+    engine::Input& input = mHost.input();
+    auto it = mSticks.find(which);
     if (it == mSticks.end()) {
         auto p = mHost.screenPoint(*o);
-        if (!p) fail("the stick is not on screen");
-        StickHold h{w[1] == "move" ? kStickFingerBase : kStickFingerBase + 1, *p};
+        if (!p) return false;
+        StickHold h{which == "move" ? kStickFingerBase : kStickFingerBase + 1, *p};
         input.pointerDown(h.finger, h.centre);
         steps(1);
-        it = mSticks.emplace(w[1], h).first;
+        it = mSticks.emplace(which, h).first;
     }
-    input.pointerMove(it->second.finger, it->second.centre + engine::Vec2{*x, *y} * joystick->radius());
+    // A finger that stays put sends no move: the stick sees a hold, as from a real hand.
+    if (!it->second.moved || glm::length(dir - it->second.dir) > 0.02f) {
+        input.pointerMove(it->second.finger, it->second.centre + dir * joystick->radius());
+        it->second.dir = dir;
+        it->second.moved = true;
+    }
     steps(1);
+    return true;
+}
+
+void Driver::releaseStick(const std::string& which) {
+    auto it = mSticks.find(which);
+    if (it == mSticks.end()) return;
+    mHost.input().pointerUp(it->second.finger, it->second.centre);
+    mSticks.erase(it);
+    steps(1);
+}
+
+bool Driver::tapIfReachable(engine::Object& object) {
+    auto p = mHost.screenPoint(object);
+    if (!p) return false;
+    engine::Object* target = mHost.pressTarget(*p);
+    if (!target || (target != &object && !target->isChildOf(object))) return false;
+    tap(*p, &object);
+    return true;
 }
 
 void Driver::execute(const Command& cmd) {
@@ -391,9 +416,23 @@ void Driver::execute(const Command& cmd) {
         need(3);
         float limit = kDefaultUntil;
         if (w.size() >= 6 && w[4] == "within") limit = parseSeconds(w[5]);
-        std::string last;
-        stepUntil([&] { return compare(last = evaluate(w[1]), w[2], w[3]); }, limit,
-                  w[1] + " " + w[2] + " " + w[3]);
+        // What cannot be read yet (an object still to appear) is a condition that does not hold yet.
+        std::string unreadable;
+        try {
+            stepUntil(
+                [&] {
+                    try {
+                        unreadable.clear();
+                        return compare(evaluate(w[1]), w[2], w[3]);
+                    } catch (const Failure& f) {
+                        unreadable = f.reason;
+                        return false;
+                    }
+                },
+                limit, w[1] + " " + w[2] + " " + w[3]);
+        } catch (const Failure& f) {
+            fail(unreadable.empty() ? f.reason : f.reason + " (" + unreadable + ")");
+        }
     } else if (name == "set") {
         need(2);
         assign(w[1], w[2]);

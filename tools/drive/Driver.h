@@ -60,6 +60,19 @@ public:
     engine::Object* findObject(const std::string& wanted, bool activeOnly = true);
     [[noreturn]] static void fail(const std::string& reason) { throw Failure{reason}; }
 
+    // The hands, for players built on the driver (the autopilot).
+    /// Holds stick "move" or "fire" by a finger at `dir` (each axis -1 to 1); false when it is not on
+    /// screen.
+    bool holdStick(const std::string& which, engine::Vec2 dir);
+    /// Lifts the finger from a stick, if one is on it.
+    void releaseStick(const std::string& which);
+    bool holdingStick(const std::string& which) const { return mSticks.count(which) != 0; }
+    /// Taps an object through the real hit test; false (nothing pressed) when something else would
+    /// take the press or it is not on screen.
+    bool tapIfReachable(engine::Object& object);
+    /// Presses and releases a key.
+    void pressKey(const std::string& name) { key(name, ""); }
+
 private:
     void execute(const Command& cmd);
     bool compare(const std::string& actual, const std::string& op, const std::string& literal);
@@ -79,6 +92,8 @@ private:
     struct StickHold {
         int finger = 0;
         engine::Vec2 centre{0, 0};
+        engine::Vec2 dir{0, 0};
+        bool moved = false;
     };
     std::map<std::string, StickHold> mSticks;  // by "move" or "fire"
 };

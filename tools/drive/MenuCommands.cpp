@@ -2,11 +2,15 @@
 
 #include "Driver.h"
 #include "Script.h"
+#include "core/config/GameLoder.h"
+#include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
 #include "engine/base/Value.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Statics.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Settings.h"
+#include "ui/flow/SettlementRules.h"
 #include "ui/framework/UIManager.h"
 
 namespace drive {
@@ -89,12 +93,70 @@ void registerProgressStatics() {
         }
 }
 
+// profile KEY: the progress and gear of a player who has just reached mission KEY, the tutorials done:
+// a new game, every earlier campaign mission won with two of its three stars and the reward that pays,
+// then saved as the game saves.
+void profile(Driver&, const Command& cmd) {
+    using zefCommon::Global;
+    using zefCommon::PlayerData;
+    namespace settlement = zefUI::settlement;
+    if (cmd.words.size() < 2) Driver::fail("profile needs a level key");
+    const auto key = engine::parseInt(cmd.words[1]);
+    if (Global::mWeapons.empty() && !zefCommon::GameLoder::initData())
+        Driver::fail("the game data did not load");
+    const zefCommon::LevelData* reached = key ? Global::mLevelData.find(*key) : nullptr;
+    if (!reached) Driver::fail("profile: no mission " + cmd.words[1]);
+
+    PlayerData::classInit();
+    zefCommon::GameLoder::setUpNewGame();
+
+    // The tutorials: the training mission, the first gear, upgrade, gun change and arena lessons.
+    PlayerData::mIsTeachGame0 = true;
+    PlayerData::mIsTeachAddeuip = true;
+    PlayerData::mIsTeachUpgrade = true;
+    PlayerData::mIsTeachChangeGun = true;
+    PlayerData::mIsTeachEquip = true;
+    PlayerData::m_isteachMuliti = true;
+    Global::mIsTeachAddBullet = true;
+    PlayerData::addAchiveNum(zefCommon::achiveType_completeTeach, 1);
+    auto& settings = engine::Settings::current();
+    for (const char* flag :
+         {"startteach", "atkteach", "bombteach", "knifteach", "mineteach", "teachbullet", "teachequip"})
+        settings.setString(flag, "1");
+    settings.setInt("isteachMuliti", 1);
+
+    // The campaign up to the mission reached, in order.
+    const int goal = reached->mType == 0 ? settlement::linearIndex(*key) : 0;
+    zefCommon::PlayerRole& soldier = PlayerData::mListRole.front();
+    for (const auto& [k, level] : Global::mLevelData) {
+        if (level.mType != 0) continue;
+        const int linear = settlement::linearIndex(k);
+        if (linear < 0 || linear >= goal) continue;
+        constexpr int kStars = 2;
+        PlayerData::mStarNum[k] = {1, 1, 0};
+        const settlement::Grade grade = settlement::gradeFor(kStars, level.mTimeLimit, level.mTimeLimit);
+        if (PlayerData::mLevelScore.size() <= static_cast<size_t>(linear))
+            PlayerData::mLevelScore.resize(static_cast<size_t>(linear) + 1, -1);
+        PlayerData::mLevelScore[static_cast<size_t>(linear)] = grade.code;
+        const settlement::Reward reward = settlement::rewardFor(level, grade, soldier.Level());
+        PlayerData::setGold(PlayerData::Gold() + reward.gold);
+        soldier.addExp(reward.experience);
+        for (auto slot : {zefCommon::achiveType_completeLevel4, zefCommon::achiveType_completeLevel6,
+                          zefCommon::achiveType_completeLevel12, zefCommon::achiveType_completeLevel16})
+            PlayerData::addAchiveNum(slot, 1);
+    }
+    PlayerData::setOpenedLevel(goal);
+    settings.save();
+    if (!PlayerData::savtoFile()) Driver::fail("profile: the progress could not be saved");
+}
+
 }  // namespace
 
 void addMenuCommands(Driver& driver) {
     registerProgressStatics();
     driver.addCommand("view", showView);
     driver.addCommand("open", openDialog);
+    driver.addCommand("profile", profile);
 }
 
 }  // namespace drive

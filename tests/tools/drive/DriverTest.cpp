@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <functional>
 #include <sstream>
 
 #include "Driver.h"
@@ -20,6 +21,7 @@ public:
     void step() override {
         mWorld.step();
         mInput.endStep();
+        if (onStep) onStep();
     }
     engine::Object* pressTarget(engine::Vec2 p) override {
         for (auto& [obj, at] : places)
@@ -44,6 +46,7 @@ public:
     engine::World mWorld;
     engine::Input mInput;
     bool mQuit = false;
+    std::function<void()> onStep;
 };
 
 std::optional<std::string> runText(FakeHost& host, const std::string& text, std::string* out = nullptr) {
@@ -84,6 +87,20 @@ TEST(DriverTest, FailuresNameTheLineAndTheReason) {
     EXPECT_EQ(runText(host, "until Test.Lives == 4 within 0.2"),
               "line 1: Test.Lives == 4 did not hold within 0.2 s");
     EXPECT_EQ(runText(host, "dance"), "line 1: unknown command dance");
+}
+
+TEST(DriverTest, UntilWaitsForWhatItReadsToAppear) {
+    FakeHost host;
+    engine::Object* marker = host.mWorld.create("marker");
+    marker->setActive(false);
+    int steps = 0;
+    host.onStep = [&] {
+        if (++steps == 10) marker->setActive(true);
+    };
+    EXPECT_EQ(runText(host, "until x:marker == 0 within 1"), std::nullopt);
+    EXPECT_EQ(steps, 10);
+    EXPECT_EQ(runText(host, "until x:nothing == 0 within 0.1"),
+              "line 1: x:nothing == 0 did not hold within 0.1 s (no active object nothing)");
 }
 
 TEST(DriverTest, ALoggedErrorFailsTheRun) {

@@ -3,11 +3,23 @@
 #include <glm/geometric.hpp>
 
 #include "engine/base/Value.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
 namespace zefCommon {
+namespace {
+// Walls block a link; doors and explosives do not, as they open or go off during play and the way
+// through them must be known.
+bool blocked(engine::Physics& physics, engine::Vec2 from, engine::Vec2 way, float distance) {
+    for (const engine::RaycastHit& hit :
+         physics.raycastAll(from, way, distance, engine::Layers::bit(engine::Layers::kMap), false))
+        if (!hit.collider->object().compareTag("door") && !hit.collider->object().compareTag("explosive"))
+            return true;
+    return false;
+}
+}  // namespace
 
 std::vector<WaypointLink> linkWaypoints(const std::vector<engine::Vec2>& points, engine::Vec2 origin,
                                         engine::Physics* physics) {
@@ -21,9 +33,7 @@ std::vector<WaypointLink> linkWaypoints(const std::vector<engine::Vec2>& points,
             if (j == i || linked[static_cast<size_t>(i) * n + j]) continue;
             const engine::Vec2 way = points[j] - points[i];
             const float d = glm::length(way);
-            if (physics && physics->raycast(origin + points[i], way, d,
-                                            engine::Layers::bit(engine::Layers::kMap), false))
-                continue;
+            if (physics && blocked(*physics, origin + points[i], way, d)) continue;
             linked[static_cast<size_t>(i) * n + j] = linked[static_cast<size_t>(j) * n + i] = 1;
             links.push_back({i, j, d});
         }

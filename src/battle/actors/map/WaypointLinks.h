@@ -1,7 +1,8 @@
 #pragma once
 // The rule that makes a map's waypoint file: every pair of waypoints that see each other past the walls
-// (nothing on "maplayer" between them) is one segment, each pair once, in the order of the waypoints.
-// The editing mode draws the segments it makes; the build writes the shipped files with the same rule.
+// (nothing on "maplayer" between them but doors and explosives, which open or go off) is one segment, each
+// pair once, in the order of the waypoints. The editing mode draws the segments it makes; the build writes
+// the shipped files with the same rule.
 
 #include <string>
 #include <utility>

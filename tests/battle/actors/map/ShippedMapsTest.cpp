@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Components.h"
+
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
+#include "engine/skeleton/Rig.h"
 
 namespace zefCommon {
 namespace {
@@ -37,8 +40,8 @@ std::vector<std::string> shippedMaps() {
 }
 
 TEST(ShippedMapsTest, WaypointFilesAreFreshConnectedAndReachableFromEveryOpenSpot) {
-    engine::registerEngineTypes();
-    registerMapTypes();
+    ::app::registerAllTypes();  // maps place objectives, triggers, doors and enemies too
+    engine::RigLibrary::setSource([](std::string_view p) { return engine::Resources::loadText(p); });
     const auto maps = shippedMaps();
     ASSERT_FALSE(maps.empty());
     for (const std::string& name : maps) {
@@ -89,6 +92,7 @@ TEST(ShippedMapsTest, WaypointFilesAreFreshConnectedAndReachableFromEveryOpenSpo
         }
         EXPECT_GT(spots, 100);
     }
+    engine::RigLibrary::setSource(nullptr);
     Global::classInit();
 }
 

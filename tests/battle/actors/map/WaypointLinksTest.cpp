@@ -13,6 +13,7 @@
 #include "battle/actors/map/StZefGraph.h"
 #include "battle/actors/map/WaypointLinks.h"
 #include "engine/base/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 
@@ -118,6 +119,22 @@ TEST_F(WaypointLinksTest, TheFileRuleLinksEveryPairInSightOnceInWaypointOrder) {
     EXPECT_EQ(waypointText(abc, links), "0,2:0,0;0,0:2,2");
     EXPECT_EQ(waypointText({{0, 0}, {2, 0}}, linkWaypoints({{0, 0}, {2, 0}}, {0, 0}, physics)), "0,0:2,0");
     EXPECT_EQ(waypointText({{0, 0}}, {}), "");
+}
+
+TEST_F(WaypointLinksTest, DoorsAndExplosivesOnTheMapLayerLeaveALinkButOtherPiecesBreakIt) {
+    // A closed door opens in play, a drum goes off: the way past them must be in the file.
+    for (const char* tag : {"door", "explosive", "map"}) {
+        SCOPED_TRACE(tag);
+        engine::Object* piece = world.create("piece", root);
+        piece->setTag(tag);
+        piece->setLayer(engine::Layers::kMap);
+        piece->transform().setPosition({1, 0, 0});
+        piece->addComponent<engine::BoxCollider>()->setSize({0.2f, 1});
+        const bool opens = std::string(tag) != "map";
+        EXPECT_EQ(linkWaypoints({{0, 0}, {2, 0}}, {0, 0}, physics).size(), opens ? 1u : 0u);
+        world.destroy(piece);
+        world.step();  // the next piece stands alone
+    }
 }
 
 TEST_F(WaypointLinksTest, TheEditorPlacesRemovesAndReloadsWaypointsAndRefusesANamelessSave) {

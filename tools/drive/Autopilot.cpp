@@ -1,0 +1,617 @@
+#include "Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
+#include "Driver.h"
+#include "battle/actors/enemies/MonsterAi.h"
+#include "battle/actors/map/MapScript.h"
+#include "battle/actors/map/Pathfinding.h"
+#include "battle/actors/soldier/playerContral.h"
+#include "battle/world/CinemaView.h"
+#include "battle/world/DoorLogic.h"
+#include "battle/world/LevelTarget.h"
+#include "battle/world/TeachPrompt.h"
+#include "battle/world/nearToRoleLogic.h"
+#include "core/config/Global.h"
+#include "core/progress/PlayerData.h"
+#include "core/progress/playerWeapon.h"
+#include "engine/scene/World.h"
+
+namespace drive {
+namespace {
+
+using zefCommon::Global;
+using zefCommon::LevelTarget;
+using zefCommon::MapScript;
+using zefCommon::MonsterAi;
+using zefCommon::playerContral;
+using zefCommon::PlayerData;
+
+engine::Vec2 flat(engine::Vec3 v) { return {v.x, v.y}; }
+engine::Vec2 placeOf(const engine::Object& o) { return flat(o.transform().position()); }
+bool alive(const engine::Object* o) { return o && !o->destroyed() && o->activeInHierarchy(); }
+
+constexpr float kFireReach = 4.3f;    // inside the soldier's automatic aim (4.5)
+constexpr float kStandOff = 3.0f;     // how close it walks up to an enemy it hunts
+constexpr float kTooClose = 1.2f;     // an enemy nearer than this is backed away from
+constexpr float kHeavyEnemy = 400;    // hit points from which an enemy is circled while fought
+constexpr float kStrafeTurn = 1.6f;   // seconds between turns of the circling
+constexpr float kFutileFight = 2.5f;  // seconds of fire that did an enemy no harm
+constexpr float kReplan = 1.5f;       // seconds between path searches
+constexpr float kStuckTime = 1.2f;    // no headway for this long while walking: side-step
+constexpr float kShoulder = 0.24f;    // half the soldier's width, with a little room
+constexpr float kWaypointReach = 0.35f;
+constexpr float kHealBelow = 0.45f;   // health fraction at which the medkit is used
+constexpr float kTapRest = 0.35f;     // between taps on a dialogue
+constexpr float kGrenadeRest = 6.0f;  // between grenades
+
+/// What the objective asks of the soldier this moment.
+struct Goal {
+    enum Kind { None, Go, Hunt, Work, Shoot, Hold, Follow } kind = None;
+    engine::Vec2 at{0, 0};
+    float reach = 0.3f;
+    const engine::Object* object = nullptr;
+};
+
+class Pilot {
+public:
+    explicit Pilot(Driver& d) : mDriver(d), mWorld(d.host().world()) {}
+
+    AutoplayOutcome run(float seconds) {
+        AutoplayOutcome out;
+        const double start = mWorld.clock().unscaledTime;
+        auto elapsed = [&] { return static_cast<float>(mWorld.clock().unscaledTime - start); };
+        while (elapsed() < seconds && !mDriver.host().quitting()) {
+            const int state = Global::mGameState;
+            if (state == zefCommon::Game_State_success || state == zefCommon::Game_State_faild ||
+                mWorld.sceneName() != "GameScene") {
+                out.ended = true;
+                break;
+            }
+            const std::int64_t frame = mWorld.clock().frameCount;
+            think();
+            if (mWorld.clock().frameCount == frame) mDriver.steps(1);
+        }
+        release();
+        out.state = Global::mGameState;
+        out.seconds = elapsed();
+        return out;
+    }
+
+private:
+    float now() const { return static_cast<float>(mWorld.clock().unscaledTime); }
+
+    void release() {
+        mDriver.releaseStick("move");
+        mDriver.releaseStick("fire");
+    }
+
+    void think() {
+        // Dialogues and the spotlight come first: they hold the battle until read.
+        if (readDialogue()) return;
+        if (engine::Object* mask = mDriver.findObject("maskPanel")) {
+            release();
+            if (now() - mLastTap > kTapRest) {
+                mLastTap = now();
+                if (!mDriver.tapIfReachable(*mask)) mDriver.pressKey("Return");
+            }
+            return;
+        }
+        playerContral* soldier = Global::mCurControledRole.tryGet();
+        if (Global::mGameState != zefCommon::Game_State_Runing || !soldier ||
+            Global::mCameraState != zefCommon::Camera_state_normal) {
+            // A fall is final (no revive), a purchase or pause dialog is not the autopilot's.
+            release();
+            return;
+        }
+        MapScript* map = currentMap();
+        const engine::Vec2 me = placeOf(soldier->object());
+        useTalkButton();
+        if (obeyPrompt()) return;
+        keepArmed(*soldier);
+        heal(*soldier);
+
+        Goal goal = chooseGoal(map, me);
+        breakDoorInTheWay(me, goal);
+        MonsterAi* enemy = mStealth ? nullptr : nearestEnemy(map, me, kFireReach, true);
+        throwGrenade(map, me, enemy);
+
+        const std::optional<engine::Vec2> walk = chooseWalk(map, me, goal, enemy);
+        const float dist = glm::distance(me, goal.at);
+        const bool working = goal.kind == Goal::Work && dist <= goal.reach;
+        const bool shootObject = goal.kind == Goal::Shoot && !walk;
+
+        if (walk) {
+            steer(map, me, *walk);
+        } else if (shootObject && !enemy) {
+            // The automatic aim only turns to enemies: a touch of the stick turns the soldier to the
+            // object before the shots.
+            const engine::Vec2 to = glm::normalize(goal.at - me);
+            const float a = (soldier->transform().angle() + 90) * 0.0174533f;
+            if (glm::dot(to, engine::Vec2{std::cos(a), std::sin(a)}) < 0.97f) {
+                mDriver.holdStick("move", to * 0.5f);
+                mDriver.releaseStick("move");
+            }
+        } else {
+            mDriver.releaseStick("move");
+        }
+
+        if ((enemy && !working) || shootObject) {
+            engine::Vec2 aim = enemy ? placeOf(enemy->object()) - me : goal.at - me;
+            if (glm::length(aim) > 0.01f) aim = glm::normalize(aim) * 0.9f;
+            mDriver.holdStick("fire", aim);
+        } else {
+            mDriver.releaseStick("fire");
+        }
+    }
+
+    /// Where the soldier walks this frame, if anywhere: to the goal, but a fight comes first.
+    std::optional<engine::Vec2> chooseWalk(MapScript* map, engine::Vec2 me, const Goal& goal,
+                                           MonsterAi* enemy) {
+        std::optional<engine::Vec2> walk;
+        const float dist = glm::distance(me, goal.at);
+        switch (goal.kind) {
+            case Goal::None:
+            case Goal::Hold:
+                break;
+            case Goal::Hunt:
+                if (!(enemy && glm::distance(me, placeOf(enemy->object())) < kStandOff)) walk = goal.at;
+                break;
+            case Goal::Shoot:
+                if (dist > 2.2f || (dist > 1.4f && map && !map->inSight(me, goal.at)))
+                    walk = goal.at;
+                else if (dist < 1.0f && dist > 0.01f)
+                    walk = me + glm::normalize(me - goal.at) * 2.0f;  // room for the shots to leave
+                break;
+            case Goal::Follow:
+                if (dist > 2.6f) walk = goal.at;
+                break;
+            case Goal::Go:
+            case Goal::Work:
+                if (dist > goal.reach) walk = goal.at;
+                break;
+        }
+        // A fight comes first: stand and shoot, and step back from one that comes too close for the
+        // shots to land.
+        if (enemy && !futileFight(enemy)) {
+            const engine::Vec2 away = me - placeOf(enemy->object());
+            const float d = glm::length(away);
+            const bool heavy = enemy->mHp >= kHeavyEnemy || &enemy->object() == mBoss;
+            if (d < kTooClose && d > 0.01f) {
+                walk = me + glm::normalize(away) * 2.0f;
+            } else if (heavy && d > 0.01f) {
+                // A heavy enemy is circled, never stood before: its shots fall behind a moving target.
+                if (now() - mStrafeTurn > kStrafeTurn) {
+                    mStrafeTurn = now();
+                    mStrafeSign = -mStrafeSign;
+                }
+                const engine::Vec2 n = glm::normalize(away);
+                const float keep = d < kFireReach - 1.2f ? 0.7f : (d > kFireReach - 0.3f ? -0.7f : 0.f);
+                walk = me + (engine::Vec2{-n.y, n.x} * mStrafeSign + n * keep) * 2.0f;
+            } else if (!heavy && (goal.kind != Goal::Work || dist > goal.reach))
+                walk.reset();
+        }
+        return walk;
+    }
+
+    // --- the map and its graph --------------------------------------------------------------------
+
+    MapScript* currentMap() {
+        engine::Object* root = Global::mMapObject.tryGet();
+        MapScript* map = root ? root->getComponent<MapScript>() : nullptr;
+        if (map != mMap.tryGet()) {
+            mMap = engine::Ref<MapScript>(map);
+            mGraph.reset();
+            mPath.clear();
+            if (map && map->getGraph()) {
+                mGraph = map->getGraph()->CloneGraph();
+                mGraph->mSrcPointNum = map->getGraph()->mSrcPointNum;  // the copy links to map points too
+            }
+        }
+        return map;
+    }
+
+    engine::Vec2 mapOrigin() const {
+        engine::Object* root = Global::mMapObject.tryGet();
+        return root ? placeOf(*root) : engine::Vec2{0, 0};
+    }
+
+    /// A way from `from` to `to` (world points) over the map's waypoints, through the game's own
+    /// search on the autopilot's copy of the graph; empty when there is none.
+    std::vector<engine::Vec2> searchWay(engine::Vec2 from, engine::Vec2 to) {
+        std::vector<engine::Vec2> way;
+        engine::Object* root = Global::mMapObject.tryGet();
+        if (!mGraph || !root) return way;
+        const engine::Vec2 o = mapOrigin();
+        auto start = std::make_shared<zefCommon::StZefPoint>(from.x - o.x, from.y - o.y);
+        auto end = std::make_shared<zefCommon::StZefPoint>(to.x - o.x, to.y - o.y);
+        start->mId = mGraph->mMaxPoibtId + 1;
+        mGraph->addPoint(start);
+        end->mId = mGraph->mMaxPoibtId + 1;
+        mGraph->addPoint(end);
+        mGraph->addPointLink(start.get(), root);
+        mGraph->addPointLink(end.get(), root);
+        zefCommon::Pathfinding::mTarget = end.get();
+        zefCommon::Pathfinding::Execute(*mGraph, start->mId);
+        int guard = mGraph->pointCount() + 1;
+        for (zefCommon::StZefPoint* p = end.get(); p && guard-- > 0; p = p->mpParent) {
+            way.push_back(p->mVec2 + o);
+            if (p == start.get()) break;
+        }
+        if (way.empty() || guard <= 0 || glm::distance(way.back(), from) > 0.01f) way.clear();
+        std::reverse(way.begin(), way.end());
+        mGraph->deltPoint(start.get());
+        mGraph->deltPoint(end.get());
+        return way;
+    }
+
+    /// Whether the soldier's whole body passes on the straight way: the middle and both shoulders.
+    static bool clearWay(const MapScript& map, engine::Vec2 from, engine::Vec2 to) {
+        const engine::Vec2 d = to - from;
+        if (glm::length(d) < 0.01f) return true;
+        const engine::Vec2 side = engine::Vec2{-d.y, d.x} / glm::length(d) * kShoulder;
+        return map.inSight(from, to) && map.inSight(from + side, to + side) &&
+               map.inSight(from - side, to - side);
+    }
+
+    void steer(MapScript* map, engine::Vec2 me, engine::Vec2 to) {
+        const bool direct = !map || clearWay(*map, me, to);
+        if (direct) {
+            mPath.clear();
+        } else if (mPath.empty() || now() - mPlannedAt > kReplan || glm::distance(mPathGoal, to) > 0.5f) {
+            mPath = searchWay(me, to);
+            mPlannedAt = now();
+            mPathGoal = to;
+            mPathIdx = 1;
+        }
+        // On along the way while the whole body reaches the point after the next in a straight line.
+        engine::Vec2 next = to;
+        if (!direct && !mPath.empty()) {
+            while (mPathIdx + 1 < static_cast<int>(mPath.size()) &&
+                   (glm::distance(me, mPath[static_cast<size_t>(mPathIdx)]) < kWaypointReach ||
+                    clearWay(*map, me, mPath[static_cast<size_t>(mPathIdx + 1)])))
+                ++mPathIdx;
+            next = mPath[static_cast<size_t>(std::min(mPathIdx, static_cast<int>(mPath.size()) - 1))];
+        }
+        engine::Vec2 d = next - me;
+        if (glm::length(d) < 0.01f) return;
+        d = glm::normalize(d);
+
+        // No headway for a while: a side-step clears a corner the straight line cut.
+        if (glm::distance(me, mProgressAt) > 0.25f) {
+            mProgressAt = me;
+            mProgressTime = now();
+        } else if (now() - mProgressTime > kStuckTime) {
+            mSideStepUntil = now() + 0.5f;
+            mSideSign = -mSideSign;
+            mProgressTime = now();
+        }
+        if (now() < mSideStepUntil) d = glm::normalize(engine::Vec2{-d.y, d.x} * mSideSign + d * 0.3f);
+        mDriver.holdStick("move", d);
+    }
+
+    // --- what to do -------------------------------------------------------------------------------
+
+    static bool enemyCounts(const MonsterAi* m, bool shownOnly = true) {
+        if (!m || m->object().destroyed() || (shownOnly && !m->object().activeInHierarchy())) return false;
+        return m->monsterState != zefCommon::MONSTER_STATE_DETH && m->mHp > 0;
+    }
+
+    /// The nearest enemy within `reach`; dormant ones (hidden until something wakes them) only when
+    /// asked, as an objective to clear counts them.
+    MonsterAi* nearestEnemy(MapScript* map, engine::Vec2 me, float reach, bool inSightOnly,
+                            bool dormantToo = false) const {
+        if (!map) return nullptr;
+        MonsterAi* best = nullptr;
+        float bestD = reach;
+        for (const auto& ref : map->monsters) {
+            MonsterAi* m = ref.tryGet();
+            if (!enemyCounts(m, !dormantToo) ||
+                (!dormantToo && m->monsterState == zefCommon::MONSTER_STATE_DisActive))
+                continue;
+            const float d = glm::distance(me, placeOf(m->object()));
+            if (d >= bestD || (inSightOnly && !map->inSight(me, placeOf(m->object())))) continue;
+            best = m;
+            bestD = d;
+        }
+        return best;
+    }
+
+    Goal chooseGoal(MapScript* map, engine::Vec2 me) {
+        Goal g;
+        mStealth = false;
+        mBoss = nullptr;
+        LevelTarget* target = mWorld.findComponent<LevelTarget>();
+        if (target && target->mCurTaskIdx < static_cast<int>(target->tasks.size())) {
+            const auto& task = target->tasks[static_cast<size_t>(target->mCurTaskIdx)];
+            const engine::Object* object = task.mTargetObject.tryGet();
+            if (object && object->destroyed()) object = nullptr;
+            auto at = [&](const engine::Object* o, Goal::Kind kind, float reach) {
+                g.kind = kind;
+                g.at = placeOf(*o);
+                g.reach = reach;
+                g.object = o;
+            };
+            auto nearestOf = [&](const std::vector<engine::Ref<engine::Object>>& list) {
+                const engine::Object* best = nullptr;
+                for (const auto& ref : list)
+                    if (const engine::Object* o = ref.tryGet(); o && !o->destroyed())
+                        if (!best || glm::distance(me, placeOf(*o)) < glm::distance(me, placeOf(*best)))
+                            best = o;
+                return best;
+            };
+            switch (task.mType) {
+                case zefCommon::LevelTarget_KillBoss:
+                    mBoss = object;
+                    if (object) at(object, Goal::Hunt, 0);
+                    break;
+                case zefCommon::LevelTarget_ClearEnemy:
+                case zefCommon::LevelTarget_killNum:
+                    if (MonsterAi* m = nearestEnemy(map, me, 1e9f, false, true))
+                        at(&m->object(), Goal::Hunt, 0);
+                    break;
+                case zefCommon::LevelTarget_MoveToTarget:
+                    if (object) at(object, Goal::Go, std::max(0.2f, task.mFloatValue * 0.6f));
+                    break;
+                case zefCommon::LevelTarget_FindSomeThing:
+                    if (object) at(object, Goal::Go, 0.3f);
+                    break;
+                case zefCommon::LevelTarget_Findvip:
+                    if (object) at(object, Goal::Go, 0.3f);
+                    break;
+                case zefCommon::LevelTarget_searchProp:
+                case zefCommon::LevelTarget_SaveCivilian:
+                case zefCommon::LevelTarget_SavePlayer:
+                    if (const engine::Object* o = nearestOf(task.mObjList)) at(o, Goal::Go, 0.3f);
+                    break;
+                case zefCommon::LevelTarget_clearObjs:
+                    if (const engine::Object* o = nearestOf(task.mObjList)) at(o, Goal::Shoot, 0);
+                    break;
+                case zefCommon::LevelTarget_DownloadFile:
+                case zefCommon::LevelTarget_DestoryObject:
+                    if (object) at(object, Goal::Work, 0.2f);
+                    break;
+                case zefCommon::LevelTarget_equipC4:
+                    if (object) at(object, Goal::Work, 0.3f);
+                    break;
+                case zefCommon::LevelTarget_followMonster:
+                    mStealth = true;
+                    if (object) at(object, Goal::Follow, 0);
+                    break;
+                case zefCommon::LevelTarget_protectProp:
+                case zefCommon::LevelTarget_SaveTarget:
+                    if (object) at(object, Goal::Hold, 0);
+                    break;
+                default:
+                    break;
+            }
+            if (g.kind == Goal::None && task.mType != zefCommon::LevelTarget_survivalTime &&
+                task.mType != zefCommon::LevelTarget_protectProp) {
+                // No target to read: the pointer circling the soldier shows the way.
+                const engine::Vec2 p = placeOf(target->object());
+                if (glm::distance(p, me) > 0.1f && glm::distance(p, me) < 1) {
+                    g.kind = Goal::Go;
+                    g.at = me + glm::normalize(p - me) * 2.0f;
+                }
+            }
+        }
+        // The way on to the next part of the map.
+        if (g.kind == Goal::None && map)
+            if (engine::Object* exit = map->mChangeMapFlag.tryGet(); alive(exit))
+                g = Goal{Goal::Go, placeOf(*exit), MapScript::kExitReach * 0.5f, exit};
+        // With nothing to do, hunt what is left.
+        if (g.kind == Goal::None && !mStealth)
+            if (MonsterAi* m = nearestEnemy(map, me, 1e9f, false))
+                g = Goal{Goal::Hunt, placeOf(m->object()), 0, nullptr};
+        return g;
+    }
+
+    /// Whether standing to fight `enemy` has done it no harm for a while (a fence or a post takes the
+    /// shots): then the soldier goes on with the objective and fires on the way.
+    bool futileFight(MonsterAi* enemy) {
+        if (enemy != mFightTarget.tryGet() || enemy->mHp < mFightHp) {
+            mFightTarget = engine::Ref<MonsterAi>(enemy);
+            mFightHp = enemy->mHp;
+            mFightSince = now();
+        }
+        return now() - mFightSince > kFutileFight;
+    }
+
+    /// A closed door that shots break, between the soldier and the goal: it is shot open.
+    void breakDoorInTheWay(engine::Vec2 me, Goal& goal) {
+        if (goal.kind == Goal::None || goal.kind == Goal::Hold || mStealth) return;
+        const engine::Vec2 toGoal = goal.at - me;
+        if (glm::length(toGoal) < 0.5f) return;
+        for (zefCommon::DoorLogic* door : mWorld.findComponents<zefCommon::DoorLogic>()) {
+            if (!door->isActiveAndEnabled() || !door->breakableBySoldier() || door->mHp <= 0 ||
+                door->doorState() == zefCommon::DOOR_STATE_OPEN ||
+                door->doorState() >= zefCommon::DOOR_STATE_BROKEN)
+                continue;
+            const engine::Vec2 toDoor = placeOf(door->object()) - me;
+            const float d = glm::length(toDoor);
+            if (d > 2.5f || d < 0.01f || d > glm::length(toGoal) + 0.5f) continue;
+            if (glm::dot(toDoor / d, glm::normalize(toGoal)) < 0.3f) continue;
+            goal = Goal{Goal::Shoot, placeOf(door->object()), 0, &door->object()};
+            return;
+        }
+    }
+
+    // --- the HUD's buttons ------------------------------------------------------------------------
+
+    bool tapNamed(const std::string& name) {
+        engine::Object* o = mDriver.findObject(name);
+        return o && mDriver.tapIfReachable(*o);
+    }
+
+    /// Whether a gun slot other than the one in hand holds a gun that is not a handgun, with rounds.
+    static bool betterGunCarried(const playerContral& soldier) {
+        const int idx = PlayerData::mCurUsedPlayIdx;
+        if (idx < 0 || idx >= static_cast<int>(PlayerData::mListRole.size())) return false;
+        for (int owned : PlayerData::mListRole[static_cast<size_t>(idx)].mCurUsedWeapon) {
+            zefCommon::playerWeapon* gun = owned >= 0 ? PlayerData::getWeaponByGetIdx(owned) : nullptr;
+            if (!gun || gun == soldier.getCurUsedWeapon()) continue;
+            const zefCommon::structWeapon* data = gun->getWpData();
+            if (data && data->mGunType != zefCommon::GUN_TYPE_HANDGUN &&
+                gun->BulletNum() + gun->BulletNumInCharger() > 0)
+                return true;
+        }
+        return false;
+    }
+
+    void keepArmed(playerContral& soldier) {
+        // The handgun is the last resort: the gun switch brings out a heavier one while it has rounds.
+        if (soldier.CurWeaponData().mGunType == zefCommon::GUN_TYPE_HANDGUN && now() - mLastSwitch > 3 &&
+            betterGunCarried(soldier)) {
+            mLastSwitch = now();
+            tapNamed("btn_gunbg_2");
+            return;
+        }
+        zefCommon::playerWeapon* gun = soldier.getCurUsedWeapon();
+        if (!gun || now() - mLastArm < 1.0f) return;
+        if (gun->BulletNumInCharger() > 0) return;
+        // A reload under way (the spinner on the button) would start again with another press.
+        if (soldier.mBulletTime > 0 || mDriver.findObject("reload")) return;
+        mLastArm = now();
+        if (gun->BulletNum() > 0) {
+            tapNamed("btn_reload");
+        } else if (!tapNamed("price")) {
+            // No rounds and none to buy: the other gun.
+            tapNamed("btn_gunbg_2");
+        }
+    }
+
+    void heal(playerContral& soldier) {
+        if (soldier.HpPecent() >= kHealBelow || PlayerData::HpNum() <= 0 || now() - mLastHeal < 2) return;
+        mLastHeal = now();
+        tapNamed("btnaddhp");
+    }
+
+    void throwGrenade(MapScript* map, engine::Vec2 me, MonsterAi* enemy) {
+        if (!enemy || !map || now() - mLastGrenade < kGrenadeRest) return;
+        const float d = glm::distance(me, placeOf(enemy->object()));
+        if (d < 2.0f || d > 4.0f) return;
+        int near = 0;
+        for (const auto& ref : map->monsters)
+            if (MonsterAi* m = ref.tryGet();
+                enemyCounts(m) && glm::distance(placeOf(m->object()), placeOf(enemy->object())) < 2.5f)
+                ++near;
+        // Grenades are few: they go to heavy enemies and to groups.
+        const bool heavy = enemy->mHp >= kHeavyEnemy || &enemy->object() == mBoss;
+        if (near < 3 && !heavy) return;
+        engine::Object* button = mDriver.findObject("btn_prop_2");
+        engine::Object* count = mDriver.findObject("btn_prop_2/badge/count");
+        if (!button || !count || mDriver.evaluate("text:btn_prop_2/badge/count") == "0") return;
+        mLastGrenade = now();
+        mDriver.tapIfReachable(*button);
+    }
+
+    /// A tutorial prompt's hand points at a control: the autopilot uses it as told. The move prompt is
+    /// obeyed by walking on.
+    bool obeyPrompt() {
+        zefCommon::TeachPrompt* prompt = nullptr;
+        for (auto* p : mWorld.findComponents<zefCommon::TeachPrompt>())
+            if (p->isActiveAndEnabled()) prompt = p;
+        if (!prompt || prompt->mTeachIdx == zefCommon::teachIdx_move) return false;
+        mDriver.releaseStick("move");
+        if (prompt->mTeachIdx == zefCommon::teachIdx_attack) {
+            mDriver.holdStick("fire", {0.9f, 0});
+            mDriver.steps(5);
+            mDriver.releaseStick("fire");
+            return true;
+        }
+        if (now() - mLastTap < kTapRest) return false;
+        mLastTap = now();
+        const char* control = "btn_gunbg_2";
+        switch (prompt->mTeachIdx) {
+            case zefCommon::teachIdx_flashbomb:
+            case zefCommon::teachIdx_teachDiLei:
+                control = "btn_prop_2";
+                break;
+            case zefCommon::teachIdx_StealthAtk:
+                control = "atk_dao";
+                break;
+            default:
+                break;
+        }
+        tapNamed(control);
+        return true;
+    }
+
+    void useTalkButton() {
+        engine::Object* talk = mDriver.findObject("talk");
+        const bool shown = talk != nullptr;
+        if (shown && !mTalkShown) {
+            release();
+            mDriver.tapIfReachable(*talk);
+        }
+        mTalkShown = shown;
+    }
+
+    /// Reads an open dialogue: a tap finishes a line or shows the next; a code pad gets its code.
+    bool readDialogue() {
+        zefCommon::CinemaView* view = nullptr;
+        for (auto* v : mWorld.findComponents<zefCommon::CinemaView>())
+            if (v->isActiveAndEnabled()) view = v;
+        zefCommon::CinemaView2* view2 = nullptr;
+        for (auto* v : mWorld.findComponents<zefCommon::CinemaView2>())
+            if (v->isActiveAndEnabled()) view2 = v;
+        if (!view && !view2) return false;
+        release();
+        if (now() - mLastTap < kTapRest) {
+            mDriver.steps(1);
+            return true;
+        }
+        mLastTap = now();
+        if (view && view->m_exit) {
+            mDriver.steps(1);
+            return true;
+        }
+        if (view && view->m_hasPWD && view->m_pwdPanel && view->m_pwdPanel->activeInHierarchy()) {
+            for (char c : view->m_pwd) mDriver.pressKey(std::string(1, c));
+            mDriver.pressKey("Return");
+            return true;
+        }
+        engine::Object* blocker = mDriver.findObject("blocker");
+        engine::Object& face = blocker ? *blocker : (view ? view->object() : view2->object());
+        if (!mDriver.tapIfReachable(face)) mDriver.steps(1);
+        return true;
+    }
+
+    Driver& mDriver;
+    engine::World& mWorld;
+    engine::Ref<MapScript> mMap;
+    std::unique_ptr<zefCommon::StZefGraph> mGraph;
+    std::vector<engine::Vec2> mPath;
+    int mPathIdx = 1;
+    float mPlannedAt = -100;
+    engine::Vec2 mPathGoal{0, 0};
+    engine::Vec2 mProgressAt{1e9f, 1e9f};
+    float mProgressTime = 0;
+    float mSideStepUntil = -1;
+    float mSideSign = 1;
+    float mStrafeSign = 1;
+    float mStrafeTurn = -100;
+    float mLastTap = -100;
+    float mLastArm = -100;
+    float mLastSwitch = -100;
+    float mLastHeal = -100;
+    float mLastGrenade = -100;
+    engine::Ref<MonsterAi> mFightTarget;
+    float mFightHp = 0;
+    float mFightSince = 0;
+    bool mTalkShown = false;
+    bool mStealth = false;
+    const engine::Object* mBoss = nullptr;  // the enemy a kill-the-boss task names, only compared
+};
+
+}  // namespace
+
+AutoplayOutcome autoplay(Driver& driver, float seconds) { return Pilot(driver).run(seconds); }
+
+}  // namespace drive
