@@ -9,6 +9,7 @@
 #include "core/progress/playerEquip.h"
 #include "core/progress/playerWeapon.h"
 #include "core/services/androidMethd.h"
+#include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -16,6 +17,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectUtil.h"
+#include "engine/ui/ScrollRect.h"
 #include "frontend/ShopView.h"
 #include "ui/dialogs/BuyDialog.h"
 #include "ui/dialogs/GiftDialog.h"
@@ -31,8 +33,8 @@ namespace zefUI {
 namespace {
 
 using zefCommon::Global;
-using zefCommon::playerEquip;
 using zefCommon::PlayerData;
+using zefCommon::playerEquip;
 using zefCommon::PlayerRole;
 using zefCommon::playerWeapon;
 
@@ -59,8 +61,9 @@ constexpr engine::Color kRed{0.93f, 0.3f, 0.26f, 1};
 constexpr engine::Color kGreen{0.4f, 0.85f, 0.35f, 1};
 constexpr int kCashPage = 3, kGoldPage = 2;
 
-const char* const kEmptyArmour[kArmourTypes] = {"UITexture/clothes_1", "UITexture/clothes_2", "UITexture/clothes_3",
-                                                "UITexture/clothes_4", "UITexture/clothes_5"};
+const char* const kEmptyArmour[kArmourTypes] = {"UITexture/clothes_1", "UITexture/clothes_2",
+                                                "UITexture/clothes_3", "UITexture/clothes_4",
+                                                "UITexture/clothes_5"};
 const char* const kFigureParts[kArmourTypes] = {"cap", "vest", "glove", "pant", "shoes"};
 const char* const kThrowableNames[3] = {"     Grenades", "     FrozenBomb", "     Mine"};
 
@@ -126,12 +129,18 @@ PlayerRole* EquipView::role() const {
 
 std::int32_t* EquipView::armourSlot(PlayerRole& r, int type) {
     switch (type) {
-        case 0: return &r.mCurUsedCap;
-        case 1: return &r.mCurUsedVest;
-        case 2: return &r.mCurUsedGloves;
-        case 3: return &r.mCurUsedTrousers;
-        case 4: return &r.mCurUsedBoots;
-        default: return nullptr;
+        case 0:
+            return &r.mCurUsedCap;
+        case 1:
+            return &r.mCurUsedVest;
+        case 2:
+            return &r.mCurUsedGloves;
+        case 3:
+            return &r.mCurUsedTrousers;
+        case 4:
+            return &r.mCurUsedBoots;
+        default:
+            return nullptr;
     }
 }
 
@@ -170,7 +179,8 @@ bool EquipView::lastGun(int slot) const {
 void EquipView::awake() {
     for (int t = 0; t < kArmourTypes; ++t) mUnUsedEquip[t];
     mCanvas = engine::Ref<engine::Object>(object().findChild("Canvas"));
-    if (engine::Object* lv = part("ListView")) mscroll = engine::Ref<ScrollList>(lv->getComponent<ScrollList>());
+    if (engine::Object* lv = part("ListView"))
+        mscroll = engine::Ref<ScrollList>(lv->getComponent<ScrollList>());
 }
 
 void EquipView::start() {
@@ -192,7 +202,8 @@ void EquipView::start() {
     for (int n = 0; n < 4; ++n) {
         engine::Object* btn = part("equip_role_" + std::to_string(n + 1));
         onClick(btn, *this, [this, n] { keySelectedRole(n); });
-        const bool locked = n >= static_cast<int>(PlayerData::mListRole.size()) || PlayerData::mListRole[n].mLocked;
+        const bool locked =
+            n >= static_cast<int>(PlayerData::mListRole.size()) || PlayerData::mListRole[n].mLocked;
         if (locked) {
             parts::setTouchable(btn, false);
             if (engine::Button* b = parts::button(btn)) b->setInteractable(false);
@@ -211,14 +222,17 @@ void EquipView::start() {
     }
     for (int k = 0; k < 3; ++k) onClick(part(slotButton(k + 1)), *this, [this, k] { keyWeapon(k); });
     onClick(part(slotButton(4)), *this, [this] { keyItem(); });
-    for (int t = 0; t < kArmourTypes; ++t) onClick(part(slotButton(t + 5)), *this, [this, t] { keyEquip(t); });
+    for (int t = 0; t < kArmourTypes; ++t)
+        onClick(part(slotButton(t + 5)), *this, [this, t] { keyEquip(t); });
     std::vector<engine::Object*> sources{part(slotButton(1)), part(slotButton(2)), part(slotButton(3)),
                                          part("body/cap")};
-    for (const char* p : {"vest", "glove", "pant", "shoes"}) sources.push_back(part(std::string("body/") + p + "/Image"));
+    for (const char* p : {"vest", "glove", "pant", "shoes"})
+        sources.push_back(part(std::string("body/") + p + "/Image"));
     for (engine::Object* src : sources) {
         UIDragTools* drag = src ? src->getComponent<UIDragTools>() : nullptr;
         if (!drag) continue;
-        drag->fCellStartTouch.add(*this, [this](engine::Vec2 w, engine::Vec2 l, UIDragTools* s) { putOffStartTouch(w, l, s); });
+        drag->fCellStartTouch.add(
+            *this, [this](engine::Vec2 w, engine::Vec2 l, UIDragTools* s) { putOffStartTouch(w, l, s); });
         drag->fCellDrag.add(*this, [this](engine::Vec2 w, UIDragTools* s) { putOffDrag(w, s); });
         drag->fCellEndTouch.add(*this, [this](engine::Vec2 w, UIDragTools* s) { putOffTouchEnd(w, s); });
     }
@@ -237,7 +251,8 @@ void EquipView::start() {
             ListCellStartTouch(w, l, c, i);
         });
         list->fCellDrag.add(*this, [this](engine::Vec2 w) { ListCellDrag(w); });
-        list->fCellEndTouch.add(*this, [this](engine::Vec2 w, engine::Vec2 l, engine::Object* c) { ListCellTouchEnd(w, l, c); });
+        list->fCellEndTouch.add(
+            *this, [this](engine::Vec2 w, engine::Vec2 l, engine::Object* c) { ListCellTouchEnd(w, l, c); });
     }
 
     updateGold();
@@ -252,8 +267,10 @@ void EquipView::start() {
 
     int cell = m_cellType;
     if (cell > 8) cell = 4;
-    if (cell >= 0 && cell <= 3) keyWeapon(cell);
-    else if (cell >= 4) keyEquip(cell - 4);
+    if (cell >= 0 && cell <= 3)
+        keyWeapon(cell);
+    else if (cell >= 4)
+        keyEquip(cell - 4);
     m_cellType = -1;
 }
 
@@ -275,9 +292,12 @@ void EquipView::keySelectedRole(int idx) {
     updateWeapon();
     updateEquip();
     mCurState = -1;
-    if (gunSlot()) keyWaponePage();
-    else if (mListType == List_Cell_item) keyItem();
-    else keyEquipPage();
+    if (gunSlot())
+        keyWaponePage();
+    else if (mListType == List_Cell_item)
+        keyItem();
+    else
+        keyEquipPage();
 
     updatePageWeaponIcon();
     updateRoleImage();
@@ -321,9 +341,11 @@ void EquipView::keyWeapon(int idx) {
     if (!PlayerData::mIsTeachAddeuip && mTeachPanel.tryGet() && PlayerData::mIsTeachEquip) {
         if (TabviewView* list = mscroll.tryGet()) pointTeach(list->getCellAtIdx(0));
         if (GuidView* g = mTeachPanel->getComponent<GuidView>()) {
-            g->setDescrib(chinese() ? "\xe6\x8b\x96\xe5\x8a\xa8\xe6\x9e\xaa\xe6\xa2\xb0\xe5\x88\xb0\xe6\xa7\xbd\xe4\xbd\x8d"
-                                    : "Drag the gun to the weapon slots and put it on",
-                          0);
+            g->setDescrib(
+                chinese()
+                    ? "\xe6\x8b\x96\xe5\x8a\xa8\xe6\x9e\xaa\xe6\xa2\xb0\xe5\x88\xb0\xe6\xa7\xbd\xe4\xbd\x8d"
+                    : "Drag the gun to the weapon slots and put it on",
+                0);
             g->setTextPanelPos({205, 0});
         }
         zefCommon::androidMethd::onEvent("teach-equipview_weaponType", "param,1");
@@ -433,10 +455,14 @@ void EquipView::updateEquip() {
 
 int EquipView::ScrollCellNum() {
     int n = 0;
-    if (mListType == List_Cell_handgun) n = static_cast<int>(mUnUsedHandGun.size());
-    else if (gunSlot()) n = static_cast<int>(mUnUsedOtherGun.size());
-    else if (armourSlotOpen()) n = static_cast<int>(mUnUsedEquip[mListType - List_Cell_toukui].size());
-    else if (mListType == List_Cell_item) n = 2;
+    if (mListType == List_Cell_handgun)
+        n = static_cast<int>(mUnUsedHandGun.size());
+    else if (gunSlot())
+        n = static_cast<int>(mUnUsedOtherGun.size());
+    else if (armourSlotOpen())
+        n = static_cast<int>(mUnUsedEquip[mListType - List_Cell_toukui].size());
+    else if (mListType == List_Cell_item)
+        n = 2;
     parts::show(part("empty"), n == 0);
     return n;
 }
@@ -520,8 +546,10 @@ void EquipView::keySelectedGetItem() {
 }
 
 void EquipView::reloadList() {
-    if (TabviewView* list = mscroll.tryGet()) list->reloadData();
-    else ScrollCellNum();
+    if (TabviewView* list = mscroll.tryGet())
+        list->reloadData();
+    else
+        ScrollCellNum();
 }
 
 void EquipView::updateGold() {
@@ -564,8 +592,10 @@ void EquipView::actionExit() {
     fadeAll(part("body"), 0.4f);
     for (int n = 1; n <= 4; ++n) fadeAll(part("equip_role_" + std::to_string(n)), 0.4f);
     engine::Object* panel = part("img_equipgun_1");
-    for (const char* p : {"power", "powertitle", "lv", "txt_equipgun_1"}) parts::show(parts::find(panel, p), false);
-    for (const char* p : {"txt_character data", "txt_character data1", "bomb_hit"}) parts::show(part(p), false);
+    for (const char* p : {"power", "powertitle", "lv", "txt_equipgun_1"})
+        parts::show(parts::find(panel, p), false);
+    for (const char* p : {"txt_character data", "txt_character data1", "bomb_hit"})
+        parts::show(part(p), false);
     fadeAll(panel, 0.5f);
     fadeAll(part("img_equipbg_0"), 0.5f);
     for (const char* p : {"img_equipjiantou_1", "img_equipjiantou_2", "ListView"})
@@ -601,7 +631,8 @@ void EquipView::updateAttributeData() {
         parts::show(bombs, true);
         parts::show(guns, false);
         parts::show(armour, false);
-        parts::setSprite(bombs, mcurSelectedIdx == 1 ? "UITexture/equip/equip_info1" : "UITexture/equip/equip_info2");
+        parts::setSprite(
+            bombs, mcurSelectedIdx == 1 ? "UITexture/equip/equip_info1" : "UITexture/equip/equip_info2");
         return;
     }
     const bool gunPage = gunSlot();
@@ -634,8 +665,8 @@ void EquipView::updateAttributeData() {
     parts::setText(parts::find(panel, "power"), whole(gunPage ? gShown->getPower() : eShown->getPower()));
 }
 
-void EquipView::fillAttributeRows(bool gunPage, playerWeapon* gShown, playerEquip* eShown, playerWeapon* gWorn,
-                                  playerEquip* eWorn, bool compare) {
+void EquipView::fillAttributeRows(bool gunPage, playerWeapon* gShown, playerEquip* eShown,
+                                  playerWeapon* gWorn, playerEquip* eWorn, bool compare) {
     struct Row {
         const char* root;
         const char* value;
@@ -645,10 +676,11 @@ void EquipView::fillAttributeRows(bool gunPage, playerWeapon* gShown, playerEqui
         bool reload, cutTwo;
     };
     const bool hand = mListType == List_Cell_handgun;
-    const Row gunRows[4] = {{"img_hit", "txt_hit", "txt_hit_cmp", "image_hit", hand ? 2922.f : 14003.f, false, false},
-                            {"img_speed", "txt_rate", "txt_rate_cmp", "image_rate", hand ? 4.f : 18.2f, false, true},
-                            {"img_replace", "txt_reload", "txt_reload_cmp", "txt_reload", hand ? 8.f : 4.8f, true, true},
-                            {"img_number", "txt_cap", "txt_cap_cmp", "image_size", hand ? 35.f : 540.f, false, false}};
+    const Row gunRows[4] = {
+        {"img_hit", "txt_hit", "txt_hit_cmp", "image_hit", hand ? 2922.f : 14003.f, false, false},
+        {"img_speed", "txt_rate", "txt_rate_cmp", "image_rate", hand ? 4.f : 18.2f, false, true},
+        {"img_replace", "txt_reload", "txt_reload_cmp", "txt_reload", hand ? 8.f : 4.8f, true, true},
+        {"img_number", "txt_cap", "txt_cap_cmp", "image_size", hand ? 35.f : 540.f, false, false}};
     const Row armourRows[2] = {{"img_defense", "txt_def", "txt_def_cmp", "img_def", 305, false, false},
                                {"img_health", "txt_hp", "txt_hp_cmp", "img_hp", 9238, false, false}};
     engine::Object* root = part(gunPage ? "txt_character data" : "txt_character data1");
@@ -659,11 +691,15 @@ void EquipView::fillAttributeRows(bool gunPage, playerWeapon* gShown, playerEqui
             if (!g) return 0;
             const bool next = atLevel >= 0;
             switch (r) {
-                case 0: return next ? g->getAtkByLevel(atLevel) : g->getAtk();
-                case 1: return next ? g->getFireRateByLevel(atLevel) : g->getFireRate();
-                case 2: return next ? g->getBulletTimeByLevel(atLevel) : g->getBulletTime();
+                case 0:
+                    return next ? g->getAtkByLevel(atLevel) : g->getAtk();
+                case 1:
+                    return next ? g->getFireRateByLevel(atLevel) : g->getFireRate();
+                case 2:
+                    return next ? g->getBulletTimeByLevel(atLevel) : g->getBulletTime();
                 default:
-                    return static_cast<float>(next ? g->getMaxBulletNumInChargeByLevel(atLevel) : g->getMaxBulletNumInCharge());
+                    return static_cast<float>(next ? g->getMaxBulletNumInChargeByLevel(atLevel)
+                                                   : g->getMaxBulletNumInCharge());
             }
         }
         const playerEquip* e = worn ? eWorn : eShown;
@@ -751,7 +787,8 @@ void EquipView::updateGetItem(bool selecetdSelected) {
         parts::setText(p("txt_equipgun_1"), kThrowableNames[item]);
         parts::setTouchable(p("btn_on_1"), false);
         tint(p("btn_on_1"), kGrey);
-        for (const char* n : {"btn_sell_1", "power", "lv", "upgradeLevel", "powertitle"}) parts::show(p(n), false);
+        for (const char* n : {"btn_sell_1", "power", "lv", "upgradeLevel", "powertitle"})
+            parts::show(p(n), false);
         parts::show(p("btnbuyItem"), true);
         tint(panel, kWhite);
         parts::setSprite(panel, item == 1 ? "UITexture/bom_2" : "UITexture/bom_1");
@@ -770,15 +807,17 @@ void EquipView::updateGetItem(bool selecetdSelected) {
     parts::show(p("pj"), true);
     if (!filled) {
         parts::setText(p("txt_equipgun_1"), "EMPTY");
-        for (const char* n : {"btn_on_1", "btn_sell_1", "power", "lv", "upgradeLevel", "powertitle"}) parts::show(p(n), false);
+        for (const char* n : {"btn_on_1", "btn_sell_1", "power", "lv", "upgradeLevel", "powertitle"})
+            parts::show(p(n), false);
         const std::string pic = gunSlot() ? "UITexture/gun_" + std::to_string(mListType + 1)
                                           : std::string(kEmptyArmour[mListType - List_Cell_toukui]);
         parts::setSprite(panel, pic);
-        if (mListType == List_Cell_handgun) parts::show(p("pj"), false);
+        parts::show(p("pj"), false);  // no grade to show
         showStars(0);
         return;
     }
-    for (const char* n : {"btn_on_1", "btn_sell_1", "power", "powertitle", "lv", "upgradeLevel"}) parts::show(p(n), true);
+    for (const char* n : {"btn_on_1", "btn_sell_1", "power", "powertitle", "lv", "upgradeLevel"})
+        parts::show(p(n), true);
     const int level = g ? g->getLevel(0) : e->Level(0);
     parts::setText(p("power"), whole(g ? g->getPower() : e->getPower()));
     parts::setText(p("lv"), "LV." + std::to_string(level + 1));
@@ -887,7 +926,9 @@ void EquipView::updatePageWeaponIcon() {
     for (int k = 0; k < 3; ++k) {
         playerWeapon* g = r ? PlayerData::getWeaponByGetIdx(r->mCurUsedWeapon[k]) : nullptr;
         const zefCommon::structWeapon* w = g ? g->getWpData() : nullptr;
-        parts::setSprite(part(slotButton(k + 1) + "/img_gun"), w ? w->mIcon : k == 0 ? "UITexture/gun_1" : "UITexture/gun_2");
+        parts::setSprite(part(slotButton(k + 1) + "/img_gun"), w        ? w->mIcon
+                                                               : k == 0 ? "UITexture/gun_1"
+                                                                        : "UITexture/gun_2");
     }
 }
 
@@ -909,22 +950,25 @@ void EquipView::updateRoleImage() {
 void EquipView::updateBombIcon() {
     PlayerRole* r = role();
     const int item = r ? r->mCurUsedItem : 0;
-    parts::setSprite(part(slotButton(4) + "/img_ar_1"),
-                     item == 0 ? "UITexture/bom_1" : item == 1 ? "UITexture/bom_2" : "UITexture/frame/item_bg_15");
+    parts::setSprite(part(slotButton(4) + "/img_ar_1"), item == 0   ? "UITexture/bom_1"
+                                                        : item == 1 ? "UITexture/bom_2"
+                                                                    : "UITexture/frame/item_bg_15");
 }
 
 void EquipView::cheackPutOn() {
     PlayerRole* r = role();
     if (!r) return;
     for (int t = 0; t < kArmourTypes; ++t)
-        parts::show(part(slotButton(t + 5) + "/Image"),
-                    *armourSlot(*r, t) < 0 && PlayerData::isGetEquipByType(static_cast<zefCommon::EQUIP_TYPE>(t)));
+        parts::show(
+            part(slotButton(t + 5) + "/Image"),
+            *armourSlot(*r, t) < 0 && PlayerData::isGetEquipByType(static_cast<zefCommon::EQUIP_TYPE>(t)));
     parts::show(part(slotButton(1) + "/Image"),
                 r->mCurUsedWeapon[0] < 0 && PlayerData::isGetWeaponType(zefCommon::GUN_TYPE_HANDGUN, false));
     bool freeOther = false;
     for (int t = 1; t <= 6; ++t)
         freeOther = freeOther || PlayerData::isGetWeaponType(static_cast<zefCommon::GUN_TYPE>(t), false);
-    for (int k = 1; k <= 2; ++k) parts::show(part(slotButton(k + 1) + "/Image"), r->mCurUsedWeapon[k] < 0 && freeOther);
+    for (int k = 1; k <= 2; ++k)
+        parts::show(part(slotButton(k + 1) + "/Image"), r->mCurUsedWeapon[k] < 0 && freeOther);
 }
 
 // ---- Putting on and taking off ----
@@ -939,7 +983,8 @@ void EquipView::takeDragImage() {
 void EquipView::ListCellStartTouch(engine::Vec2 worldPoint, engine::Vec2, engine::Object*, int idx) {
     if (mListType > List_Cell_xiezi) return;
     if (engine::Object* teach = mTeachPanel.tryGet())
-        if (engine::Object* own = mDragedImage.tryGet(); own && own->transform().parent() != &teach->transform()) {
+        if (engine::Object* own = mDragedImage.tryGet();
+            own && own->transform().parent() != &teach->transform()) {
             engine::Object* copy = world().instantiate(*own, teach);
             copy->transform().copyFrom(own->transform());
             mDragedImage = engine::Ref<engine::Object>(copy);
@@ -984,13 +1029,19 @@ void EquipView::ListCellTouchEnd(engine::Vec2 worldPoint, engine::Vec2, engine::
     engine::Object* img = mDragedImage.tryGet();
     if (!img || !img->activeSelf()) return;
     parts::show(img, false);
-    if (TabviewView* list = mscroll.tryGet()) list->activeScroll();
+    if (TabviewView* list = mscroll.tryGet()) {
+        list->activeScroll();
+        // The lift held the list still: it must not coast on from the pull, or its movement would
+        // cancel the next tap on a cell.
+        if (auto* scroll = list->getComponent<engine::ScrollRect>()) scroll->stopMovement();
+    }
     PlayerRole* r = role();
     auto inside = [&](engine::Object* target, float grow) {
         if (!target) return false;
         const engine::Rect box = engine::screenRect(target->transform());
         const float cx = box.x + box.w / 2, cy = box.y + box.h / 2;
-        return std::abs(worldPoint.x - cx) <= box.w * grow / 2 && std::abs(worldPoint.y - cy) <= box.h * grow / 2;
+        return std::abs(worldPoint.x - cx) <= box.w * grow / 2 &&
+               std::abs(worldPoint.y - cy) <= box.h * grow / 2;
     };
     if (r && gunSlot()) {
         const int k = mListType;
@@ -1072,7 +1123,10 @@ void EquipView::keyPutOn() {
         if (!g) return;  // the open slot is empty: nothing to take off
         if (lastGun(k)) {
             if (engine::Object* c = mCanvas.tryGet())
-                ShowToast(*c, chinese() ? "\xe8\x87\xb3\xe5\xb0\x91\xe6\x90\xba\xe5\xb8\xa6\xe4\xb8\x80\xe6\x8a\x8a\xe6\xad\xa6\xe5\x99\xa8" : "At least carry one weapon",
+                ShowToast(*c,
+                          chinese() ? "\xe8\x87\xb3\xe5\xb0\x91\xe6\x90\xba\xe5\xb8\xa6\xe4\xb8\x80\xe6\x8a"
+                                      "\x8a\xe6\xad\xa6\xe5\x99\xa8"
+                                    : "At least carry one weapon",
                           kWhite, kToastBackground, kToastFontSize);
             playSoundError(world());
             return;
@@ -1126,8 +1180,10 @@ void EquipView::putOffStartTouch(engine::Vec2 worldpoint, engine::Vec2, UIDragTo
     PlayerRole* r = role();
     const int d = script ? script->mUserData : -1;
     if (!r || d < 0) return;
-    if (d <= 2) enablePutoff = r->mCurUsedWeapon[d] >= 0;
-    else if (d <= 7) enablePutoff = *armourSlot(*r, d - 3) >= 0;
+    if (d <= 2)
+        enablePutoff = r->mCurUsedWeapon[d] >= 0;
+    else if (d <= 7)
+        enablePutoff = *armourSlot(*r, d - 3) >= 0;
 }
 
 void EquipView::putOffDrag(engine::Vec2 worldpoint, UIDragTools* script) {
@@ -1139,8 +1195,10 @@ void EquipView::putOffDrag(engine::Vec2 worldpoint, UIDragTools* script) {
         if (std::sqrt(dx * dx + dy * dy) < kPutOffArm) return;
         const int d = script->mUserData;
         if (d != mListType) {
-            if (d <= 2) keyWeapon(d);
-            else keyEquip(d - 3);
+            if (d <= 2)
+                keyWeapon(d);
+            else
+                keyEquip(d - 3);
         }
         std::string icon;
         if (playerWeapon* g = slotGun(); g && g->getWpData()) icon = g->getWpData()->mIcon;
@@ -1177,7 +1235,8 @@ void EquipView::keyUpgrade() {
         playSoundError(world());
         return;
     }
-    int price = g ? g->getUpGradePrice(zefCommon::weapon_attr_idx_A) : e->getUpgradePrice(zefCommon::equip_attr_idx_def);
+    int price = g ? g->getUpGradePrice(zefCommon::weapon_attr_idx_A)
+                  : e->getUpgradePrice(zefCommon::equip_attr_idx_def);
     const bool teaching = !PlayerData::mIsTeachUpgrade && mTeachPanel.tryGet();
     if (teaching && PlayerData::Gold() < price) price = 0;
     if (PlayerData::Gold() < price) {
@@ -1198,10 +1257,13 @@ void EquipView::keyUpgrade() {
         name = e->getEquipData() ? e->getEquipData()->mName : "";
         level = e->Level(0);
     }
-    zefCommon::androidMethd::onEvent(g ? "upgradeGun" : "upgradeEquip", "name," + name + ";level," + std::to_string(level));
+    zefCommon::androidMethd::onEvent(g ? "upgradeGun" : "upgradeEquip",
+                                     "name," + name + ";level," + std::to_string(level));
     updateAttributeData();
-    if (mcurSelectedIdx >= 0) updateSelected();
-    else updateGetItem(false);
+    if (mcurSelectedIdx >= 0)
+        updateSelected();
+    else
+        updateGetItem(false);
     playSound("ui_upgrade");
     if (teaching) {
         stopTeachArrow();
@@ -1216,8 +1278,8 @@ void EquipView::keyUpgrade() {
     updateGold();
     updateCrystal();
     if (!mUpgradeEft.tryGet())
-        if (engine::Object* eft = engine::Resources::instantiate(world(), "Prefabs/" + Global::mResRoottPath + "ui_upgradeSuccess",
-                                                                mCanvas.tryGet())) {
+        if (engine::Object* eft = engine::Resources::instantiate(
+                world(), "Prefabs/" + Global::mResRoottPath + "ui_upgradeSuccess", mCanvas.tryGet())) {
             eft->transform().setLocalPosition({0, 0, 0});
             mUpgradeEft = engine::Ref<engine::SkeletonGraphic>(eft->getComponent<engine::SkeletonGraphic>());
         }
@@ -1365,11 +1427,13 @@ void EquipView::openTeachPanel() {
         }
     }
     auto create = [this] {
-        engine::Object* panel = engine::Resources::instantiate(world(), "Prefabs/teachPanel", mCanvas.tryGet());
+        engine::Object* panel =
+            engine::Resources::instantiate(world(), "Prefabs/teachPanel", mCanvas.tryGet());
         if (!panel) return false;
         panel->transform().setLocalPosition({0, 0, 0});
         panel->transform().setLocalScale({1, 1, 1});
         mTeachPanel = engine::Ref<engine::Object>(panel);
+        animateTeachArrow();
         return true;
     };
     if (!PlayerData::mIsTeachEquip && !PlayerData::mListEquip.empty()) {
@@ -1423,11 +1487,32 @@ void EquipView::stopTeachArrow() {
     mArrowMove.reset();
 }
 
+void EquipView::animateTeachArrow() {
+    // This screen's arrow bobs while it waits and taps at the end of each run: its picture is drawn
+    // by a rig on the arrow instead.
+    GuidView* g = mTeachPanel.tryGet() ? mTeachPanel->getComponent<GuidView>() : nullptr;
+    engine::Object* arrow = g ? g->arrow() : nullptr;
+    engine::Image* picture = arrow ? arrow->getComponent<engine::Image>() : nullptr;
+    if (!picture) return;
+    engine::Object* rig = world().create("rig", arrow);
+    rig->transform().makeRect();
+    rig->transform().rect().sizeDelta = arrow->transform().rect().sizeDelta;
+    auto* skeleton = rig->addComponent<engine::SkeletonGraphic>();
+    skeleton->setRig("rigs/teach_arrow");
+    if (!skeleton->hasAnimation("animation1")) {
+        world().destroy(rig);
+        return;
+    }
+    skeleton->setAnimation(0, "animation1", true);
+    picture->setEnabled(false);
+}
+
 void EquipView::setArrowAnimation(const char* name, bool loop) {
     engine::Object* panel = mTeachPanel.tryGet();
     GuidView* g = panel ? panel->getComponent<GuidView>() : nullptr;
     engine::Object* arrow = g ? g->arrow() : nullptr;
-    if (engine::SkeletonGraphic* s = arrow ? arrow->getComponentInChildren<engine::SkeletonGraphic>(false) : nullptr)
+    if (engine::SkeletonGraphic* s =
+            arrow ? arrow->getComponentInChildren<engine::SkeletonGraphic>(false) : nullptr)
         if (s->hasAnimation(name)) s->setAnimation(0, name, loop);
 }
 
@@ -1448,7 +1533,8 @@ void EquipView::actionIn() {
 void EquipView::saveProgress() { PlayerData::savtoFile(); }
 
 void EquipView::playSound(const char* clip) {
-    if (engine::Object* camera = mainCamera(world())) camera->sendMessage("playeSound", engine::Value(std::string(clip)));
+    if (engine::Object* camera = mainCamera(world()))
+        camera->sendMessage("playeSound", engine::Value(std::string(clip)));
 }
 
 }  // namespace zefUI

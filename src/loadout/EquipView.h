@@ -136,6 +136,7 @@ private:
     void startTeachArrow(engine::Vec3 to);
     void stopTeachArrow();
     void setArrowAnimation(const char* name, bool loop);
+    void animateTeachArrow();
     void closeTeachPanel();
     void armourTeachPointer();
     void takeDragImage();

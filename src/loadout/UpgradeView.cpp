@@ -29,8 +29,8 @@ namespace zefUI {
 namespace {
 
 using zefCommon::Global;
-using zefCommon::playerEquip;
 using zefCommon::PlayerData;
+using zefCommon::playerEquip;
 using zefCommon::PlayerRole;
 using zefCommon::playerWeapon;
 
@@ -135,8 +135,8 @@ void UpgradeView::start() {
     }
     keySelectedRole(-1);
     float delay = 0.2f;
-    for (engine::Object* row : {mAttrAtkRoot.tryGet(), mAttrRateRoot.tryGet(), mAttrReloadRoot.tryGet(),
-                                mAttrClipRoot.tryGet()}) {
+    for (engine::Object* row :
+         {mAttrAtkRoot.tryGet(), mAttrRateRoot.tryGet(), mAttrReloadRoot.tryGet(), mAttrClipRoot.tryGet()}) {
         if (row) {
             const engine::Vec3 home = row->transform().localPosition();
             row->transform().setLocalPosition({home.x - 400, home.y, home.z});
@@ -245,7 +245,8 @@ void UpgradeView::keySelectedRole(int idx) {
 void UpgradeView::keyPages(int pageidx) {
     playClickSound(world());
     tint(mWpPage.tryGet(), {0.5f, 0.5f, 0.5f, 1});
-    mWpPage = engine::Ref<engine::Object>(parts::find(mBottomView.tryGet(), "partline/wp" + std::to_string(pageidx + 1)));
+    mWpPage = engine::Ref<engine::Object>(
+        parts::find(mBottomView.tryGet(), "partline/wp" + std::to_string(pageidx + 1)));
     tint(mWpPage.tryGet(), {1, 1, 1, 1});
     if (engine::Object* lv = mList.tryGet() ? &mList->object() : nullptr) {
         const engine::Vec3 at = lv->transform().localPosition();
@@ -379,7 +380,6 @@ void UpgradeView::updateCrysatl() {
 
 void UpgradeView::keyShopDialog(const std::string& str) {
     if (ShopDialog* d = openPopup<ShopDialog>(world(), ShopDialog::prefabPath())) {
-        engine::Ref<UpgradeView> self(this);
         d->mCallBack.add(*this, [this] { shopDialogExit(); });
         if (!str.empty()) d->setInitToast(str);
     }
@@ -489,7 +489,8 @@ void UpgradeView::updateAttribute() {
         parts::show(parts::find(base, "img_arrow"), showNext);
         if (showNext && next) parts::setText(parts::find(base, "txtnext"), *next);
     };
-    for (engine::Object* r : {mAttrAtkRoot.tryGet(), mAttrRateRoot.tryGet(), mAttrReloadRoot.tryGet(), mAttrClipRoot.tryGet()})
+    for (engine::Object* r :
+         {mAttrAtkRoot.tryGet(), mAttrRateRoot.tryGet(), mAttrReloadRoot.tryGet(), mAttrClipRoot.tryGet()})
         parts::show(r, g != nullptr);
     parts::show(mAttrHpRoot.tryGet(), e != nullptr);
     parts::show(mAttrDefRoot.tryGet(), e != nullptr);
@@ -518,8 +519,9 @@ void UpgradeView::updateAttribute() {
     parts::setText(parts::find(icon, "txt_equipgun_1"), name);
     parts::setText(parts::find(icon, "power"), std::to_string(static_cast<int>(power)));
     parts::setText(parts::find(icon, "lv"), "LV." + std::to_string(lv + 1));
-    parts::setSprite(parts::find(icon, "equip_role_eq"),
-                     usedBy >= 0 ? "UITexture/equip/role_" + std::to_string(usedBy + 1) : "UITexture/team/Team_btn_3");
+    parts::setSprite(
+        parts::find(icon, "equip_role_eq"),
+        usedBy >= 0 ? "UITexture/equip/role_" + std::to_string(usedBy + 1) : "UITexture/team/Team_btn_3");
     parts::setSprite(parts::find(icon, "pj"), grade);
 
     if (g) {
@@ -530,13 +532,15 @@ void UpgradeView::updateAttribute() {
         row(mAttrRateRoot.tryGet(), floatText(g->getFireRate()), nullptr, false);
         row(mAttrReloadRoot.tryGet(), floatText(g->getBulletTime()), nullptr, false);
         row(mAttrClipRoot.tryGet(), std::to_string(g->getMaxBulletNumInCharge()), nullptr, false);
-        const std::string next[4] = {floatText(g->getAtkByLevel(L + 1, P)), floatText(g->getFireRateByLecel(L + 1, P)),
-                                     floatText(static_cast<float>(g->getMaxBulletNumInChargeByLevel(L + 1, P))),
-                                     floatText(g->getBulletTimeByLevel(L + 1, P))};
+        const std::string next[4] = {
+            floatText(g->getAtkByLevel(L + 1, P)), floatText(g->getFireRateByLecel(L + 1, P)),
+            floatText(static_cast<float>(g->getMaxBulletNumInChargeByLevel(L + 1, P))),
+            floatText(g->getBulletTimeByLevel(L + 1, P))};
         engine::Object* roots[4] = {mAttrAtkRoot.tryGet(), mAttrRateRoot.tryGet(), mAttrClipRoot.tryGet(),
                                     mAttrReloadRoot.tryGet()};
         const std::string cur[4] = {floatText(g->getAtk()), floatText(g->getFireRate()),
-                                    std::to_string(g->getMaxBulletNumInCharge()), floatText(g->getBulletTime())};
+                                    std::to_string(g->getMaxBulletNumInCharge()),
+                                    floatText(g->getBulletTime())};
         for (int a = 0; a < 4; ++a) {
             const bool changes = w && w->cheackPartValueEnable(mPartIdx, a);
             if (changes) {
@@ -562,12 +566,15 @@ void UpgradeView::updateLevelUpCash() {
     engine::Object* price = parts::find(mUpgrade1.tryGet(), "Text");
     parts::setText(price, std::to_string(getLevelUpCash()));
     if (mcurSelectedIdx < 0) return;
-    if (playerWeapon* g = selectedGun()) parts::show(price, g->getLevel(mPartIdx) < kMaxLevel);
-    else if (playerEquip* e = selectedArmour()) parts::show(price, e->Level(0) < kMaxLevel);
+    if (playerWeapon* g = selectedGun())
+        parts::show(price, g->getLevel(mPartIdx) < kMaxLevel);
+    else if (playerEquip* e = selectedArmour())
+        parts::show(price, e->Level(0) < kMaxLevel);
 }
 
 int UpgradeView::getLevelUpCash() const {
-    if (playerWeapon* g = selectedGun()) return g->getUpGradePrice(static_cast<zefCommon::weapon_attr_idx>(mPartIdx));
+    if (playerWeapon* g = selectedGun())
+        return g->getUpGradePrice(static_cast<zefCommon::weapon_attr_idx>(mPartIdx));
     if (playerEquip* e = selectedArmour()) return e->getUpgradePrice(zefCommon::equip_attr_idx_def);
     return 0;
 }
@@ -597,15 +604,15 @@ void UpgradeView::keyUpgradeWithCash() {
     if (g) {
         g->setLevel(mPartIdx, g->getLevel(mPartIdx) + 1);
         const zefCommon::structWeapon* w = g->getWpData();
-        zefCommon::androidMethd::onEvent("upgradeGun", "name," + (w ? w->mName : std::string()) + ";levelidx," +
-                                                           std::to_string(mPartIdx) + ";level," +
-                                                           std::to_string(g->getLevel(mPartIdx)));
+        zefCommon::androidMethd::onEvent("upgradeGun", "name," + (w ? w->mName : std::string()) +
+                                                           ";levelidx," + std::to_string(mPartIdx) +
+                                                           ";level," + std::to_string(g->getLevel(mPartIdx)));
         parts::setText(parts::find(cell, "txt_bagbom_1"), "LV." + std::to_string(g->getLevel(0) + 1));
     } else {
         for (int k = 0; k < 3; ++k) e->SetLevel(k, e->Level(k) + 1);
         const zefCommon::structEquip* s = e->getEquipData();
-        zefCommon::androidMethd::onEvent("upgradeEquip", "name," + (s ? s->mName : std::string()) + ";level," +
-                                                             std::to_string(e->Level(0)));
+        zefCommon::androidMethd::onEvent("upgradeEquip", "name," + (s ? s->mName : std::string()) +
+                                                             ";level," + std::to_string(e->Level(0)));
         parts::setText(parts::find(cell, "txt_bagbom_1"), "LV." + std::to_string(e->Level(0) + 1));
     }
     updateAttribute();

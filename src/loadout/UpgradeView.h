@@ -104,7 +104,8 @@ private:
     engine::Ref<engine::Object> mTitle;
     engine::Ref<engine::Object> mBottomView;
     engine::Ref<engine::Object> mIconPanel;
-    engine::Ref<engine::Object> mAttrAtkRoot, mAttrRateRoot, mAttrReloadRoot, mAttrClipRoot, mAttrHpRoot, mAttrDefRoot;
+    engine::Ref<engine::Object> mAttrAtkRoot, mAttrRateRoot, mAttrReloadRoot, mAttrClipRoot, mAttrHpRoot,
+        mAttrDefRoot;
     engine::Ref<engine::Object> mUpgrade0, mUpgrade1, mUpgrade2;
     engine::Ref<ScrollList> mList;
     int mcurPage = upgrade_page_none;

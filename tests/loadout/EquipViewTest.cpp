@@ -16,8 +16,8 @@ namespace {
 
 using zefCommon::Global;
 using zefCommon::PlayerData;
-using zefCommon::PlayerRole;
 using zefCommon::playerEquip;
+using zefCommon::PlayerRole;
 using zefCommon::playerWeapon;
 
 // Gun and armour records of the shipped tables.
@@ -96,10 +96,12 @@ protected:
             if (!r.mLocked) {
                 EXPECT_TRUE(anyGun) << "character " << r.mRoleId << " has no gun";
             }
-            for (int id : {r.mCurUsedCap, r.mCurUsedVest, r.mCurUsedGloves, r.mCurUsedTrousers, r.mCurUsedBoots})
+            for (int id :
+                 {r.mCurUsedCap, r.mCurUsedVest, r.mCurUsedGloves, r.mCurUsedTrousers, r.mCurUsedBoots})
                 if (id >= 0) ++armourSlots[id];
         }
-        for (const auto& [id, g] : PlayerData::mListWeapon) EXPECT_EQ(g.mIsUsed, gunSlots[id] == 1) << "gun " << id;
+        for (const auto& [id, g] : PlayerData::mListWeapon)
+            EXPECT_EQ(g.mIsUsed, gunSlots[id] == 1) << "gun " << id;
         for (const auto& [id, e] : PlayerData::mListEquip)
             EXPECT_EQ(e.mIsUsed, armourSlots[id] == 1) << "piece " << id;
         for (const auto& [id, n] : gunSlots) EXPECT_LE(n, 1);
@@ -176,6 +178,19 @@ TEST_F(EquipViewTest, DroppingAFreeGunOnTheSlotReplacesTheWornOneWhichReturnsToT
     PlayerData::mListRole.clear();
     ASSERT_TRUE(PlayerData::loadDataFromFile());
     EXPECT_EQ(soldier(0).mCurUsedWeapon[0], candidate.mId);
+}
+
+TEST_F(EquipViewTest, TappingAFreeRowShowsItWithItsSellButton) {
+    PlayerData::addWeapon(kOtherHandGun);
+    EquipView* v = open();
+    ASSERT_NE(v, nullptr);
+    const engine::Vec2 cell = cellAt(1);
+    press(1, cell);
+    lift(1, cell);
+    EXPECT_EQ(v->selectedRow(), 1);
+    EXPECT_EQ(parts::text(part("img_equipgun_1/txt_equipgun_1")), "USP .45");
+    EXPECT_TRUE(parts::shown(part("img_equipgun_1/btn_sell_1")));
+    EXPECT_TRUE(parts::touchable(part("img_equipgun_1/btn_sell_1")));
 }
 
 TEST_F(EquipViewTest, TheLastGunStaysAndAnEmptySlotGivesNothingBack) {

@@ -13,8 +13,8 @@ namespace zefUI::testing {
 namespace {
 
 using zefCommon::PlayerData;
-using zefCommon::PlayerRole;
 using zefCommon::playerEquip;
+using zefCommon::PlayerRole;
 using zefCommon::playerWeapon;
 
 constexpr int kRifle = 10, kVest = 0, kHelmet = 3;
@@ -49,7 +49,8 @@ TEST_F(UpgradeViewTest, PagesListWornItemsFirstAndFreeItemsUnderEveryFilter) {
     EXPECT_EQ(v->pageCount(0), 2);   // the starter hand gun and submachine gun
     EXPECT_EQ(v->pageCount(1), 1);
     EXPECT_EQ(v->pageCount(4), 1);
-    EXPECT_EQ(parts::text(part("wp2")->findChild("Text")), "1") << parts::text(part("wp1")->findChild("Text"));
+    EXPECT_EQ(parts::text(part("wp2")->findChild("Text")), "1")
+        << parts::text(part("wp1")->findChild("Text"));
     tap("equip_role_1");  // character 0: the worn vest of character 1 goes, the free rifle stays
     run(0.2f);
     EXPECT_EQ(v->pageCount(4), 0);
