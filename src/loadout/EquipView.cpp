@@ -785,9 +785,10 @@ void EquipView::updateGetItem(bool selecetdSelected) {
     if (mListType == List_Cell_item) {
         const int item = r ? std::clamp(r->mCurUsedItem, 0, 2) : 0;
         parts::setText(p("txt_equipgun_1"), kThrowableNames[item]);
+        parts::setSprite(p("btn_on_1"), "UITexture/" + Global::mResRoottPath + "equip/equip_on_1");
         parts::setTouchable(p("btn_on_1"), false);
         tint(p("btn_on_1"), kGrey);
-        for (const char* n : {"btn_sell_1", "power", "lv", "upgradeLevel", "powertitle"})
+        for (const char* n : {"btn_sell_1", "power", "lv", "upgradeLevel", "powertitle", "pj"})
             parts::show(p(n), false);
         parts::show(p("btnbuyItem"), true);
         tint(panel, kWhite);
