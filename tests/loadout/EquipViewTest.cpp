@@ -241,6 +241,59 @@ TEST_F(EquipViewTest, ArmourGoesOnAnywhereOnTheFigureAndComesOffOutsideIt) {
     expectConsistent();
 }
 
+TEST_F(EquipViewTest, NoSeriesOfDragsAndTakeOffsLosesOrDoublesAnItemOrLeavesTheSoldierUnarmed) {
+    soldier(1).mLocked = false;
+    wear(kRifle, 1, 0);
+    for (int id : {kOtherHandGun, kSubmachineGun, kRifle}) PlayerData::addWeapon(id);
+    for (int id : {kVest, kHelmet, kGloves, kVest}) PlayerData::addEquip(id);
+    const size_t guns = PlayerData::mListWeapon.size(), pieces = PlayerData::mListEquip.size();
+    EquipView* v = open();
+    ASSERT_NE(v, nullptr);
+    const char* slots[] = {"equip_btn_1", "equip_btn_2", "equip_btn_3",
+                           "equip_btn_5", "equip_btn_6", "equip_btn_7"};
+    std::uint32_t seed = 12345;
+    auto next = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+    };
+    auto slotsOf = [](const PlayerRole& r) {
+        return std::vector<int>{r.mCurUsedWeapon[0], r.mCurUsedWeapon[1], r.mCurUsedWeapon[2],
+                                r.mCurUsedCap,       r.mCurUsedVest,      r.mCurUsedGloves};
+    };
+    int changed = 0;
+    for (int step = 0; step < 60; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        const auto before = slotsOf(soldier(0)), before1 = slotsOf(soldier(1));
+        const std::string slot = slots[next(6)];
+        switch (next(5)) {
+            case 0:
+                tap("equip_role_" + std::to_string(1 + next(2)));
+                break;
+            case 1:
+                tap(slot);
+                break;
+            case 2:
+                v->keyPutOn();
+                break;
+            case 3: {
+                TabviewView* list = part("ListView")->getComponent<TabviewView>();
+                const int row = next(3);
+                if (list->getCellAtIdx(row)) dragCell(row, next(2) ? at(slot) : at("body"));
+                break;
+            }
+            default:
+                drag(at(slot), {at(slot).x + 200, at(slot).y - 60});
+                break;
+        }
+        run(0.1f);
+        ASSERT_EQ(PlayerData::mListWeapon.size(), guns);
+        ASSERT_EQ(PlayerData::mListEquip.size(), pieces);
+        expectConsistent();
+        if (slotsOf(soldier(0)) != before || slotsOf(soldier(1)) != before1) ++changed;
+    }
+    EXPECT_GE(changed, 5);  // the series did put on and take off
+}
+
 TEST_F(EquipViewTest, UpgradeRaisesEveryPartByOneForThePartAPriceAndStopsAtNine) {
     playerWeapon& gun = *PlayerData::getWeaponByGetIdx(soldier(0).mCurUsedWeapon[0]);
     const int levels[4] = {3, 5, 0, 9};
