@@ -3,8 +3,10 @@
 #include "engine/scene/Type.h"
 #include "loadout/ArsenalView.h"
 #include "loadout/CharacterInfo.h"
+#include "loadout/EquipView.h"
 #include "loadout/SkillView.h"
 #include "loadout/TeamView.h"
+#include "loadout/UpgradeView.h"
 
 namespace zefUI {
 
@@ -14,6 +16,8 @@ void registerLoadoutTypes() {
     engine::registerType<ArsealCellData>("ArsealCellData");
     engine::registerType<CharacterInfo>("CharacterInfo");
     engine::registerType<SkillView>("SkillView");
+    engine::registerType<EquipView>("EquipView");
+    engine::registerType<UpgradeView>("UpgradeView");
     TeamView::install();
 }
 

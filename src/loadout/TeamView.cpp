@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "loadout/CharacterInfo.h"
+#include "loadout/EquipView.h"
 #include "ui/framework/Screens.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/ViewParts.h"
@@ -233,7 +234,8 @@ void TeamView::keyEquip(int idx) {
     playClickSound(world());
     if (UIManager* s = UIManager::find(world())) s->setNextView(zefCommon::ui_view_equip);
     mNextView = zefCommon::ui_view_team;
-    (void)idx;  // the equipment view reads its slot from its own field, set by the layout's binding
+    // Gun cells name the gun slot, armour cells the armour type, handed on as type + 4.
+    EquipView::m_cellType = mEquipment == 0 ? idx : idx + 4;
     actionExit();
 }
 

@@ -73,6 +73,16 @@ void registerBattleStatics() {
         "PlayedRole.Gun1", +[] { return playedRole().mCurUsedWeapon[1]; },
         +[](std::int32_t v) { playedRole().mCurUsedWeapon[1] = v; });
     addProperty(
+        "PlayedRole.Gun2", +[] { return playedRole().mCurUsedWeapon[2]; }, +[](std::int32_t) {});
+    addProperty(
+        "PlayedRole.Vest", +[] { return playedRole().mCurUsedVest; }, +[](std::int32_t) {});
+    addProperty(
+        "PlayerData.GunCount", +[] { return static_cast<std::int32_t>(PlayerData::mListWeapon.size()); },
+        +[](std::int32_t) {});
+    addProperty(
+        "PlayerData.ArmourCount", +[] { return static_cast<std::int32_t>(PlayerData::mListEquip.size()); },
+        +[](std::int32_t) {});
+    addProperty(
         "PlayerData.NewestGun",
         +[] { return PlayerData::mListWeapon.empty() ? -1 : PlayerData::mListWeapon.rbegin()->first; },
         +[](std::int32_t) {});
