@@ -48,13 +48,13 @@ constexpr float kReplan = 6.0f;       // seconds before a way still being walked
 constexpr float kStuckTime = 1.2f;    // no headway for this long while walking: side-step
 constexpr float kShoulder = 0.24f;    // half the soldier's width, with a little room
 constexpr float kWaypointReach = 0.35f;
-constexpr float kHealBelow = 0.45f;   // health fraction at which the medkit is used
-constexpr float kTapRest = 0.35f;     // between taps on a dialogue
-constexpr float kGrenadeRest = 6.0f;  // between grenades
-constexpr float kRescueStand = 0.75f; // where it stands still to free a hostage (inside its 1.0)
-constexpr float kRescueStall = 1.5f;  // seconds a rescue may stand without progress
-constexpr float kFetchFrom = 3.5f;    // a freed hostage this far behind is gone back for
-constexpr float kFetchDone = 1.5f;    // and led on again from this near
+constexpr float kHealBelow = 0.45f;    // health fraction at which the medkit is used
+constexpr float kTapRest = 0.35f;      // between taps on a dialogue
+constexpr float kGrenadeRest = 6.0f;   // between grenades
+constexpr float kRescueStand = 0.75f;  // where it stands still to free a hostage (inside its 1.0)
+constexpr float kRescueStall = 1.5f;   // seconds a rescue may stand without progress
+constexpr float kFetchFrom = 3.5f;     // a freed hostage this far behind is gone back for
+constexpr float kFetchDone = 1.5f;     // and led on again from this near
 
 /// What the objective asks of the soldier this moment.
 struct Goal {
