@@ -10,6 +10,7 @@
 
 #include "Driver.h"
 #include "battle/actors/enemies/MonsterAi.h"
+#include "battle/actors/map/CivilianLogic.h"
 #include "battle/actors/map/MapScript.h"
 #include "battle/actors/map/Pathfinding.h"
 #include "battle/actors/soldier/playerContral.h"
@@ -43,17 +44,21 @@ constexpr float kTooClose = 1.2f;     // an enemy nearer than this is backed awa
 constexpr float kHeavyEnemy = 400;    // hit points from which an enemy is circled while fought
 constexpr float kStrafeTurn = 1.6f;   // seconds between turns of the circling
 constexpr float kFutileFight = 2.5f;  // seconds of fire that did an enemy no harm
-constexpr float kReplan = 1.5f;       // seconds between path searches
+constexpr float kReplan = 6.0f;       // seconds before a way still being walked is searched again
 constexpr float kStuckTime = 1.2f;    // no headway for this long while walking: side-step
 constexpr float kShoulder = 0.24f;    // half the soldier's width, with a little room
 constexpr float kWaypointReach = 0.35f;
-constexpr float kHealBelow = 0.45f;   // health fraction at which the medkit is used
-constexpr float kTapRest = 0.35f;     // between taps on a dialogue
-constexpr float kGrenadeRest = 6.0f;  // between grenades
+constexpr float kHealBelow = 0.45f;    // health fraction at which the medkit is used
+constexpr float kTapRest = 0.35f;      // between taps on a dialogue
+constexpr float kGrenadeRest = 6.0f;   // between grenades
+constexpr float kRescueStand = 0.75f;  // where it stands still to free a hostage (inside its 1.0)
+constexpr float kRescueStall = 1.5f;   // seconds a rescue may stand without progress
+constexpr float kFetchFrom = 3.5f;     // a freed hostage this far behind is gone back for
+constexpr float kFetchDone = 1.5f;     // and led on again from this near
 
 /// What the objective asks of the soldier this moment.
 struct Goal {
-    enum Kind { None, Go, Hunt, Work, Shoot, Hold, Follow } kind = None;
+    enum Kind { None, Go, Hunt, Work, Shoot, Hold, Follow, Rescue } kind = None;
     engine::Vec2 at{0, 0};
     float reach = 0.3f;
     const engine::Object* object = nullptr;
@@ -63,7 +68,7 @@ class Pilot {
 public:
     explicit Pilot(Driver& d) : mDriver(d), mWorld(d.host().world()) {}
 
-    AutoplayOutcome run(float seconds) {
+    AutoplayOutcome run(float seconds, const std::function<bool()>& stop) {
         AutoplayOutcome out;
         const double start = mWorld.clock().unscaledTime;
         auto elapsed = [&] { return static_cast<float>(mWorld.clock().unscaledTime - start); };
@@ -72,6 +77,10 @@ public:
             if (state == zefCommon::Game_State_success || state == zefCommon::Game_State_faild ||
                 mWorld.sceneName() != "GameScene") {
                 out.ended = true;
+                break;
+            }
+            if (stop && stop()) {
+                out.stopped = true;
                 break;
             }
             const std::int64_t frame = mWorld.clock().frameCount;
@@ -122,7 +131,9 @@ private:
         MonsterAi* enemy = mStealth ? nullptr : nearestEnemy(map, me, kFireReach, true);
         throwGrenade(map, me, enemy);
 
-        const std::optional<engine::Vec2> walk = chooseWalk(map, me, goal, enemy);
+        std::optional<engine::Vec2> walk = chooseWalk(map, me, goal, enemy);
+        if (goal.kind == Goal::Rescue && rescueStalled(*soldier) && glm::distance(me, goal.at) > 0.01f)
+            walk = me + glm::normalize(me - goal.at) * 2.0f;  // break it off and start again
         const float dist = glm::distance(me, goal.at);
         const bool working = goal.kind == Goal::Work && dist <= goal.reach;
         const bool shootObject = goal.kind == Goal::Shoot && !walk;
@@ -174,9 +185,13 @@ private:
                 break;
             case Goal::Go:
             case Goal::Work:
+            case Goal::Rescue:
                 if (dist > goal.reach) walk = goal.at;
                 break;
         }
+        // A hostage is freed only while the soldier stands still beside her: it fights from where it
+        // stands, as any step would break off the rescue.
+        if (goal.kind == Goal::Rescue && dist <= goal.reach) return std::nullopt;
         // A fight comes first: stand and shoot, and step back from one that comes too close for the
         // shots to land.
         if (enemy && !futileFight(enemy)) {
@@ -283,9 +298,12 @@ private:
         if (glm::length(d) < 0.01f) return;
         d = glm::normalize(d);
 
-        // No headway for a while: a side-step clears a corner the straight line cut.
-        if (glm::distance(me, mProgressAt) > 0.25f) {
-            mProgressAt = me;
+        // No headway for a while (held, or pushed back by the hostages it leads): a side-step clears a
+        // corner the straight line cut, or the crowd.
+        const float left = glm::distance(me, next);
+        if (glm::distance(next, mProgressGoal) > 0.5f || left < mProgressLeft - 0.25f) {
+            mProgressGoal = next;
+            mProgressLeft = left;
             mProgressTime = now();
         } else if (now() - mProgressTime > kStuckTime) {
             mSideStepUntil = now() + 0.5f;
@@ -365,8 +383,10 @@ private:
                 case zefCommon::LevelTarget_Findvip:
                     if (object) at(object, Goal::Go, 0.3f);
                     break;
-                case zefCommon::LevelTarget_searchProp:
                 case zefCommon::LevelTarget_SaveCivilian:
+                    rescueGoal(task.mObjList, me, g);
+                    break;
+                case zefCommon::LevelTarget_searchProp:
                 case zefCommon::LevelTarget_SavePlayer:
                     if (const engine::Object* o = nearestOf(task.mObjList)) at(o, Goal::Go, 0.3f);
                     break;
@@ -410,6 +430,59 @@ private:
             if (MonsterAi* m = nearestEnemy(map, me, 1e9f, false))
                 g = Goal{Goal::Hunt, placeOf(m->object()), 0, nullptr};
         return g;
+    }
+
+    /// Hostages: the nearest one still waiting is walked up to and stood beside until freed; once all
+    /// follow, the soldier leads them to their exit. A freed hostage walks straight at the one ahead, so
+    /// one left behind a car or a corner is fetched: the soldier goes back to her and leads again.
+    void rescueGoal(const std::vector<engine::Ref<engine::Object>>& hostages, engine::Vec2 me, Goal& g) {
+        const zefCommon::CivilianLogic* waiting = nullptr;
+        const zefCommon::CivilianLogic* straggler = nullptr;
+        const engine::Object* exit = nullptr;
+        auto nearer = [&](const zefCommon::CivilianLogic* a, const zefCommon::CivilianLogic* b) {
+            return glm::distance(me, placeOf(a->object())) < glm::distance(me, placeOf(b->object()));
+        };
+        for (const auto& ref : hostages) {
+            const engine::Object* o = ref.tryGet();
+            const auto* c = o && !o->destroyed() ? o->getComponent<zefCommon::CivilianLogic>() : nullptr;
+            if (!c || c->isdie) continue;
+            if (!c->mSaved) {
+                if (!waiting || nearer(c, waiting)) waiting = c;
+                continue;
+            }
+            if (!straggler || nearer(straggler, c)) straggler = c;
+            if (!exit) exit = c->mdestnation.tryGet();
+        }
+        if (waiting) {
+            g = Goal{Goal::Rescue, placeOf(waiting->object()), kRescueStand, &waiting->object()};
+            return;
+        }
+        if (!straggler) return;
+        // On the way a hostage held up too far behind a shut door or a wall catches up by herself; one
+        // that stays short of the exit once the soldier stands there is fetched.
+        const float behind = glm::distance(me, placeOf(straggler->object()));
+        const bool atExit = exit && glm::distance(me, placeOf(*exit)) < 1.0f;
+        if (mFetching ? behind < kFetchDone : atExit && behind > kFetchFrom) mFetching = !mFetching;
+        if (mFetching)
+            g = Goal{Goal::Go, placeOf(straggler->object()), kFetchDone * 0.7f, &straggler->object()};
+        else if (exit)
+            g = Goal{Goal::Go, placeOf(*exit), 0.3f, exit};
+    }
+
+    /// Whether a rescue under way has stood still for a while: then the soldier steps out of reach,
+    /// which breaks it off, and comes back to start it again.
+    bool rescueStalled(const playerContral& soldier) {
+        if (now() < mBreakOffUntil) return true;
+        const float progress = soldier.mIsSaveCivilian ? soldier.progressTaskPecten() : -1;
+        if (progress != mRescueProgress) {
+            mRescueProgress = progress;
+            mRescueSince = now();
+            return false;
+        }
+        if (progress < 0 || now() - mRescueSince < kRescueStall) return false;
+        mBreakOffUntil = now() + 0.8f;
+        mRescueSince = now();
+        return true;
     }
 
     /// Whether standing to fight `enemy` has done it no harm for a while (a fence or a post takes the
@@ -591,7 +664,8 @@ private:
     int mPathIdx = 1;
     float mPlannedAt = -100;
     engine::Vec2 mPathGoal{0, 0};
-    engine::Vec2 mProgressAt{1e9f, 1e9f};
+    engine::Vec2 mProgressGoal{1e9f, 1e9f};
+    float mProgressLeft = 1e9f;
     float mProgressTime = 0;
     float mSideStepUntil = -1;
     float mSideSign = 1;
@@ -607,11 +681,17 @@ private:
     float mFightSince = 0;
     bool mTalkShown = false;
     bool mStealth = false;
+    bool mFetching = false;
+    float mRescueProgress = -1;
+    float mRescueSince = 0;
+    float mBreakOffUntil = -1;
     const engine::Object* mBoss = nullptr;  // the enemy a kill-the-boss task names, only compared
 };
 
 }  // namespace
 
-AutoplayOutcome autoplay(Driver& driver, float seconds) { return Pilot(driver).run(seconds); }
+AutoplayOutcome autoplay(Driver& driver, float seconds, const std::function<bool()>& stop) {
+    return Pilot(driver).run(seconds, stop);
+}
 
 }  // namespace drive

@@ -3,6 +3,7 @@
 // reads the world (the objectives, the waypoint graph, the enemies) and writes nothing into it: every
 // effect it has goes through a finger on the screen or a key.
 
+#include <functional>
 #include <string>
 
 namespace drive {
@@ -14,9 +15,12 @@ struct AutoplayOutcome {
     int state = 0;
     float seconds = 0;
     bool ended = false;
+    /// The caller's condition came to hold before the battle ended.
+    bool stopped = false;
 };
 
-/// Plays until the battle is won or lost, or for `seconds` of game time.
-AutoplayOutcome autoplay(Driver& driver, float seconds);
+/// Plays until the battle is won or lost, or for `seconds` of game time, or (when given) until `stop`
+/// holds: a scenario hands a stretch of play to the autopilot and takes over again.
+AutoplayOutcome autoplay(Driver& driver, float seconds, const std::function<bool()>& stop = {});
 
 }  // namespace drive

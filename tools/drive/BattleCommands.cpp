@@ -151,8 +151,24 @@ void mission(Driver& d, const Command& cmd) {
 constexpr float kAutoplayLimit = 900;
 
 // autoplay [SECONDS]: the autopilot plays the battle to its end, or for SECONDS of game time.
+// autoplay until VALUE OP LITERAL [within SECONDS]: it plays until the condition holds, and fails if the
+// battle ends or the time runs out first.
 void autoplayCommand(Driver& d, const Command& cmd) {
     float limit = kAutoplayLimit;
+    const auto& w = cmd.words;
+    if (w.size() > 1 && w[1] == "until") {
+        if (w.size() < 5) Driver::fail("autoplay until needs VALUE OP LITERAL");
+        if (w.size() >= 7 && w[5] == "within") {
+            auto v = engine::parseFloat(w[6]);
+            if (!v || *v <= 0) Driver::fail("within takes seconds, got '" + w[6] + "'");
+            limit = std::min(*v, kAutoplayLimit);
+        }
+        const AutoplayOutcome out = autoplay(d, limit, [&] { return d.holds(w[2], w[3], w[4]); });
+        if (!out.stopped)
+            Driver::fail("the autopilot played " + engine::formatFloat(out.seconds) + " s and " + w[2] + " " +
+                         w[3] + " " + w[4] + " did not hold");
+        return;
+    }
     if (cmd.words.size() > 1) {
         auto v = engine::parseFloat(cmd.words[1]);
         if (!v || *v <= 0) Driver::fail("autoplay takes seconds, got '" + cmd.words[1] + "'");

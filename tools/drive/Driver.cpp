@@ -186,6 +186,14 @@ std::string Driver::evaluate(const std::string& value) {
     fail("cannot read '" + value + "'");
 }
 
+bool Driver::holds(const std::string& value, const std::string& op, const std::string& literal) {
+    try {
+        return compare(evaluate(value), op, literal);
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
 void Driver::assign(const std::string& value, const std::string& literal) {
     if (value.rfind("setting:", 0) == 0) {
         const std::string key = value.substr(8);

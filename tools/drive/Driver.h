@@ -56,6 +56,9 @@ public:
     /// Steps until `done` holds, failing after `seconds`.
     void stepUntil(const std::function<bool()>& done, float seconds, const std::string& what);
     std::string evaluate(const std::string& value);
+    /// Whether VALUE OP LITERAL holds now; a value that cannot be read yet (an object still to
+    /// appear) does not.
+    bool holds(const std::string& value, const std::string& op, const std::string& literal);
     /// Finds OBJECT: a name or the end of a path, "(Clone)" ignored, the topmost active match.
     engine::Object* findObject(const std::string& wanted, bool activeOnly = true);
     [[noreturn]] static void fail(const std::string& reason) { throw Failure{reason}; }

@@ -76,13 +76,24 @@ void TeachPrompt::describe(engine::Type<TeachPrompt>& type) {
 
 void TeachPrompt::lateUpdate() {
     // The knife button must stay for as long as the stealth prompt asks for it, even when the guard
-    // noticed the soldier or walked off meanwhile.
+    // noticed the soldier, walked off or fell to other means meanwhile; the fire stick, which shares its
+    // place and comes back when no guard is within reach, would take the press.
     if (mTeachIdx == teachIdx_StealthAtk && Global::mStealthAtkTeach)
         if (engine::Object* hud = world().find("CanvasView"))
-            if (auto* ui = hud->getComponent<BattleUi>()) ui->setUIEnable("atk_dao", true);
+            if (auto* ui = hud->getComponent<BattleUi>()) {
+                ui->setUIEnable("atk_dao", true);
+                if (engine::Joystick* fire = ui->m_shootStick.tryGet()) {
+                    fire->setEnabled(false);
+                    fire->object().setActive(false);
+                }
+            }
 }
 
 void TeachPrompt::onDestroy() {
+    if (mTeachIdx == teachIdx_StealthAtk && !Global::m_disableGun)
+        if (engine::World* w = engine::World::currentOrNull())
+            if (engine::Object* hud = w->find("CanvasView"))
+                if (auto* ui = hud->getComponent<BattleUi>()) showStick(ui->m_shootStick.tryGet());
     if (mTeachIdx != teachIdx_teachDiLei || mFormerItem < 0) return;
     if (PlayerRole* role = roleInUse()) role->mCurUsedItem = mFormerItem;
     if (engine::World* w = engine::World::currentOrNull())

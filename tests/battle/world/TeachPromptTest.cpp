@@ -106,9 +106,10 @@ TEST_F(TeachPromptTest, TheAttackPromptCanBeObeyedEvenWhenTheFireStickWasSwitche
 TEST_F(TeachPromptTest, TheStealthPromptKeepsTheKnifeButtonWhileItLasts) {
     teacher->excuteTeach(teachIdx_StealthAtk);
     EXPECT_TRUE(shown("atk_dao"));
-    hud->knifeKillEnable(false);  // the guard noticed the soldier, or walked away
+    hud->knifeKillEnable(false);  // the guard noticed the soldier, walked away or was shot
     frames(1);
     EXPECT_TRUE(shown("atk_dao"));
+    EXPECT_FALSE(fireStick->object().activeSelf()) << "the fire stick in its place would take the press";
     EXPECT_FALSE(moveStick->enabled());
     Global::mStealthAtkTeach = false;
     world.destroy(teachObj());
@@ -116,6 +117,7 @@ TEST_F(TeachPromptTest, TheStealthPromptKeepsTheKnifeButtonWhileItLasts) {
     hud->knifeKillEnable(false);
     frames(1);
     EXPECT_FALSE(shown("atk_dao"));
+    EXPECT_TRUE(fireStick->object().activeSelf());
 }
 
 TEST_F(TeachPromptTest, TheMinePromptCarriesAMineUntilItIsPlanted) {
