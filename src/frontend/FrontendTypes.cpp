@@ -12,6 +12,13 @@
 #include "frontend/ShopView.h"
 #include "frontend/StartCinema.h"
 #include "frontend/ViewStandIn.h"
+#include "frontend/FaceBookDialog.h"
+#include "frontend/RateView.h"
+#include "frontend/SetingView.h"
+#include "frontend/activeCodeView.h"
+#include "frontend/btnonclick.h"
+#include "frontend/hutui_inster.h"
+#include "frontend/updatePhy.h"
 
 namespace zefUI {
 
@@ -28,6 +35,13 @@ void registerFrontendTypes() {
     engine::registerType<DailyReward>("DailyReward");
     engine::registerType<Achivement>("Achivement");
     engine::registerType<ViewStandIn>("ViewStandIn");
+    engine::registerType<activeCodeView>("activeCodeView");
+    engine::registerType<FaceBookDialog>("FaceBookDialog");
+    engine::registerType<SetingView>("SetingView");
+    engine::registerType<hutui_inster>("hutui_inster");
+    engine::registerType<RateView>("RateView");
+    engine::registerType<updatePhy>("updatePhy");
+    engine::registerType<btnonclick>("btnonclick");
 }
 
 }  // namespace zefUI
