@@ -27,6 +27,7 @@
 #include "frontend/updatePhy.h"
 #include "host/ConfigKeys.h"
 #include "support/Loopback.h"
+#include "ui/framework/Screens.h"
 #include "ui/framework/ViewParts.h"
 
 namespace zefUI::testing {
@@ -91,6 +92,9 @@ protected:
         });
         server.start();
         engine::Config::current().set(zefCommon::configkey::kWebServer, server.address());
+        diamonds = PlayerData::Diamond();
+        grenades = PlayerData::Bomb1();
+        cryo = PlayerData::Bomb2();
     }
     void TearDown() override {
         engine::Config::current().set(zefCommon::configkey::kWebServer, "");
@@ -121,6 +125,7 @@ protected:
     std::string asked;
     std::atomic<int> requests{0};
     int rewardCalls = 0;
+    int diamonds = 0, grenades = 0, cryo = 0;  // what the new game starts with
 };
 
 TEST_F(CodeDialogTest, AGoodCodeGrantsOnceAndClosesTwoSecondsLater) {
@@ -135,7 +140,7 @@ TEST_F(CodeDialogTest, AGoodCodeGrantsOnceAndClosesTwoSecondsLater) {
     ASSERT_TRUE(answered([&] { return !d->requesting(); }));
     EXPECT_EQ(requests, 1);
     EXPECT_EQ(asked, "GIFT 5&x=1");  // one query value, spaces and "&" included
-    EXPECT_EQ(PlayerData::Diamond(), 50);
+    EXPECT_EQ(PlayerData::Diamond(), diamonds + 50);
     EXPECT_TRUE(onScreen(world, "Gold X50"));
     EXPECT_EQ(rewardCalls, 1);
     EXPECT_TRUE(std::filesystem::exists(PlayerData::saveFilePath()));
@@ -151,8 +156,8 @@ TEST_F(CodeDialogTest, TheGrenadeCodeAndAnUnknownNumber) {
     type(d, "BOOM");
     d->keyOk();
     ASSERT_TRUE(answered([&] { return !d->requesting(); }));
-    EXPECT_EQ(PlayerData::Bomb1(), 3);
-    EXPECT_EQ(PlayerData::Bomb2(), 3);
+    EXPECT_EQ(PlayerData::Bomb1(), grenades + 3);
+    EXPECT_EQ(PlayerData::Bomb2(), cryo + 3);
     EXPECT_TRUE(onScreen(world, "Grenade X3,Cryo Grenade X3"));
 
     // Kind 9: nothing granted, no toast, but the callback runs and the dialog closes.
@@ -160,7 +165,6 @@ TEST_F(CodeDialogTest, TheGrenadeCodeAndAnUnknownNumber) {
     second->mRewardCallBack = [this] { ++rewardCalls; };
     engine::Ref<engine::Object> dialog(&second->object());
     run(2.2f);
-    const int diamonds = PlayerData::Diamond();
     second->activeCodeBack(1, "9");
     EXPECT_EQ(PlayerData::Diamond(), diamonds);
     EXPECT_EQ(rewardCalls, 2);
@@ -187,7 +191,7 @@ TEST_F(CodeDialogTest, ARejectedFailedOrEmptyCodeLeavesTheDialogOpen) {
     d->activeCodeBack(1, "maintenance");  // not a number
     run(3);
     EXPECT_TRUE(dialog);
-    EXPECT_EQ(PlayerData::Diamond(), 0);
+    EXPECT_EQ(PlayerData::Diamond(), diamonds);
     EXPECT_EQ(rewardCalls, 0);
     d->keyCancle();
     frame();
@@ -207,7 +211,7 @@ TEST_F(CodeDialogTest, TheCoverPaysFromItsOwnTableAndShowsTheRequestsError) {
     cover->keyGetCodeReward();
     EXPECT_TRUE(parts::shown(part("LoadingPanel")));
     ASSERT_TRUE(answered([&] { return !parts::shown(part("LoadingPanel")); }));
-    EXPECT_EQ(PlayerData::Diamond(), 100);
+    EXPECT_EQ(PlayerData::Diamond(), diamonds + 100);
     EXPECT_TRUE(onScreen(world, "Gold X100"));
     run(0.5f);
     EXPECT_FALSE(parts::shown(panel));
@@ -217,7 +221,7 @@ TEST_F(CodeDialogTest, TheCoverPaysFromItsOwnTableAndShowsTheRequestsError) {
     run(2.2f);
     cover->activeCodeBack(0, "Couldn't connect to server");
     EXPECT_TRUE(onScreen(world, "Couldn't connect to server"));
-    EXPECT_EQ(PlayerData::Diamond(), 100);
+    EXPECT_EQ(PlayerData::Diamond(), diamonds + 100);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -231,12 +235,14 @@ protected:
         RateView::hasRateView = false;
         engine::Object* camera = world.create("MianCamera");
         camera->setTag("MainCamera");
+        diamonds = PlayerData::Diamond();
     }
     void TearDown() override {
         RateView::hasRateView = false;
         MenuRoadTest::TearDown();
     }
     zefCommon::testing::FakeServices services;
+    int diamonds = 0;  // what the new game starts with
 };
 
 TEST_F(ServiceDialogTest, OneRateDialogAtATimeAndEveryRatingPays) {
@@ -253,7 +259,7 @@ TEST_F(ServiceDialogTest, OneRateDialogAtATimeAndEveryRatingPays) {
     frame();
     EXPECT_EQ(exits, 1);
     EXPECT_FALSE(RateView::hasRateView);
-    EXPECT_EQ(PlayerData::Diamond(), 20);
+    EXPECT_EQ(PlayerData::Diamond(), diamonds + 20);
     EXPECT_EQ(engine::Settings::current().getInt("rate"), 1);
     EXPECT_EQ(services.activity.count("Rate"), 1);
 
@@ -261,7 +267,7 @@ TEST_F(ServiceDialogTest, OneRateDialogAtATimeAndEveryRatingPays) {
     run(0.6f);
     again->keyToRate();
     frame();
-    EXPECT_EQ(PlayerData::Diamond(), 40);  // an earlier rating does not stop the reward
+    EXPECT_EQ(PlayerData::Diamond(), diamonds + 40);  // an earlier rating does not stop the reward
     EXPECT_EQ(engine::Settings::current().getInt("ratenum"), 2);
 }
 
@@ -273,7 +279,7 @@ TEST_F(ServiceDialogTest, ClosingTheRateDialogCountsTheShowingOnly) {
     EXPECT_TRUE(world.findComponents<RateView>().empty());
     EXPECT_FALSE(engine::Settings::current().hasKey("rate"));
     EXPECT_EQ(engine::Settings::current().getInt("ratenum"), 1);
-    EXPECT_EQ(PlayerData::Diamond(), 0);
+    EXPECT_EQ(PlayerData::Diamond(), diamonds);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -319,22 +325,22 @@ TEST_F(ServiceDialogTest, EachSocialRewardPaysOnceADay) {
     run(0.6f);
     d->toFacebookWeb();
     d->toFacebookWeb();  // the second visit of the day plays only the click
-    EXPECT_EQ(PlayerData::Diamond(), 2);
+    EXPECT_EQ(PlayerData::Diamond(), diamonds + 2);
     EXPECT_EQ(engine::Settings::current().getString("fbWeb"), "False");
 
     // The wrapper's share result reaches the dialog.
     zefCommon::FaceBookUtils::FaceBookInstance().mShareCallBack(false, "Share cancelled");
     EXPECT_TRUE(onScreen(world, "Share cancelled"));
-    EXPECT_EQ(PlayerData::Diamond(), 2);
+    EXPECT_EQ(PlayerData::Diamond(), diamonds + 2);
     zefCommon::FaceBookUtils::FaceBookInstance().mShareCallBack(true, "");
-    EXPECT_EQ(PlayerData::Diamond(), 7);
+    EXPECT_EQ(PlayerData::Diamond(), diamonds + 7);
     EXPECT_EQ(engine::Settings::current().getString("fbshre"), "False");
     run(2.2f);
     zefCommon::FaceBookUtils::FaceBookInstance().mShareCallBack(true, "");
-    EXPECT_EQ(PlayerData::Diamond(), 7);
+    EXPECT_EQ(PlayerData::Diamond(), diamonds + 7);
     EXPECT_TRUE(onScreen(world, "Success"));
     d->inviteSuccess(true, "");
-    EXPECT_EQ(PlayerData::Diamond(), 12);
+    EXPECT_EQ(PlayerData::Diamond(), diamonds + 12);
     EXPECT_FALSE(Global::mFaceBookinviteReward);
     EXPECT_TRUE(std::filesystem::exists(PlayerData::saveFilePath()));
 }

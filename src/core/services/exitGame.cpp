@@ -94,6 +94,7 @@ void exitGame::keyExit() {
     click(world());
     androidMethd::onEvent("exitGame_exit_click", "param,1");
     hasView = false;
+    mShowing = false;  // the flag may belong to a newer dialog by the time this one is gone
     world().destroy(&object());
 }
 

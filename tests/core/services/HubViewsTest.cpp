@@ -42,10 +42,13 @@ protected:
     }
     void pressBack() {
         engine::Input& input = *world.service<engine::Input>();
+        // As the app's loop does, edges last one step.
         input.keyDown("Escape");
         world.step();
+        input.endStep();
         input.keyUp("Escape");
         world.step();
+        input.endStep();
     }
 
     engine::testing::TempAssets assets;
