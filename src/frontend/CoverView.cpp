@@ -213,7 +213,8 @@ void CoverView::keyGetCodeReward() {
     const engine::InputField* input = field ? field->getComponent<engine::InputField>() : nullptr;
     const std::string code = input ? input->text() : std::string();
     if (code.empty()) {
-        codeToast(Global::resType == zefCommon::res_Location_ch ? "请输入正确的兑换码!" : "Please Insert Right Code!");
+        codeToast(Global::resType == zefCommon::res_Location_ch ? "请输入正确的兑换码!"
+                                                                : "Please Insert Right Code!");
         return;
     }
     parts::show(m_LoadingPanel.tryGet(), true);

@@ -34,13 +34,15 @@ constexpr const char* kPanel = "img_contact_1";
 }  // namespace
 
 // The three daily rewards, on the flags that the hub's daily reset reopens.
-static const FaceBookDialog::Reward kShare{&Global::mFaceBookShareReward, "fbshre", FaceBookDialog::kShareDiamonds,
-                                           "Reward 5 gold for the first time each day", "每天首次分享獎勵5金幣"};
-static const FaceBookDialog::Reward kInvite{&Global::mFaceBookinviteReward, "fbinvite",
-                                            FaceBookDialog::kInviteDiamonds,
-                                            "Reward 5 gold for the first time each day", "每天首次邀請好友獎勵5金幣"};
+static const FaceBookDialog::Reward kShare{
+    &Global::mFaceBookShareReward, "fbshre", FaceBookDialog::kShareDiamonds,
+    "Reward 5 gold for the first time each day", "每天首次分享獎勵5金幣"};
+static const FaceBookDialog::Reward kInvite{
+    &Global::mFaceBookinviteReward, "fbinvite", FaceBookDialog::kInviteDiamonds,
+    "Reward 5 gold for the first time each day", "每天首次邀請好友獎勵5金幣"};
 static const FaceBookDialog::Reward kWeb{&Global::mFaceBookWebReward, "fbWeb", FaceBookDialog::kWebDiamonds,
-                                         "Reward 2 gold for the first time each day", "每天首次前往主頁獎勵2金幣"};
+                                         "Reward 2 gold for the first time each day",
+                                         "每天首次前往主頁獎勵2金幣"};
 
 void FaceBookDialog::describe(engine::Type<FaceBookDialog>& type) {
     type.base<BaseUI>()

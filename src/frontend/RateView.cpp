@@ -17,7 +17,9 @@ using zefCommon::Global;
 using zefCommon::PlayerData;
 
 void RateView::describe(engine::Type<RateView>& type) {
-    type.field("mBg", &RateView::mBg).method("keyToRate", &RateView::keyToRate).method("KeyExit", &RateView::KeyExit);
+    type.field("mBg", &RateView::mBg)
+        .method("keyToRate", &RateView::keyToRate)
+        .method("KeyExit", &RateView::KeyExit);
 }
 
 void RateView::awake() {

@@ -28,9 +28,7 @@ const Row* row(int kind) {
     return nullptr;
 }
 
-bool unreserved(unsigned char c) {
-    return std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~';
-}
+bool unreserved(unsigned char c) { return std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~'; }
 
 }  // namespace
 

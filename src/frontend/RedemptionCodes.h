@@ -19,8 +19,8 @@ std::string requestUrl(const std::string& server, const std::string& code);
 
 /// What a reply says.
 struct Reply {
-    bool rejected = false;     // "error" anywhere in it
-    std::optional<int> kind;   // the reward kind, when the reply is a whole number
+    bool rejected = false;    // "error" anywhere in it
+    std::optional<int> kind;  // the reward kind, when the reply is a whole number
 };
 Reply readReply(std::string_view body);
 

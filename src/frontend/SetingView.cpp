@@ -25,8 +25,10 @@ struct Switch {
 
 const std::array<Switch, 3> kSwitches = {{
     {"btn_paused_sfx", &Global::mSoundEnable, "UITexture/paused/paused_sfx", "UITexture/paused/paused_unsfx"},
-    {"btn_paused_music", &Global::mMusicEnable, "UITexture/paused/paused_muisc", "UITexture/paused/paused_unmusic"},
-    {"btn_paused_gore", &Global::mBloodEnable, "UITexture/paused/paused_gore", "UITexture/paused/paused_ungore"},
+    {"btn_paused_music", &Global::mMusicEnable, "UITexture/paused/paused_muisc",
+     "UITexture/paused/paused_unmusic"},
+    {"btn_paused_gore", &Global::mBloodEnable, "UITexture/paused/paused_gore",
+     "UITexture/paused/paused_ungore"},
 }};
 
 constexpr const char* kPanel = "img_instalbg_1";
@@ -45,8 +47,10 @@ engine::Object* SetingView::part(const char* path) const { return parts::find(mC
 void SetingView::start() {
     mCanvas = engine::Ref<engine::Object>(object().findChild("Canvas"));
     showSwitches(false);
-    if (engine::Button* b = parts::button(part("btn_paused_sfx"))) b->onClick.add(*this, [this] { keySound(); });
-    if (engine::Button* b = parts::button(part("btn_paused_music"))) b->onClick.add(*this, [this] { keyMusic(); });
+    if (engine::Button* b = parts::button(part("btn_paused_sfx")))
+        b->onClick.add(*this, [this] { keySound(); });
+    if (engine::Button* b = parts::button(part("btn_paused_music")))
+        b->onClick.add(*this, [this] { keyMusic(); });
     if (engine::Button* b = parts::button(part("btn_paused_gore")))
         b->onClick.add(*this, [this] { keyBloodEft(); });
     if (engine::Button* b = parts::button(parts::find(part(kPanel), "btn_instal_1")))
@@ -110,10 +114,9 @@ void SetingView::keyExit() {
     engine::Object* panel = part(kPanel);
     if (!panel) return actionExitCallback();
     engine::Tween::scaleX(*panel, 0.02f, kUnfoldTime).setEase(engine::Ease::InOutQuint);
-    engine::Tween::scaleY(*panel, 0, kUnfoldTime)
-        .setDelay(kSecondAxisDelay)
-        .linkTo(*this)
-        .onComplete([this] { actionExitCallback(); });
+    engine::Tween::scaleY(*panel, 0, kUnfoldTime).setDelay(kSecondAxisDelay).linkTo(*this).onComplete([this] {
+        actionExitCallback();
+    });
 }
 
 void SetingView::actionExitCallback() { world().destroy(&object()); }

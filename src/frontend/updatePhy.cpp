@@ -12,14 +12,17 @@ using zefCommon::Global;
 using zefCommon::PlayerData;
 
 void updatePhy::describe(engine::Type<updatePhy>& type) {
-    type.field("progress", &updatePhy::progress).field("mTime", &updatePhy::mTime).field("mNum", &updatePhy::mNum);
+    type.field("progress", &updatePhy::progress)
+        .field("mTime", &updatePhy::mTime)
+        .field("mNum", &updatePhy::mNum);
 }
 
 std::string updatePhy::countdownText(float seconds) {
     const int t = seconds > 0 ? static_cast<int>(seconds) : 0;
     const int minutes = t / 60;
     const int rest = t % 60;
-    return (t < 600 ? "0" : "") + std::to_string(minutes) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
+    return (t < 600 ? "0" : "") + std::to_string(minutes) + ":" + (rest < 10 ? "0" : "") +
+           std::to_string(rest);
 }
 
 void updatePhy::start() {

@@ -54,8 +54,8 @@ TEST(RedemptionCodes, EachScreenGrantsFromItsOwnTable) {
         bool coverKnown;
     };
     const Case cases[] = {
-        {"3", 0, 3, true, 0, false},   {" 4\n", 10, 0, true, 10, true}, {"5", 50, 0, true, 100, true},
-        {"6", 100, 0, true, 250, true}, {"7", 250, 0, true, 700, true}, {"9", 0, 0, false, 0, false},
+        {"3", 0, 3, true, 0, false},    {" 4\n", 10, 0, true, 10, true}, {"5", 50, 0, true, 100, true},
+        {"6", 100, 0, true, 250, true}, {"7", 250, 0, true, 700, true},  {"9", 0, 0, false, 0, false},
     };
     for (const Case& c : cases) {
         const codes::Reply reply = codes::readReply(c.reply);
@@ -187,7 +187,7 @@ TEST_F(CodeDialogTest, ARejectedFailedOrEmptyCodeLeavesTheDialogOpen) {
     EXPECT_TRUE(onScreen(world, "Error Code!"));
     EXPECT_FALSE(parts::shown(d->object().findChild("Canvas/panel/wait")));
 
-    d->activeCodeBack(0, "timed out");  // a failed request: silent
+    d->activeCodeBack(0, "timed out");    // a failed request: silent
     d->activeCodeBack(1, "maintenance");  // not a number
     run(3);
     EXPECT_TRUE(dialog);
@@ -397,7 +397,8 @@ TEST_F(ServiceDialogTest, TheStaminaWidgetGreensAtFullAndOnlyTheFirstTakesTheFla
 
 TEST_F(ServiceDialogTest, TheSinglePromotionAlternatesItsPicturesAndTheAvatarButtonShowsTheAvatar) {
     hutui_inster::m_imageidx = 0;
-    for (const char* expected : {hutui_inster::kPictures[0], hutui_inster::kPictures[1], hutui_inster::kPictures[0]}) {
+    for (const char* expected :
+         {hutui_inster::kPictures[0], hutui_inster::kPictures[1], hutui_inster::kPictures[0]}) {
         engine::Object* o = engine::Resources::instantiate(world, "Prefabs/ui_hutui");
         ASSERT_NE(o, nullptr);
         frame();
