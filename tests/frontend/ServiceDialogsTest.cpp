@@ -10,6 +10,7 @@
 #include "core/progress/PlayerData.h"
 #include "core/services/FaceBookUtils.h"
 #include "core/services/HttpUtils.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/storage/Config.h"
 #include "engine/storage/Http.h"
 #include "engine/storage/Settings.h"
@@ -286,29 +287,34 @@ TEST_F(ServiceDialogTest, ClosingTheRateDialogCountsTheShowingOnly) {
 // Settings panel.
 
 TEST_F(ServiceDialogTest, TheSwitchesShowOnlyOnceThePanelHasUnfoldedAndFlipTheirFlags) {
+    auto* music = world.findWithTag("MainCamera")->addComponent<engine::AudioSource>();
+    music->setLoop(true);
+    music->play();
     SetingView* panel = openPopup<SetingView>(world, "Prefabs/UI_seting");
     ASSERT_NE(panel, nullptr);
     engine::Ref<engine::Object> root(&panel->object());
-    engine::Object* music = panel->object().findChild("Canvas/btn_paused_music");
+    engine::Object* musicSwitch = panel->object().findChild("Canvas/btn_paused_music");
     frame();
     run(0.4f);
-    EXPECT_FALSE(parts::shown(music));
+    EXPECT_FALSE(parts::shown(musicSwitch));
     run(0.15f);
-    ASSERT_TRUE(parts::shown(music));
+    ASSERT_TRUE(parts::shown(musicSwitch));
 
     panel->keyMusic();
     EXPECT_FALSE(Global::mMusicEnable);
-    EXPECT_EQ(music->getComponent<engine::Image>()->sprite(), "UITexture/paused/paused_unmusic");
+    EXPECT_FALSE(music->isPlaying());  // at once
+    EXPECT_EQ(musicSwitch->getComponent<engine::Image>()->sprite(), "UITexture/paused/paused_unmusic");
     panel->keySound();
     panel->keyBloodEft();
     EXPECT_FALSE(Global::mSoundEnable);
     EXPECT_FALSE(Global::mBloodEnable);
     panel->keyMusic();
     EXPECT_TRUE(Global::mMusicEnable);
-    EXPECT_EQ(music->getComponent<engine::Image>()->sprite(), "UITexture/paused/paused_muisc");
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(musicSwitch->getComponent<engine::Image>()->sprite(), "UITexture/paused/paused_muisc");
 
     panel->keyExit();
-    EXPECT_FALSE(parts::shown(music));  // not pressable while it folds away
+    EXPECT_FALSE(parts::shown(musicSwitch));  // not pressable while it folds away
     run(0.45f);
     EXPECT_TRUE(root);
     run(0.1f);
