@@ -230,7 +230,10 @@ void LevelTarget::update() {
     const Check check = checkTask(task, dt);
     if ((check.completed || check.followFailed) && task.mEndCinemaId > 0 && !openEndCinema(task.mEndCinemaId))
         return;
-    if (lastIsTimeLimit()) strbuilder += clockText(std::max(0.f, tasks.back().mFloatValue - mGameTime));
+    if (lastIsTimeLimit()) {
+        if (!strbuilder.empty()) strbuilder += "   ";  // the clock stands apart from a task's count
+        strbuilder += clockText(std::max(0.f, tasks.back().mFloatValue - mGameTime));
+    }
     if (hud) hud->updateCiviLianMsg(strbuilder);
     placePointer(mCurTaskIdx >= count ? nullptr : check.pointAt);
 }

@@ -9,6 +9,7 @@
 #include "core/config/Global.h"
 #include "core/progress/PlayerRole.h"
 #include "core/progress/playerWeapon.h"
+#include "core/services/androidMethd.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
@@ -69,6 +70,7 @@ void playerContral::shootStickActive() {
         }
         auto& settings = engine::Settings::current();
         if (settings.getString("atkteach", "0") == "0") {
+            androidMethd::onEvent("teach_atk", "param,1");
             settings.setString("atkteach", "1");
             settings.save();
         }

@@ -8,6 +8,7 @@
 #include "battle/actors/soldier/playerContral.h"
 #include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
+#include "core/services/androidMethd.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -165,6 +166,7 @@ void playerContral::changeGun(bool right) {
             ui->setSticksEnabled(true);
             if (auto* teach = ui->mTeachObj.tryGet()) world().destroy(teach);
         }
+        androidMethd::onEvent("teach-changeGun", "param,1");
         Global::misdoingChangeGun = false;
         PlayerData::mIsTeachChangeGun = true;
         PlayerData::savtoFile();
