@@ -4,12 +4,18 @@
 #include "core/progress/PlayerData.h"
 #include "core/services/AdsScript.h"
 #include "core/services/AudioManager.h"
+#include "core/services/HttpUtils.h"
 #include "core/services/androidMethd.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Config.h"
 #include "engine/storage/Settings.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/InputField.h"
+#include "frontend/FrontRewards.h"
+#include "frontend/RedemptionCodes.h"
+#include "host/ConfigKeys.h"
 #include "ui/framework/Screens.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/ViewParts.h"
@@ -52,6 +58,7 @@ void CoverView::describe(engine::Type<CoverView>& type) {
         .method("keySound", &CoverView::keySound)
         .method("keyCode", &CoverView::keyCode)
         .method("keyDisCodePanel", &CoverView::keyDisCodePanel)
+        .method("keyGetCodeReward", &CoverView::keyGetCodeReward)
         .method("DataBackUp", &CoverView::DataBackUp)
         .method("saveData", &CoverView::saveData)
         .method("LoadData", &CoverView::LoadData);
@@ -193,6 +200,42 @@ void CoverView::keyDisCodePanel() {
     engine::Tween::localMoveY(*bg, 500, kPanelTime).linkTo(*this).onComplete([this] {
         parts::show(mCodePanel.tryGet(), false);
     });
+}
+
+void CoverView::codeToast(const std::string& text) {
+    if (engine::Object* canvas = mCanves.tryGet())
+        ShowToast(*canvas, text, {1, 1, 1, 1}, kToastBackground, kToastFontSize);
+}
+
+void CoverView::keyGetCodeReward() {
+    playClickSound(world());
+    const engine::Object* field = parts::find(mCodePanel.tryGet(), "bg/InputField");
+    const engine::InputField* input = field ? field->getComponent<engine::InputField>() : nullptr;
+    const std::string code = input ? input->text() : std::string();
+    if (code.empty()) {
+        codeToast(Global::resType == zefCommon::res_Location_ch ? "请输入正确的兑换码!"
+                                                                : "Please Insert Right Code!");
+        return;
+    }
+    parts::show(m_LoadingPanel.tryGet(), true);
+    const std::string server = engine::Config::current().get(zefCommon::configkey::kWebServer);
+    run(HttpUtils::GET(codes::requestUrl(server, code), {},
+                       [this](int state, std::string data) { activeCodeBack(state, std::move(data)); }));
+}
+
+void CoverView::activeCodeBack(int state, std::string data) {
+    parts::show(m_LoadingPanel.tryGet(), false);
+    if (state != 1) return codeToast(data);
+    const codes::Reply reply = codes::readReply(data);
+    if (reply.rejected) return codeToast("Error Code!");
+    if (!reply.kind) return;  // not a number: the panel stays for another try
+    const codes::Grant grant = codes::coverGrant(*reply.kind);
+    if (!grant.known) return codeToast("Error Code!");
+    PlayerData::setDiamond(PlayerData::Diamond() + grant.diamonds);
+    codeToast(codes::grantToast(grant, Global::resType == zefCommon::res_Location_ch, true));
+    rewards::playRewardSound(world());
+    PlayerData::savtoFile();
+    keyDisCodePanel();
 }
 
 void CoverView::DataBackUp() {

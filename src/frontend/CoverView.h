@@ -37,6 +37,9 @@ public:
     void keySound();
     void keyCode();
     void keyDisCodePanel();
+    /// The code panel's confirm button: sends the typed code to the code server.
+    void keyGetCodeReward();
+    void activeCodeBack(int state, std::string data);
     void DataBackUp();
     void saveData();
     void LoadData();
@@ -49,6 +52,7 @@ protected:
 
 private:
     void setSwitchPictures();
+    void codeToast(const std::string& text);
 
     engine::Ref<engine::Object> mCanves;
     engine::Ref<engine::Object> mSettingPanel;

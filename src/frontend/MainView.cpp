@@ -44,7 +44,9 @@ void MainView::describe(engine::Type<MainView>& type) {
         .method("DisMsgPanel", &MainView::DisMsgPanel)
         .method("keyAds", &MainView::keyAds)
         .method("keyDaily", &MainView::keyDaily)
-        .method("keyPackage", &MainView::keyPackage);
+        .method("keyPackage", &MainView::keyPackage)
+        .method("keySeting", &MainView::keySeting)
+        .method("keySocial", &MainView::keySocial);
 }
 
 void MainView::start() {
@@ -269,6 +271,18 @@ void MainView::DailyRewardExit(bool getreward) {
 void MainView::keyPackage() {
     mDialog.watch(rewards::openGift(world(), Global::mPackageIdx), {});
     playClickSound(world());
+}
+
+void MainView::keySeting() {
+    if (mExit) return;
+    playClickSound(world());
+    engine::Resources::instantiate(world(), "Prefabs/" + Global::mResRoottPath + "UI_seting");
+}
+
+void MainView::keySocial() {
+    if (mExit) return;
+    playClickSound(world());
+    engine::Resources::instantiate(world(), "Prefabs/" + Global::mResRoottPath + "UI_facebook");
 }
 
 }  // namespace zefUI

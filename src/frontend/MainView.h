@@ -35,6 +35,9 @@ public:
     void keyDaily();
     void DailyRewardExit(bool getreward);
     void keyPackage();
+    /// The settings panel and the social dialog, opened over the page.
+    void keySeting();
+    void keySocial();
 
     bool introDone() const { return m_cationIn; }
     bool isLeaving() const { return mExit; }

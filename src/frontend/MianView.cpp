@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/ScrollRect.h"
 #include "frontend/DailyReward.h"
+#include "frontend/activeCodeView.h"
 #include "loadout/TeamView.h"
 #include "ui/dialogs/DialogGet.h"
 #include "ui/dialogs/MessageDialog.h"
@@ -272,8 +273,14 @@ void MianView::StartTeachGame() {
 
 void MianView::keyActiveCode() {
     playClickSound(world());
-    mDialog.watch(rewards::openDialog(world(), "Prefabs/" + Global::mResRoottPath + "UI_activeCodeView", {}),
-                  [this] { shopDialogExit(); });
+    engine::Object* dialog =
+        rewards::openDialog(world(), "Prefabs/" + Global::mResRoottPath + "UI_activeCodeView", {});
+    if (auto* codes = dialog ? dialog->getComponentInChildren<activeCodeView>(true) : nullptr)
+        codes->mRewardCallBack =
+            [page = engine::Ref<MianView>(this)] {  // the currencies, as soon as a code pays
+                if (MianView* p = page.tryGet()) p->shopDialogExit();
+            };
+    mDialog.watch(dialog, [this] { shopDialogExit(); });
 }
 
 void MianView::keyShopDialog() {

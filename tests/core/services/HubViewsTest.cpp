@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/services/AppExit.h"
 #include "core/services/HubFixture.h"
 #include "core/services/ServiceTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/resources/TempAssets.h"
+#include "engine/storage/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,8 +24,8 @@ protected:
         engine::registerEngineTypes();
         registerServiceTypes();
         assets.write("Prefabs/ui_exitGame.xml", R"(<object name="ui_exitGame">
-  <Canvas/><exitGame mPicture="@panel"/>
-  <object name="panel" size="100 100"/>
+  <Canvas/><exitGame m_root="@panel/app" m_root2="@panel"/>
+  <object name="panel" size="100 100"><object name="app" size="50 50"><Image/></object></object>
 </object>)");
         assets.write("Prefabs/ui_achive_notify.xml", R"(<object name="ui_achive_notify" size="420 84">
   <object name="ui_achive_notify" size="420 84">
@@ -39,10 +42,13 @@ protected:
     }
     void pressBack() {
         engine::Input& input = *world.service<engine::Input>();
+        // As the app's loop does, edges last one step.
         input.keyDown("Escape");
         world.step();
+        input.endStep();
         input.keyUp("Escape");
         world.step();
+        input.endStep();
     }
 
     engine::testing::TempAssets assets;
@@ -58,13 +64,74 @@ TEST_F(HubViewsTest, TheBackKeyOpensOneExitViewAndItsOkQuitsAfterASave) {
     pressBack();
     EXPECT_EQ(world.findComponents<exitGame>().size(), 1u);
 
-    view->getComponent<exitGame>()->keyCancel();
+    view->getComponent<exitGame>()->keyExit();
     world.step();
     EXPECT_FALSE(exitGame::hasView);
 
     pressBack();
-    world.find("ui_exitGame(Clone)")->getComponent<exitGame>()->keyOk();
+    world.find("ui_exitGame(Clone)")->getComponent<exitGame>()->keyExitGame();
     EXPECT_EQ(quits, 1);
+}
+
+TEST_F(HubViewsTest, TheExitDialogOffersTheAppsInAWeightedRotationThatSurvivesRestarts) {
+    loadedHub();
+    PlayerData::m_exitViewCount = 0;
+    std::vector<std::string> shown;
+    for (int i = 0; i < 9; ++i) {
+        pressBack();
+        engine::Object* view = world.find("ui_exitGame(Clone)");
+        ASSERT_NE(view, nullptr);
+        shown.push_back(view->findChild("panel/app")->getComponent<engine::Image>()->sprite());
+        view->getComponent<exitGame>()->keyExit();
+        world.step();
+    }
+    std::vector<std::string> expected;
+    for (int entry : {0, 0, 0, 1, 1, 2, 3, 4, 0})
+        expected.push_back("UITexture/hutui/" + std::string(exitGame::kPromotions[entry].picture));
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(engine::Settings::current().getInt("exitviewCount"), 1);
+}
+
+TEST(ExitRotation, InstalledAppsLeaveTheRotation) {
+    auto installed = [](std::initializer_list<int> entries) {
+        return [entries](std::string_view package) {
+            for (int e : entries)
+                if (exitGame::kPromotions[e].package == package) return true;
+            return false;
+        };
+    };
+    // Entries 0 and 1 installed: a total of 3, cycling through 2, 3, 4.
+    std::vector<int> picked;
+    int count = 0;
+    for (int i = 0; i < 4; ++i) {
+        const exitGame::Choice c = exitGame::choose(count, installed({0, 1}));
+        EXPECT_EQ(c.total, 3);
+        picked.push_back(c.entry);
+        count = exitGame::nextCount(count, c.total);
+    }
+    EXPECT_EQ(picked, (std::vector<int>{2, 3, 4, 2}));
+    EXPECT_EQ(exitGame::choose(0, installed({0, 1, 2, 3, 4})).entry, -1);
+}
+
+TEST_F(HubViewsTest, WithEveryAppInstalledTheHostsDialogShowsAndTheCountRestarts) {
+    loadedHub();
+    // Without a host no app is installed; a count not below the weights left picks none either.
+    EXPECT_EQ(exitGame::choose(8, [](std::string_view) { return false; }).entry, -1);
+    PlayerData::m_exitViewCount = 8;
+    pressBack();
+    EXPECT_EQ(world.find("ui_exitGame(Clone)"), nullptr);
+    EXPECT_FALSE(exitGame::hasView);
+    EXPECT_EQ(PlayerData::m_exitViewCount, 0);
+}
+
+TEST_F(HubViewsTest, QuittingBeforeTheStartUpLoadSavesNothing) {
+    loadedHub();
+    pressBack();
+    Global::mNeedLoad = true;
+    std::filesystem::remove(PlayerData::saveFilePath());
+    world.find("ui_exitGame(Clone)")->getComponent<exitGame>()->keyExitGame();
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(std::filesystem::exists(PlayerData::saveFilePath()));
 }
 
 TEST_F(HubViewsTest, QuitGameSavesAndQuits) {
