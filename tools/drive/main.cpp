@@ -14,6 +14,7 @@
 #include "BattleCommands.h"
 #include "Driver.h"
 #include "MenuCommands.h"
+#include "ProvingCommands.h"
 #include "app/Game.h"
 #include "battle/actors/map/LoadMapData.h"
 #include "engine/base/Log.h"
@@ -191,6 +192,7 @@ int main(int argc, char** argv) {
                 d.stepUntil([&] { return opened && opened->activeInHierarchy(); }, 5, path + " on screen");
             });
             drive::addBattleCommands(driver);
+            drive::addProvingCommands(driver);
             if (auto failure = driver.run(parsed.commands)) {
                 std::cerr << (script.empty() ? "-" : script) << ": " << *failure << "\n";
                 code = 1;
