@@ -4,6 +4,7 @@
 
 #include "Driver.h"
 #include "core/config/Global.h"
+#include "core/progress/PlayerData.h"
 #include "engine/base/Value.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Object.h"
@@ -64,6 +65,15 @@ void addProvingCommands(Driver& driver) {
                                 {"Global.m_ExposeNum", &Global::m_ExposeNum},
                                 {"Global.mBulletReboundCount", &Global::mBulletReboundCount}})
         if (!engine::statics::find(name)) engine::statics::variable(name, *target);
+    if (!engine::statics::find("PlayerData.Bomb1"))
+        engine::statics::add({"PlayerData.Bomb1", [] { return engine::Value(zefCommon::PlayerData::Bomb1()); },
+                              [](const engine::Value& v) {
+                                  auto i = v.to<int>();
+                                  if (i) zefCommon::PlayerData::setBomb1(*i);
+                                  return i.has_value();
+                              }});
+    if (!engine::statics::find("Global.showBossWaring"))
+        engine::statics::variable("Global.showBossWaring", Global::showBossWaring);
     if (!engine::statics::find("Global.mFireRateOft"))
         engine::statics::variable("Global.mFireRateOft", Global::mFireRateOft);
     driver.addCommand("spawn", spawn);

@@ -91,6 +91,8 @@ public:
     /// The frame's animation step (the skeleton system calls it).
     void advance(float frameTime, float unscaledFrameTime);
     void draw(DrawContext& context) override;
+    /// The world box of the attachments in the current pose (frozen or not).
+    bool worldBounds(Rect& bounds) const override;
 
 protected:
     void awake() override;
@@ -105,6 +107,14 @@ private:
     void syncBoneObjects();
     Affine boneMatrix(int bone) const;  // rig space
     Affine toObject() const;            // rig space to the object's local space
+    /// One slot's picture in the current pose: its frame, its placement in world space and its corners.
+    struct Quad {
+        const SpriteFrame* frame = nullptr;
+        Affine m;
+        Color tint;
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    bool slotQuad(size_t slot, TextureStore& store, const Affine& toSpace, Quad& out) const;
 
     // Designer fields.
     std::string mRig;
