@@ -43,8 +43,8 @@ void spawn(Driver& d, const Command& cmd) {
     engine::Object* o = engine::Resources::instantiate(d.host().world(), path, &map);
     if (!o) Driver::fail("no prefab " + path);
     if (cmd.words.size() > 4) o->setName(cmd.words[4]);
+    // No frame runs here: the next command may still set the copy up before its first run.
     o->transform().setPosition(onMap(map, at, o->transform().position().z));
-    d.steps(1);
 }
 
 void place(Driver& d, const Command& cmd) {
@@ -66,7 +66,8 @@ void addProvingCommands(Driver& driver) {
                                 {"Global.mBulletReboundCount", &Global::mBulletReboundCount}})
         if (!engine::statics::find(name)) engine::statics::variable(name, *target);
     if (!engine::statics::find("PlayerData.Bomb1"))
-        engine::statics::add({"PlayerData.Bomb1", [] { return engine::Value(zefCommon::PlayerData::Bomb1()); },
+        engine::statics::add({"PlayerData.Bomb1",
+                              [] { return engine::Value(zefCommon::PlayerData::Bomb1()); },
                               [](const engine::Value& v) {
                                   auto i = v.to<int>();
                                   if (i) zefCommon::PlayerData::setBomb1(*i);

@@ -315,7 +315,8 @@ bool SkeletonBase::slotQuad(size_t s, TextureStore& store, const Affine& toSpace
     if (slot.attachment.empty()) return false;
     const RegionAttachment* region = mSkinData.find(static_cast<int>(s), slot.attachment);
     if (!region)
-        if (const Skin* fallback = mRigData->findSkin("default"); fallback && fallback->name != mSkinData.name)
+        if (const Skin* fallback = mRigData->findSkin("default");
+            fallback && fallback->name != mSkinData.name)
             region = fallback->find(static_cast<int>(s), slot.attachment);
     if (!region) return false;
     out.tint = multiply(multiply(mColor, slot.color), region->color);
@@ -332,7 +333,7 @@ bool SkeletonBase::slotQuad(size_t s, TextureStore& store, const Affine& toSpace
     return true;
 }
 
-bool SkeletonBase::worldBounds(Rect& bounds) const {
+bool SkeletonBase::poseBounds(Rect& bounds) const {
     if (!mRigData || mWorld.empty()) return false;
     auto* store = world().service<TextureStore>();
     if (!store) return false;

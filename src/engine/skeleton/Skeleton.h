@@ -91,8 +91,6 @@ public:
     /// The frame's animation step (the skeleton system calls it).
     void advance(float frameTime, float unscaledFrameTime);
     void draw(DrawContext& context) override;
-    /// The world box of the attachments in the current pose (frozen or not).
-    bool worldBounds(Rect& bounds) const override;
 
 protected:
     void awake() override;
@@ -107,6 +105,12 @@ private:
     void syncBoneObjects();
     Affine boneMatrix(int bone) const;  // rig space
     Affine toObject() const;            // rig space to the object's local space
+
+protected:
+    /// The box round the attachments in the current pose (frozen or not), in the space they draw in.
+    bool poseBounds(Rect& bounds) const;
+
+private:
     /// One slot's picture in the current pose: its frame, its placement in world space and its corners.
     struct Quad {
         const SpriteFrame* frame = nullptr;
@@ -153,6 +157,8 @@ class Skeleton : public SkeletonBase {
 public:
     static void describe(Type<Skeleton>& type);
     Skeleton() { mScale = 0.01f; }
+    /// Its world box, so that the renderer tells its object when it comes into view and leaves it.
+    bool worldBounds(Rect& bounds) const override { return poseBounds(bounds); }
 };
 
 /// A skeleton drawn on a canvas, in canvas units; banners, boxes and prompts.

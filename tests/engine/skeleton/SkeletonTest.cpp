@@ -382,9 +382,6 @@ TEST_F(SkeletonTest, GraphicIsKnownByNameAndDrawsInCanvasUnits) {
     EXPECT_NEAR(g->boneWorldPosition("lower")->x, 50, 1e-3f);
 }
 
-}  // namespace
-}  // namespace engine
-
 // The renderer tells a skeleton's object when it comes into view by its world box: a frozen enemy
 // waits for that notice to move again.
 TEST_F(SkeletonTest, WorldBoundsHoldEverythingItDrawsFrozenOrNot) {
@@ -419,3 +416,6 @@ TEST_F(SkeletonTest, WorldBoundsHoldEverythingItDrawsFrozenOrNot) {
     Rect none;
     EXPECT_FALSE(empty->worldBounds(none)) << "nothing to see";
 }
+
+}  // namespace
+}  // namespace engine
