@@ -159,6 +159,11 @@ std::string Driver::evaluate(const std::string& value) {
         const engine::Vec3 p = o->transform().position();
         return engine::formatFloat(value[0] == 'x' ? p.x : p.y);
     }
+    if (value.rfind("angle:", 0) == 0) {
+        engine::Object* o = findObject(value.substr(6));
+        if (!o) fail("no active object " + value.substr(6));
+        return engine::formatFloat(o->transform().angle());
+    }
     if (value.rfind("text:", 0) == 0) {
         engine::Object* o = findObject(value.substr(5));
         if (!o) fail("no active object " + value.substr(5));

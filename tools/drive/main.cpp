@@ -16,6 +16,7 @@
 #include "Driver.h"
 #include "MatchCommands.h"
 #include "MenuCommands.h"
+#include "ProvingCommands.h"
 #include "app/Game.h"
 #include "battle/actors/map/LoadMapData.h"
 #include "engine/base/Log.h"
@@ -204,6 +205,7 @@ int main(int argc, char** argv) {
             });
             drive::addBattleCommands(driver);
             drive::addMatchCommands(driver);
+            drive::addProvingCommands(driver);
             if (auto failure = driver.run(parsed.commands)) {
                 std::cerr << (script.empty() ? "-" : script) << ": " << *failure << "\n";
                 code = 1;

@@ -77,6 +77,7 @@ private:
     Rigidbody* mAttached = nullptr;  // the Rigidbody whose body holds the fixtures
     Affine mBuiltPlacement;          // object space to body space when the fixtures were made
     bool mDirty = true;
+    bool mSweeps = false;  // a trigger that moved far enough in this step to be swept
 };
 
 class BoxCollider : public Collider {

@@ -28,6 +28,7 @@ constexpr float kLongestRay = 10000;
 constexpr float kMoved = 1e-5f;          // world units; smaller changes of a placement are noise
 constexpr float kTurned = 1e-3f;         // degrees
 constexpr float kSweepFraction = 0.25f;  // a trigger that moves more than this part of its size is swept
+constexpr float kBoxMargin = 1e-3f;      // world units round a shape's own box, for rounding
 
 b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
@@ -355,24 +356,61 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         return b2ShapeCast(&out, &in);
     }
 
+    /// How far a trigger's body moved in this step, and whether that is far enough to sweep.
+    static b2Vec2 stepMotion(const Collider& t) {
+        const b2Body* body = t.mFixtures[0]->GetBody();
+        if (t.mAttached && body->GetType() != b2_staticBody)
+            return body->GetPosition() - toB2(t.mAttached->mStepStart);
+        return {0, 0};
+    }
+    static bool sweeps(const b2Fixture* f, b2Vec2 d) {
+        const b2AABB box = f->GetAABB(0);
+        const b2Vec2 extent = box.upperBound - box.lowerBound;
+        return d.Length() > kSweepFraction * std::min(extent.x, extent.y);
+    }
+    static b2AABB tightBox(const b2Fixture* f) {
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
+        const b2Vec2 margin(kBoxMargin, kBoxMargin);
+        box.lowerBound -= margin;
+        box.upperBound += margin;
+        return box;
+    }
+
     void findTriggerPairs(std::vector<Pair>& found) {
+        // Which triggers sweep this step: two triggers that both stand still in their own terms meet the
+        // same way from either side, so only the one with the lower id looks for the other.
+        for (Collider* t : colliders) {
+            t->mSweeps = false;
+            if (!t->mIsTrigger || t->mFixtures.empty()) continue;
+            const b2Vec2 d = stepMotion(*t);
+            for (const b2Fixture* f : t->mFixtures) t->mSweeps = t->mSweeps || sweeps(f, d);
+        }
         for (Collider* t : colliders) {
             if (!t->mIsTrigger || t->mFixtures.empty()) continue;
             b2Body* body = t->mFixtures[0]->GetBody();
-            b2Vec2 d{0, 0};
-            if (t->mAttached && body->GetType() != b2_staticBody)
-                d = body->GetPosition() - toB2(t->mAttached->mStepStart);
+            const b2Vec2 d = stepMotion(*t);
             for (b2Fixture* f : t->mFixtures) {
-                b2AABB box = f->GetAABB(0);
-                const b2Vec2 extent = box.upperBound - box.lowerBound;
-                const bool sweep = d.Length() > kSweepFraction * std::min(extent.x, extent.y);
-                if (sweep) box.Combine(b2AABB{box.lowerBound - d, box.upperBound - d});
+                const bool sweep = sweeps(f, d);
+                // Unswept, the shape's own box finds every fixture it can touch; swept, the library's
+                // enlarged box and its copy at the step's start are searched.
+                const b2AABB own = tightBox(f);
+                b2AABB box = own;
+                if (sweep) {
+                    box = f->GetAABB(0);
+                    box.Combine(b2AABB{box.lowerBound - d, box.upperBound - d});
+                }
                 query.found.clear();
                 b2.QueryAABB(&query, box);
                 for (b2Fixture* g : query.found) {
                     Collider* other = colliderOf(g);
-                    if (other == t || g->GetBody() == body || !meet(*t, *other)) continue;
-                    bool hit = b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(),
+                    if (other == t || g->GetBody() == body) continue;
+                    if (other->mIsTrigger && !t->mSweeps && !other->mSweeps && other->mId < t->mId &&
+                        !other->mFixtures.empty())
+                        continue;  // the other trigger finds this pair itself
+                    if (!meet(*t, *other)) continue;
+                    bool hit = b2TestOverlap(own, tightBox(g)) &&
+                               b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(),
                                              g->GetBody()->GetTransform());
                     if (!hit && sweep) hit = sweptThrough(f, body->GetTransform(), d, g);
                     if (!hit) continue;
@@ -411,29 +449,29 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
             std::unique(now.begin(), now.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
             now.end());
 
-        std::vector<Event> exits, enters, stays;
+        // Exits carry their pair, which leaves the list; enters and stays find theirs by key when
+        // they are delivered, so a handler that ends a contact first is seen.
+        std::vector<Event> exits;
+        std::vector<std::uint64_t> enters, stays;
         size_t i = 0, j = 0;
         while (i < pairs.size() || j < now.size()) {
             if (j == now.size() || (i < pairs.size() && pairs[i].key < now[j].key)) {
-                if (pairs[i].announced) exits.push_back({Kind::Exit, pairs[i]});
+                if (pairs[i].announced) exits.push_back({Kind::Exit, std::move(pairs[i])});
                 ++i;
             } else if (i == pairs.size() || now[j].key < pairs[i].key) {
-                enters.push_back({Kind::Enter, now[j]});
+                enters.push_back(now[j].key);
                 ++j;
             } else {
                 now[j].announced = pairs[i].announced;
-                if (now[j].announced)
-                    stays.push_back({Kind::Stay, now[j]});
-                else
-                    enters.push_back({Kind::Enter, now[j]});
+                (now[j].announced ? stays : enters).push_back(now[j].key);
                 ++i;
                 ++j;
             }
         }
         pairs = std::move(now);
         for (Event& e : exits) deliver(e);
-        for (Event& e : enters) deliver(e);
-        for (Event& e : stays) deliver(e);
+        for (std::uint64_t key : enters) deliverCurrent(Kind::Enter, key);
+        for (std::uint64_t key : stays) deliverCurrent(Kind::Stay, key);
     }
 
     static bool live(const Ref<Collider>& c) {
@@ -441,21 +479,28 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         return x && x->mPhysics && x->isActiveAndEnabled();
     }
 
+    /// An exit, to both sides while they exist.
     void deliver(const Event& e) {
-        if (e.kind != Kind::Exit) {
-            // Never from a collider switched off since the pair was found.
-            if (!live(e.pair.a) || !live(e.pair.b)) return;
-            Pair* p = findPair(e.pair.key);
-            if (!p) return;
-            if (e.kind == Kind::Enter) p->announced = true;
-            if (e.kind == Kind::Stay && !p->announced) return;
-        }
         Collider* a = e.pair.a.tryGet();
         Collider* b = e.pair.b.tryGet();
         if (a && b) {
             tell(*a, *b, e.kind, e.pair.trigger, e.pair.forA);
             if (e.pair.b && e.pair.a) tell(*b, *a, e.kind, e.pair.trigger, e.pair.forB);
         }
+    }
+
+    /// An enter or stay of a pair still listed, never from a collider switched off since it was found.
+    void deliverCurrent(Kind kind, std::uint64_t key) {
+        Pair* p = findPair(key);
+        if (!p || !live(p->a) || !live(p->b)) return;
+        if (kind == Kind::Enter) p->announced = true;
+        if (kind == Kind::Stay && !p->announced) return;
+        // The handlers may change the list: keep what the second side needs.
+        const Ref<Collider> a = p->a, b = p->b;
+        const bool trigger = p->trigger;
+        const Collision forA = p->forA, forB = p->forB;
+        tell(*a.tryGet(), *b.tryGet(), kind, trigger, forA);
+        if (b && a) tell(*b.tryGet(), *a.tryGet(), kind, trigger, forB);
     }
 
     /// Calls the contact handlers of every component on the collider's object and, when the body is

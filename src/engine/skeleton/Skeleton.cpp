@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include <glm/common.hpp>
+
 #include "engine/base/Log.h"
 #include "engine/scene/World.h"
 
@@ -308,12 +310,56 @@ void SkeletonBase::syncBoneObjects() {
 
 // ------------------------------------------------------------------ drawing
 
+bool SkeletonBase::slotQuad(size_t s, TextureStore& store, const Affine& toSpace, Quad& out) const {
+    const Pose::Slot& slot = mPose.slots[s];
+    if (slot.attachment.empty()) return false;
+    const RegionAttachment* region = mSkinData.find(static_cast<int>(s), slot.attachment);
+    if (!region)
+        if (const Skin* fallback = mRigData->findSkin("default");
+            fallback && fallback->name != mSkinData.name)
+            region = fallback->find(static_cast<int>(s), slot.attachment);
+    if (!region) return false;
+    out.tint = multiply(multiply(mColor, slot.color), region->color);
+    if (out.tint.a <= 0) return false;
+    out.frame = store.sprite(region->path);
+    if (!out.frame) return false;
+    const Vec2 size = region->size.x > 0 && region->size.y > 0 ? region->size : out.frame->size;
+    Pose::Bone placement{region->x, region->y, region->rotation, region->scaleX, region->scaleY};
+    out.m = toSpace.then(mWorld[static_cast<size_t>(mRigData->slots[s].bone)]).then(localMatrix(placement));
+    out.x0 = -out.frame->pivot.x * size.x;
+    out.y0 = -out.frame->pivot.y * size.y;
+    out.x1 = out.x0 + size.x;
+    out.y1 = out.y0 + size.y;
+    return true;
+}
+
+bool SkeletonBase::poseBounds(Rect& bounds) const {
+    if (!mRigData || mWorld.empty()) return false;
+    auto* store = world().service<TextureStore>();
+    if (!store) return false;
+    const Affine toSpace = transform().worldMatrix().then(toObject());
+    Vec2 lo{0, 0}, hi{0, 0};
+    bool any = false;
+    Quad q;
+    for (size_t s = 0; s < mRigData->slots.size() && s < mPose.slots.size(); ++s) {
+        if (!slotQuad(s, *store, toSpace, q)) continue;
+        for (Vec2 c : {Vec2{q.x0, q.y0}, Vec2{q.x1, q.y0}, Vec2{q.x1, q.y1}, Vec2{q.x0, q.y1}}) {
+            const Vec3 p = q.m.apply({c.x, c.y, 0});
+            lo = any ? glm::min(lo, Vec2{p.x, p.y}) : Vec2{p.x, p.y};
+            hi = any ? glm::max(hi, Vec2{p.x, p.y}) : Vec2{p.x, p.y};
+            any = true;
+        }
+    }
+    if (!any) return false;
+    bounds = Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    return true;
+}
+
 void SkeletonBase::draw(DrawContext& context) {
     if (!mRigData || mWorld.empty()) return;
     auto* store = world().service<TextureStore>();
     if (!store) return;
     const Affine toSpace = transform().worldMatrix().then(toObject());
-    const Skin* fallback = mRigData->findSkin("default");
     const Texture* batchTexture = nullptr;
     mVertices.clear();
     mIndices.clear();
@@ -324,36 +370,23 @@ void SkeletonBase::draw(DrawContext& context) {
         mVertices.clear();
         mIndices.clear();
     };
+    Quad q;
     for (size_t s = 0; s < mRigData->slots.size() && s < mPose.slots.size(); ++s) {
-        const Pose::Slot& slot = mPose.slots[s];
-        if (slot.attachment.empty()) continue;
-        const RegionAttachment* region = mSkinData.find(static_cast<int>(s), slot.attachment);
-        if (!region && fallback && fallback->name != mSkinData.name)
-            region = fallback->find(static_cast<int>(s), slot.attachment);
-        if (!region) continue;
-        Color tint = multiply(multiply(mColor, slot.color), region->color);
-        if (tint.a <= 0) continue;
-        const SpriteFrame* frame = store->sprite(region->path);
-        if (!frame) continue;
-        Vec2 size = region->size.x > 0 && region->size.y > 0 ? region->size : frame->size;
-        Pose::Bone placement{region->x, region->y, region->rotation, region->scaleX, region->scaleY};
-        Affine m =
-            toSpace.then(mWorld[static_cast<size_t>(mRigData->slots[s].bone)]).then(localMatrix(placement));
-        float x0 = -frame->pivot.x * size.x, y0 = -frame->pivot.y * size.y;
-        float x1 = x0 + size.x, y1 = y0 + size.y;
+        if (!slotQuad(s, *store, toSpace, q)) continue;
+        const SpriteFrame* frame = q.frame;
         if (frame->texture != batchTexture) {
             flush();
             batchTexture = frame->texture;
         }
         int base = static_cast<int>(mVertices.size());
         auto corner = [&](float x, float y, float u, float v) {
-            Vec3 p = m.apply({x, y, 0});
-            mVertices.push_back({{p.x, p.y}, tint, {u, v}});
+            Vec3 p = q.m.apply({x, y, 0});
+            mVertices.push_back({{p.x, p.y}, q.tint, {u, v}});
         };
-        corner(x0, y0, frame->u0, frame->v1);
-        corner(x1, y0, frame->u1, frame->v1);
-        corner(x1, y1, frame->u1, frame->v0);
-        corner(x0, y1, frame->u0, frame->v0);
+        corner(q.x0, q.y0, frame->u0, frame->v1);
+        corner(q.x1, q.y0, frame->u1, frame->v1);
+        corner(q.x1, q.y1, frame->u1, frame->v0);
+        corner(q.x0, q.y1, frame->u0, frame->v0);
         for (int i : {0, 1, 2, 0, 2, 3}) mIndices.push_back(base + i);
     }
     flush();

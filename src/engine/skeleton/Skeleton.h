@@ -106,6 +106,20 @@ private:
     Affine boneMatrix(int bone) const;  // rig space
     Affine toObject() const;            // rig space to the object's local space
 
+protected:
+    /// The box round the attachments in the current pose (frozen or not), in the space they draw in.
+    bool poseBounds(Rect& bounds) const;
+
+private:
+    /// One slot's picture in the current pose: its frame, its placement in world space and its corners.
+    struct Quad {
+        const SpriteFrame* frame = nullptr;
+        Affine m;
+        Color tint;
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    bool slotQuad(size_t slot, TextureStore& store, const Affine& toSpace, Quad& out) const;
+
     // Designer fields.
     std::string mRig;
     std::string mSkin = "default";
@@ -143,6 +157,8 @@ class Skeleton : public SkeletonBase {
 public:
     static void describe(Type<Skeleton>& type);
     Skeleton() { mScale = 0.01f; }
+    /// Its world box, so that the renderer tells its object when it comes into view and leaves it.
+    bool worldBounds(Rect& bounds) const override { return poseBounds(bounds); }
 };
 
 /// A skeleton drawn on a canvas, in canvas units; banners, boxes and prompts.

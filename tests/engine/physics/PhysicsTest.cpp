@@ -137,6 +137,13 @@ const Pairing kPairings[] = {
          s.circle(visitor, 0.2f, true);
          return visitor;
      }},
+    {"TriggerAndTriggerWithoutBodies",  // neither is swept: the pair is tested from one side only
+     [](PhysicsTest& t, Object* zone, Object* visitor) {
+         auto& s = static_cast<TriggerPairing&>(t);
+         s.box(zone, {1, 1}, true);
+         s.circle(visitor, 0.2f, true);
+         return visitor;
+     }},
     {"TriggerMovedOntoSleepingBody",
      [](PhysicsTest& t, Object* zone, Object* visitor) {
          auto& s = static_cast<TriggerPairing&>(t);

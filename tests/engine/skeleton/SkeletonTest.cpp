@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -379,6 +380,41 @@ TEST_F(SkeletonTest, GraphicIsKnownByNameAndDrawsInCanvasUnits) {
     g->setRig("rigs/test/arm");
     EXPECT_TRUE(g->isUi());
     EXPECT_NEAR(g->boneWorldPosition("lower")->x, 50, 1e-3f);
+}
+
+// The renderer tells a skeleton's object when it comes into view by its world box: a frozen enemy
+// waits for that notice to move again.
+TEST_F(SkeletonTest, WorldBoundsHoldEverythingItDrawsFrozenOrNot) {
+    world.provide<TextureStore>(std::make_unique<FakeStore>());
+    Skeleton* s = make();
+    s->transform().setPosition({3, -2, 0});
+    s->setAnimation(0, "swing", true);
+    frames(10);
+    s->setFrozen(true);
+    frames(5);
+    for (int pass = 0; pass < 2; ++pass) {
+        RecordingContext drawn;
+        s->draw(drawn);
+        ASSERT_FALSE(drawn.vertices.empty());
+        Rect box;
+        ASSERT_TRUE(s->worldBounds(box));
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const Vertex& v : drawn.vertices) {
+            x0 = std::min(x0, v.position.x);
+            y0 = std::min(y0, v.position.y);
+            x1 = std::max(x1, v.position.x);
+            y1 = std::max(y1, v.position.y);
+        }
+        EXPECT_NEAR(box.x, x0, 1e-4f);
+        EXPECT_NEAR(box.y, y0, 1e-4f);
+        EXPECT_NEAR(box.x + box.w, x1, 1e-4f);
+        EXPECT_NEAR(box.y + box.h, y1, 1e-4f);
+        s->setFrozen(false);
+        frames(7);
+    }
+    Skeleton* empty = world.create("no rig")->addComponent<Skeleton>();
+    Rect none;
+    EXPECT_FALSE(empty->worldBounds(none)) << "nothing to see";
 }
 
 }  // namespace

@@ -132,6 +132,8 @@ void MonsterAi::describe(engine::Type<MonsterAi>& type) {
         .field("mContinueDamage", &MonsterAi::mContinueDamage)
         .field("mContinueTime", &MonsterAi::mContinueTime)
         .field("mAttackState", &MonsterAi::mAttackState)
+        .field("mVigilanceState", &MonsterAi::mVigilanceState)
+        .field("cameraWarming", &MonsterAi::cameraWarming)
         .method("wakeUp", &MonsterAi::wakeUp)
         .method("toWakeUpState", &MonsterAi::toWakeUpState)
         .method("monsterStateToScanning", &MonsterAi::monsterStateToScanning)

@@ -31,6 +31,12 @@ constexpr float kMinionActiveDistance = 10000;
 
 bool killed(const playerContral& soldier) { return soldier.HpPecent() <= 0; }
 
+/// A soldier's own body: an object named "role...", or one that carries the soldier component (the
+/// battle scene names its soldiers by character). His knife and flame boxes are neither.
+bool isSoldierBody(const engine::Object& o) {
+    return o.name().find("role") != std::string::npos || o.getComponent<playerContral>() != nullptr;
+}
+
 engine::Skeleton* ownSkeleton(engine::Component& c) {
     return c.object().getComponentInChildren<engine::Skeleton>(true);
 }
@@ -266,7 +272,7 @@ void monsterAtkBox::describe(engine::Type<monsterAtkBox>& type) {
 
 void monsterAtkBox::onTriggerEnter(engine::Collider& other) {
     engine::Object& o = other.object();
-    if (o.name().find("role") != std::string::npos) {
+    if (isSoldierBody(o)) {
         mIscollision = true;
         mRole = engine::Ref<engine::Object>(&o);
     } else if (o.tag() == "npc") {
@@ -276,7 +282,7 @@ void monsterAtkBox::onTriggerEnter(engine::Collider& other) {
 
 void monsterAtkBox::onTriggerExit(engine::Collider& other) {
     engine::Object& o = other.object();
-    if (o.name().find("role") != std::string::npos) {
+    if (isSoldierBody(o)) {
         mIscollision = false;
         mRole.reset();
     } else if (o.tag() == "npc" && mAtkCivilian.tryGet() == &o) {

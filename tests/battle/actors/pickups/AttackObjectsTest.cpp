@@ -163,5 +163,26 @@ TEST_F(AttackObjectsTest, AHitBoxStrikesOnlyOnItsOwnEventWhileTheSoldierIsInside
     EXPECT_FLOAT_EQ(me->mCurHp, 930);
 }
 
+// The battle scene names its soldiers by character ("soldier_0"): the soldier component tells his body,
+// and a collider on a child of his (the knife's reach) is not him.
+TEST_F(AttackObjectsTest, AHitBoxKnowsTheSoldierByHisComponentAsWellAsByName) {
+    playerContral* me = soldier({0.2f, 0}, 1000, "soldier_0");
+    engine::Object* reach = world.create("knifeBox", &me->object());
+    auto* ring = reach->addComponent<engine::CircleCollider>();
+    ring->setRadius(0.3f);
+    ring->setTrigger(true);
+    engine::Object* o = world.create("atkbox_fist");
+    auto* area = o->addComponent<engine::BoxCollider>();
+    area->setSize({1, 1});
+    area->setTrigger(true);
+    auto* hit = o->addComponent<monsterAtkBox>();
+    o->sendMessage("setBoxDamage", 70.f);
+    steps(2);
+    EXPECT_TRUE(hit->CollisionRole());
+    EXPECT_EQ(hit->mRole.tryGet(), &me->object());
+    o->sendMessage("excuteDamageBox", std::string("fist"));
+    EXPECT_FLOAT_EQ(me->mCurHp, 930);
+}
+
 }  // namespace
 }  // namespace zefCommon::testing
