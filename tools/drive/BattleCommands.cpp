@@ -56,6 +56,7 @@ void registerBattleStatics() {
     addVariable("Global.mRetryGame", Global::mRetryGame);
     addVariable("Global.mToupgrade", Global::mToupgrade);
     addVariable("Global.mGamePassTime", Global::mGamePassTime);
+    addVariable("Global.m_ExposeNum", Global::m_ExposeNum);
     addProperty("PlayerData.Diamond", &PlayerData::Diamond, &PlayerData::setDiamond);
     addProperty("PlayerData.HpNum", &PlayerData::HpNum, &PlayerData::setHpNum);
     addProperty("PlayerData.Gold", &PlayerData::Gold, &PlayerData::setGold);
@@ -69,6 +70,10 @@ void registerBattleStatics() {
         "PlayedRole.NormalSkill0",
         +[] { return static_cast<std::int32_t>(playedRole().getNormalSkillLevel(0)); },
         +[](std::int32_t v) { playedRole().setNormalSkillLevel(0, v); });
+    addProperty(
+        "PlayedRole.Level", +[] { return playedRole().Level(); }, +[](std::int32_t) {});
+    addProperty(
+        "PlayedRole.Experience", +[] { return playedRole().Experience(); }, +[](std::int32_t) {});
     addProperty(
         "PlayedRole.Gun1", +[] { return playedRole().mCurUsedWeapon[1]; },
         +[](std::int32_t v) { playedRole().mCurUsedWeapon[1] = v; });

@@ -49,7 +49,8 @@ void openDialog(Driver& driver, const Command& cmd) {
 
 /// Progress that only long play earns, for scripts that start from it: "PlayerData.achive.N" is the
 /// progress of achievement N, "PlayerData.stars.K" how many of mission K's three stars are earned,
-/// "PlayerData.starBoxes.S" the opened star boxes of stage S (bit b for box b).
+/// "PlayerData.starBoxes.S" the opened star boxes of stage S (bit b for box b), "PlayerData.grade.K"
+/// the grade code mission K last settled with (1 D to 5 S, -1 none; read only).
 void registerProgressStatics() {
     using zefCommon::PlayerData;
     for (int stage = 0; stage < 4; ++stage) {
@@ -76,6 +77,18 @@ void registerProgressStatics() {
     for (int stage = 0; stage < 4; ++stage)
         for (int mission = 0; mission < 4; ++mission) {
             const int key = stage * 10 + mission;
+            const std::string grade = "PlayerData.grade." + std::to_string(key);
+            if (!engine::statics::find(grade))
+                engine::statics::add({grade,
+                                      [key] {
+                                          const int i = zefUI::settlement::linearIndex(key);
+                                          const auto& scores = PlayerData::mLevelScore;
+                                          return engine::Value(i >= 0 && static_cast<std::size_t>(i) <
+                                                                             scores.size()
+                                                                   ? scores[static_cast<std::size_t>(i)]
+                                                                   : -1);
+                                      },
+                                      {}});
             const std::string name = "PlayerData.stars." + std::to_string(key);
             if (engine::statics::find(name)) continue;
             engine::statics::add({name,
