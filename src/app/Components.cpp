@@ -14,6 +14,8 @@
 #include "frontend/FrontendTypes.h"
 #include "host/HostSheets.h"
 #include "loadout/LoadoutTypes.h"
+#include "multiplayer/frontend/MultiplayerTypes.h"
+#include "multiplayer/match/MatchTypes.h"
 #include "net/views/NetTypes.h"
 #include "ui/UiTypes.h"
 #include "ui/flow/FlowTypes.h"
@@ -47,6 +49,8 @@ void registerAllTypes() {
     zefUI::registerFrontendTypes();
     zefUI::registerLoadoutTypes();
     zefUI::registerFlowTypes();
+    zefUI::registerMultiplayerTypes();
+    match::registerMatchTypes();
 }
 
 }  // namespace app
