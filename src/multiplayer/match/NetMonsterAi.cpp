@@ -190,8 +190,7 @@ void NetMonsterAi::tint(bool red) {
 }
 
 void NetMonsterAi::setColliders(bool on) {
-    for (engine::Collider* c : object().getComponents<engine::Collider>())
-        if (!c->isTrigger()) c->setEnabled(on);
+    for (engine::Collider* c : object().getComponents<engine::Collider>()) c->setEnabled(on);
 }
 
 void NetMonsterAi::setHpFill(float fraction) {
