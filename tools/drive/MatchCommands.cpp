@@ -5,6 +5,7 @@
 #include "Driver.h"
 #include "core/config/GameLoder.h"
 #include "core/config/Global.h"
+#include "core/progress/PlayerData.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Statics.h"
 #include "engine/scene/World.h"
@@ -41,10 +42,13 @@ void practice(Driver& d, const Command&) {
         engine::Resources::instantiate(world, zefCommon::NetWeaponData::kPrefab);
     if (!zefCommon::NetEquipData::s_Instance)
         engine::Resources::instantiate(world, zefCommon::NetEquipData::kPrefab);
-    net::RoomClient* client = zefCommon::NetLink::client();
+    net::RoomClient* client = zefCommon::NetLink::client(world);
     if (!client) Driver::fail("the game has no room client");
+    // As the launcher's practice button: any connection ends, then a local room in offline mode.
     match::GameManager::s_CurPlayerId = 0;
+    if (client->connected()) client->disconnect();
     client->setOfflineMode(true);
+    client->setNickname(zefCommon::PlayerData::mPlayerName);
     client->joinRoom("practice");
     world.loadScene("MultiModeGame");
     d.stepUntil([&] { return world.sceneName() == "MultiModeGame" && soldierCount() >= 8; }, 10,

@@ -242,15 +242,17 @@ void BattleView::addGunBullet(int gunIdx) {
     const auto* w = Global::mWeapons.find(gunIdx);
     auto* catalogue = zefCommon::NetWeaponData::s_Instance;
     auto* net = catalogue ? catalogue->getWeaponData(gunIdx) : nullptr;
-    if (!w || !net || !(net->mBuletTime > 0)) return;
-    const float time = net->mBuletTime;
-    invoke(w->mGunType != zefCommon::GUN_TYPE_HANDGUN ? "addSecondBullet" : "addHnadGunBullet", time);
+    // A gun missing from a table still refills, after a usual reload time.
+    const float time = net && net->mBuletTime > 0 ? net->mBuletTime : 1.5f;
+    RoleManager* me = RoleManager::s_LocalInstance;
+    const bool hand = w ? w->mGunType == zefCommon::GUN_TYPE_HANDGUN : me && gunIdx == me->m_curHandGunIdx;
+    invoke(hand ? "addHnadGunBullet" : "addSecondBullet", time);
     if (auto* bar = mAddBulletPecent.tryGet()) {
         bar->object().setActive(true);
         bar->setTimeScale(1 / time);
         bar->setAnimation(0, "animation", false);
     }
-    zefCommon::playCameraSound(world(), w->mLoadBulletSound);
+    if (w) zefCommon::playCameraSound(world(), w->mLoadBulletSound);
 }
 
 void BattleView::addSecondBullet() {

@@ -69,12 +69,15 @@ void GameManager::start() {
         backToMenus();
         return;
     }
-    zefCommon::NetLink::addListener(this);
-    mListening = true;
+    if (zefCommon::NetLink* link = zefCommon::NetLink::of(world())) {
+        link->addListener(this);
+        mListening = true;
+    }
 }
 
 void GameManager::onDestroy() {
-    if (mListening) zefCommon::NetLink::removeListener(this);
+    if (zefCommon::NetLink* link = mListening ? zefCommon::NetLink::of(world()) : nullptr)
+        link->removeListener(this);
     mListening = false;
     if (Instance == this) Instance = nullptr;
 }
@@ -95,16 +98,15 @@ int GameManager::spawnIndexOf(const net::NetValue& posIdx) {
     return static_cast<int>(posIdx.asInt());
 }
 
-std::vector<std::pair<int, std::string>> GameManager::aiSpawns(const std::string& aipos,
-                                                               const std::string& ainame) {
-    std::vector<std::pair<int, std::string>> out;
+std::vector<GameManager::AiSpawn> GameManager::aiSpawns(const std::string& aipos, const std::string& ainame) {
+    std::vector<AiSpawn> out;
     if (aipos.empty()) return out;
     const auto positions = splitText(aipos, ',');
     const auto names = splitText(ainame, ',');
     for (size_t i = 0; i < positions.size(); ++i) {
         const std::string& p = positions[i];
         if (p.size() != 1 || p[0] < '0' || p[0] > '7') continue;  // the room starts with -1s
-        out.emplace_back(p[0] - '0', i < names.size() ? names[i] : std::string());
+        out.push_back({static_cast<int>(i), p[0] - '0', i < names.size() ? names[i] : std::string()});
     }
     return out;
 }
@@ -152,8 +154,7 @@ void GameManager::createRole() {
     } else if (client->isMaster()) {
         const auto& room = client->roomProps();
         const auto ais = aiSpawns(textProp(room, "aipos"), textProp(room, "ainame"));
-        for (size_t i = 0; i < ais.size(); ++i)
-            createAIPlayer(spawn(ais[i].first), static_cast<int>(i) + 100, ais[i].second);
+        for (const AiSpawn& ai : ais) createAIPlayer(spawn(ai.spawn), ai.entry + 100, ai.name);
     }
 }
 

@@ -55,10 +55,15 @@ public:
 
     /// The spawn point of a player property "posIdx" (0 when absent or not 0 to 7).
     static int spawnIndexOf(const net::NetValue& posIdx);
-    /// The computer players' spawn points from "aipos": entries that are not 0 to 7 are skipped, with
-    /// their names.
-    static std::vector<std::pair<int, std::string>> aiSpawns(const std::string& aipos,
-                                                             const std::string& ainame);
+    /// A computer player of the room: its entry in "aipos" (its id is 100 + that, made 200 + that), its
+    /// spawn point and its name from "ainame".
+    struct AiSpawn {
+        int entry = 0;
+        int spawn = 0;
+        std::string name;
+    };
+    /// The computer players from "aipos" and "ainame": entries that are not 0 to 7 are skipped.
+    static std::vector<AiSpawn> aiSpawns(const std::string& aipos, const std::string& ainame);
     /// A computer player's shown name: random letters for an empty one, else the name and maybe one letter.
     static std::string aiName(const std::string& iName);
 

@@ -54,6 +54,7 @@ bool offline(const engine::World& w) {
 }
 
 std::string nicknameOf(const engine::World& w, int actor) {
+    if (auto* link = zefCommon::NetLink::of(const_cast<engine::World&>(w))) return link->nicknameOf(actor);
     net::RoomClient* c = GameManager::roomOf(w);
     const net::Player* p = c ? c->player(actor) : nullptr;
     return p ? p->nickname : std::string();

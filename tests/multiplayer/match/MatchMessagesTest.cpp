@@ -86,8 +86,12 @@ TEST_F(MatchTest, SpawnPointsAndComputerPlayerNamesFromTheRoom) {
     // The room starts with -1s; only spawn points 0 to 7 make computer players, with their own names.
     const auto ais = GameManager::aiSpawns("-1,3,9,5,x", "a1,b2,c3,d4,e5");
     ASSERT_EQ(ais.size(), 2u);
-    EXPECT_EQ(ais[0], std::make_pair(3, std::string("b2")));
-    EXPECT_EQ(ais[1], std::make_pair(5, std::string("d4")));
+    EXPECT_EQ(ais[0].entry, 1);
+    EXPECT_EQ(ais[0].spawn, 3);
+    EXPECT_EQ(ais[0].name, "b2");
+    EXPECT_EQ(ais[1].entry, 3);
+    EXPECT_EQ(ais[1].spawn, 5);
+    EXPECT_EQ(ais[1].name, "d4");
     EXPECT_TRUE(GameManager::aiSpawns("", "").empty());
 
     for (int i = 0; i < 40; ++i) {

@@ -73,6 +73,27 @@ TEST_F(MatchNetworkTest, EachDeviceSeesTheOthersSoldierMoveAndFire) {
     EXPECT_GT(seen, 0);
 }
 
+TEST_F(MatchNetworkTest, ComputerPlayersAreKnownOnEveryDeviceBeforeTheirCopiesStart) {
+    // The waiting room leaves the free places' spawn points (-1 for none) and names.
+    a.client.setRoomProps({{"aipos", NetValue("-1,2,3")}, {"ainame", NetValue("Dog1,Rex2,Ace3")}});
+    settle(0.2f);
+    startMatch();
+    for (Device* d : {&a, &b}) {
+        EXPECT_EQ(d->manager->mRoles.size(), 4u);
+        for (int id : {201, 202}) {
+            RoleManager* ai = d->soldier(id);
+            ASSERT_NE(ai, nullptr) << id;
+            EXPECT_TRUE(ai->m_isAI);
+            // Listed under its own id from its start, not under the master's.
+            EXPECT_NE(d->hud->findPlayer(id), nullptr);
+        }
+        EXPECT_EQ(d->soldier(201)->m_aiPlayerName.rfind("Rex2", 0), 0u);
+        EXPECT_EQ(d->soldier(202)->m_aiPlayerName.rfind("Ace3", 0), 0u);
+        EXPECT_EQ(d->hud->playerdata.size(), 4u);
+    }
+    EXPECT_NEAR(a.soldier(201)->m_srcPos.x, a.manager->mPlayersPostion[2]->transform().position().x, 1e-3);
+}
+
 TEST_F(MatchNetworkTest, DamageReachesEveryCopyOfTheVictim) {
     startMatch();
     RoleManager* benOnAda = a.soldier(ben());

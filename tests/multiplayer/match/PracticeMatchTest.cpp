@@ -136,6 +136,24 @@ TEST_F(PracticeMatchTest, ReloadsTopTheMagazineUpOnceWhateverThePresses) {
     EXPECT_EQ(self->m_bulletNumInCharge, reserve - 3);
 }
 
+TEST_F(PracticeMatchTest, MachineGunBurstsGrowToThreeAndShotgunsFireNinePellets) {
+    RoleManager* self = me.own;
+    me.enter();
+    auto pelletsOf = [&](int gun) {
+        self->m_curScendGunIdx = static_cast<std::uint8_t>(gun);
+        self->onGunChanged(net::Byte{static_cast<std::uint8_t>(gun)});
+        const size_t before = me.world.findComponents<NetBullet>().size();
+        self->FireLocalClient(self->transform().position(), {0, 0, 90}, {0, 1}, 10, 5);
+        return me.world.findComponents<NetBullet>().size() - before;
+    };
+    std::vector<size_t> lmg;
+    for (int shot = 0; shot < 5; ++shot) lmg.push_back(pelletsOf(21));
+    EXPECT_EQ(lmg, (std::vector<size_t>{1, 2, 3, 1, 2}));
+    EXPECT_EQ(pelletsOf(13), 9u);
+    EXPECT_EQ(pelletsOf(9), 1u);
+    me.leave();
+}
+
 TEST_F(PracticeMatchTest, ClockSyncKeepsTheSmallerPositiveTime) {
     RoleManager* self = me.own;
     me.enter();
