@@ -308,9 +308,11 @@ void BattleView::restartHurtEffect() {
 
 void BattleView::keyPause() {
     zefUI::playSoundError(world());
-    engine::Object* pause = engine::Resources::instantiate(world(), "Prefabs/" + Global::mResRoottPath + "UI_paused");
+    engine::Object* pause =
+        engine::Resources::instantiate(world(), "Prefabs/" + Global::mResRoottPath + "UI_paused");
     if (pause)
-        if (auto* menu = pause->getComponent<zefUI::PauseView>()) menu->mBulletUi2 = engine::Ref<engine::Component>(this);
+        if (auto* menu = pause->getComponent<zefUI::PauseView>())
+            menu->mBulletUi2 = engine::Ref<engine::Component>(this);
 }
 
 void BattleView::keyAddHp() {

@@ -176,7 +176,8 @@ void BattleView::showKillCombo(const std::string& killer, const std::string& die
     mLastKillTime = m_GameTime;
     if (auto* notice = m_killCombo.tryGet()) {
         notice->object().setActive(true);
-        notice->setAnimation(0, mComboNum == 1 && !anima.empty() ? anima : fmt::format("{}", mComboNum), false);
+        notice->setAnimation(0, mComboNum == 1 && !anima.empty() ? anima : fmt::format("{}", mComboNum),
+                             false);
     }
     for (auto* ref : {&mComboKiller, &mComboDied}) {
         engine::Text* t = ref->tryGet();

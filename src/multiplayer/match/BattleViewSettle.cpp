@@ -121,8 +121,8 @@ void BattleView::showSettlement() {
         if (auto* bar = part<engine::Image>(row, "ImageExp")) {
             bar->setFillAmount(0);
             const float to = static_cast<float>(d.mRoleExp) / static_cast<float>(junjieStep(level));
-            engine::Tween::to([bar] { return bar->fillAmount(); }, [bar](float v) { bar->setFillAmount(v); }, to,
-                              1)
+            engine::Tween::to([bar] { return bar->fillAmount(); }, [bar](float v) { bar->setFillAmount(v); },
+                              to, 1)
                 .linkTo(*bar);
         }
         if (auto* badge = part<engine::Image>(row, "junjie")) {
@@ -158,7 +158,8 @@ void BattleView::showSettlement() {
         PlayerData::m_MulityHighestScore = std::max(PlayerData::m_MulityHighestScore, d.mScore);
         if (i == 0) PlayerData::m_MulityFirstRankNum += 1;
         PlayerData::m_MulityKillNum += d.mKillNum;
-        if (auto* own = row ? row->getComponent<engine::Image>() : nullptr) own->setSprite("UITexture/pvp_bit8");
+        if (auto* own = row ? row->getComponent<engine::Image>() : nullptr)
+            own->setSprite("UITexture/pvp_bit8");
         mLocalPlace = i;
     }
     if (online) PlayerData::m_MulityPlayNum += 1;
@@ -167,7 +168,8 @@ void BattleView::showSettlement() {
 
     mRateOpened = false;
     const bool rated = engine::Settings::current().hasKey("rate");
-    if (((mLocalPlace <= 2 && online && !rated) || PlayerData::m_MulityPlayNum == 1) && Global::m_showrateNum <= 2) {
+    if (((mLocalPlace <= 2 && online && !rated) || PlayerData::m_MulityPlayNum == 1) &&
+        Global::m_showrateNum <= 2) {
         engine::Object* rate =
             engine::Resources::instantiate(world(), "Prefabs/" + Global::mResRoottPath + "UI_appraise");
         if (rate) {
@@ -179,13 +181,13 @@ void BattleView::showSettlement() {
 
     if (!playerdata.empty() && list) {
         if (fewestDeathsPlace != mostKillsPlace)
-            if (auto* badge = part<engine::SkeletonGraphic>(list->findChild(fmt::format("item{}", fewestDeathsPlace)),
-                                                            "tubiao")) {
+            if (auto* badge = part<engine::SkeletonGraphic>(
+                    list->findChild(fmt::format("item{}", fewestDeathsPlace)), "tubiao")) {
                 badge->object().setActive(true);
                 badge->setAnimation(0, "2", true);
             }
-        if (auto* badge =
-                part<engine::SkeletonGraphic>(list->findChild(fmt::format("item{}", mostKillsPlace)), "tubiao")) {
+        if (auto* badge = part<engine::SkeletonGraphic>(
+                list->findChild(fmt::format("item{}", mostKillsPlace)), "tubiao")) {
             badge->object().setActive(true);
             badge->setAnimation(0, "1", true);
         }
@@ -223,11 +225,13 @@ void BattleView::showSettlement() {
 void BattleView::pollRateDialog() {
     if (!mRateOpened || mRateDialog || mRateReported) return;
     mRateReported = true;
-    if (engine::Settings::current().hasKey("rate")) zefCommon::androidMethd::onEvent("Rate_click_PVP", "param,1");
+    if (engine::Settings::current().hasKey("rate"))
+        zefCommon::androidMethd::onEvent("Rate_click_PVP", "param,1");
 }
 
 void BattleView::showPackage() {
-    engine::Object* o = engine::Resources::instantiate(world(), "Prefabs/" + Global::mResRoottPath + "UI_shopgift");
+    engine::Object* o =
+        engine::Resources::instantiate(world(), "Prefabs/" + Global::mResRoottPath + "UI_shopgift");
     auto* gift = o ? o->getComponent<zefUI::GiftDialog>() : nullptr;
     if (!gift) return;
     bool premium = false;
@@ -279,7 +283,8 @@ void BattleView::adsCallBack(bool success, const std::string&) {
         zefCommon::androidMethd::onEvent("ads_reward_success", "view,muilitySettlement");
     } else {
         zefCommon::androidMethd::onEvent("ads_reward_faild", "view,muilitySettlement");
-        zefUI::MessageDialog::open(world(), "UITexture/frame/message_bg_1", "\nGet ads reward faild,please try later.");
+        zefUI::MessageDialog::open(world(), "UITexture/frame/message_bg_1",
+                                   "\nGet ads reward faild,please try later.");
     }
 }
 

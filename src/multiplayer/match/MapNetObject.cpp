@@ -177,7 +177,8 @@ void MapNetExplosivesAttackBox::onTriggerEnter(engine::Collider& other) {
 void MapNetExplosivesAttackBox::onTriggerExit(engine::Collider& other) {
     if (!other.object().compareTag("Player")) return;
     RoleManager* r = other.object().getComponentInParent<RoleManager>();
-    auto it = std::find_if(collidPlayer.begin(), collidPlayer.end(), [r](const auto& ref) { return ref.tryGet() == r; });
+    auto it = std::find_if(collidPlayer.begin(), collidPlayer.end(),
+                           [r](const auto& ref) { return ref.tryGet() == r; });
     if (it != collidPlayer.end()) collidPlayer.erase(it);
 }
 
@@ -200,7 +201,8 @@ bool MaskLayer::inBox(engine::Vec2 p) const {
         const engine::Vec2 half = box->size() / 2.0f;
         return p.x >= c.x - half.x && p.x < c.x + half.x && p.y >= c.y - half.y && p.y < c.y + half.y;
     }
-    if (auto* circle = circle2D.tryGet()) return glm::distance(engine::Vec2{at.x, at.y}, p) <= circle->radius();
+    if (auto* circle = circle2D.tryGet())
+        return glm::distance(engine::Vec2{at.x, at.y}, p) <= circle->radius();
     return false;
 }
 
@@ -226,7 +228,8 @@ void MaskLayer::update() {
     for (const auto& ref : gm->mRoles) {
         RoleManager* r = ref.tryGet();
         if (!r || !inBox(r->position2())) continue;
-        if (std::any_of(mInsertRoles.begin(), mInsertRoles.end(), [r](const auto& x) { return x.tryGet() == r; }))
+        if (std::any_of(mInsertRoles.begin(), mInsertRoles.end(),
+                        [r](const auto& x) { return x.tryGet() == r; }))
             continue;
         if (r == RoleManager::s_LocalInstance)
             setCover(0.5f);
@@ -275,7 +278,8 @@ void NetTimeEvent::start() {
 void NetTimeEvent::onEnable() { mTiming = 0; }
 
 void NetTimeEvent::update() {
-    if (Global::mGameState != zefCommon::Game_State_Runing || Global::mCameraState != zefCommon::Camera_state_normal)
+    if (Global::mGameState != zefCommon::Game_State_Runing ||
+        Global::mCameraState != zefCommon::Camera_state_normal)
         return;
     const float dt = world().clock().deltaTime;
     if (m_waiteTime >= 0) {

@@ -174,7 +174,8 @@ void NetMine::Bomb() {
     if (auto* light = m_light.tryGet()) light->object().setActive(false);
     if (auto* anim = m_spineAnima.tryGet()) anim->setAnimation(0, "bomb", false);
     const engine::Vec3 p = transform().position();
-    if (GameManager::isInCamera({p.x, p.y}) && matchSoundsOn()) zefCommon::playCameraSound(world(), "explosion");
+    if (GameManager::isInCamera({p.x, p.y}) && matchSoundsOn())
+        zefCommon::playCameraSound(world(), "explosion");
     invoke("setDisActive", 2.3f);
 }
 

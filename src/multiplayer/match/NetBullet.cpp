@@ -65,7 +65,8 @@ void NetBullet::onTriggerEnter(engine::Collider& other) {
     if (o.compareTag("Player")) {
         RoleManager* r = o.getComponentInParent<RoleManager>();
         if (!r || r->playerId() == playerid) return;
-        GameManager::setDamage(playerid, r, mDamage * sideHitFactor(r->transform().angle(), transform().angle()));
+        GameManager::setDamage(playerid, r,
+                               mDamage * sideHitFactor(r->transform().angle(), transform().angle()));
         finish();
         return;
     }

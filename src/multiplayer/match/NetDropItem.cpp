@@ -53,7 +53,8 @@ void NetDropItem::awake() {
     if (data.size() < 2) return;
     auto kind = net::WireArg<int>::from(data[0]);
     auto idx = net::WireArg<int>::from(data[1]);
-    if (kind && *kind >= zefCommon::PROP_ITEM_BULLET && *kind <= zefCommon::PROP_ITEM_EQUIP) mPropType = *kind;
+    if (kind && *kind >= zefCommon::PROP_ITEM_BULLET && *kind <= zefCommon::PROP_ITEM_EQUIP)
+        mPropType = *kind;
     if (idx && *idx >= 0 && *idx <= 255) mIdx = *idx;
     if (data.size() >= 3)
         if (auto num = net::WireArg<int>::from(data[2]); num && *num > 0) mNum = *num;
@@ -88,7 +89,8 @@ void NetDropItem::start() {
             pulse.linkTo(object());
             break;
         }
-        default: break;
+        default:
+            break;
     }
     const engine::Vec3 p = transform().position();
     transform().setPosition({p.x, p.y, -0.3f});
@@ -127,11 +129,13 @@ void NetDropItem::update() {
         RoleManager* r = ref.tryGet();
         if (!r || !r->isMine() || glm::distance(r->position2(), engine::Vec2{p.x, p.y}) > kReach) continue;
         mAnimaIdx = 1;
-        const bool collectable = mPropType == zefCommon::PROP_ITEM_BULLET || mPropType == zefCommon::PROP_ITEM_MONEY ||
-                                 mPropType == zefCommon::PROP_ITEM_BOMB1 || mPropType == zefCommon::PROP_ITEM_HP ||
-                                 mPropType == zefCommon::PROP_ITEM_GUN || mPropType == zefCommon::PROP_ITEM_EQUIP;
+        const bool collectable =
+            mPropType == zefCommon::PROP_ITEM_BULLET || mPropType == zefCommon::PROP_ITEM_MONEY ||
+            mPropType == zefCommon::PROP_ITEM_BOMB1 || mPropType == zefCommon::PROP_ITEM_HP ||
+            mPropType == zefCommon::PROP_ITEM_GUN || mPropType == zefCommon::PROP_ITEM_EQUIP;
         if (collectable) {
-            const bool keepsId = mPropType == zefCommon::PROP_ITEM_GUN || mPropType == zefCommon::PROP_ITEM_EQUIP;
+            const bool keepsId =
+                mPropType == zefCommon::PROP_ITEM_GUN || mPropType == zefCommon::PROP_ITEM_EQUIP;
             const net::Byte kind{static_cast<std::uint8_t>(mPropType)};
             const net::Byte idx{static_cast<std::uint8_t>(keepsId ? mIdx : 0)};
             if (net::NetView* rv = r->view()) sendCall(*rv, msg::colletItem, kind, idx);
@@ -170,7 +174,8 @@ bool NetDropItem::readState(const net::NetValue::List& in, size_t& at) {
     auto num = net::WireArg<int>::from(in[at + 2]);
     auto wait = net::WireArg<float>::from(in[at + 3]);
     auto diss = net::WireArg<float>::from(in[at + 4]);
-    if (!anim || !kind || !num || !wait || !diss || !std::isfinite(*wait) || !std::isfinite(*diss)) return false;
+    if (!anim || !kind || !num || !wait || !diss || !std::isfinite(*wait) || !std::isfinite(*diss))
+        return false;
     at += 5;
     if (mAnimaIdx == 0) mAnimaIdx = *anim == 0 ? 0 : 1;
     if (kind->value >= zefCommon::PROP_ITEM_BULLET && kind->value <= zefCommon::PROP_ITEM_EQUIP)
@@ -242,7 +247,8 @@ void NetBox::DropItem(RoleManager& rm) {
     if (!v) return;
     const engine::Vec3 p = transform().position();
     for (const DropData::Drop& d : drops)
-        sendCall(*v, msg::dropItemFromCrate, p, DropData::forceDir(), net::Byte{d.itemtype}, net::Byte{d.idx});
+        sendCall(*v, msg::dropItemFromCrate, p, DropData::forceDir(), net::Byte{d.itemtype},
+                 net::Byte{d.idx});
 }
 
 void NetBox::Collected() {

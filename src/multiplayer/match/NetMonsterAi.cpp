@@ -5,8 +5,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "battle/actors/weapons/WeaponSupport.h"
 #include "battle/actors/pickups/DropItem.h"
+#include "battle/actors/weapons/WeaponSupport.h"
 #include "core/config/Enums.h"
 #include "core/config/Global.h"
 #include "core/services/AudioManager.h"
@@ -35,7 +35,8 @@ namespace {
 constexpr float kRad = 3.14159265f / 180;
 
 bool matchStopped() {
-    return Global::mGameState == zefCommon::Game_State_Pause || Global::mGameState == zefCommon::Game_State_end;
+    return Global::mGameState == zefCommon::Game_State_Pause ||
+           Global::mGameState == zefCommon::Game_State_end;
 }
 
 bool isMaster(engine::World& w) {
@@ -73,7 +74,9 @@ engine::Vec2 DropData::forceDir() {
 std::vector<DropData::Drop> DropData::roll() const {
     std::vector<Drop> out;
     auto chance = [](int c) { return drops(c, engine::Random::range(1, 100)); };
-    auto drop = [](int kind, int idx) { return Drop{static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(idx)}; };
+    auto drop = [](int kind, int idx) {
+        return Drop{static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(idx)};
+    };
     if (chance(mBomb1Rdm)) out.push_back(drop(zefCommon::PROP_ITEM_BOMB1, 0));
     if (chance(mBulletRdm)) out.push_back(drop(zefCommon::PROP_ITEM_BULLET, 0));
     if (chance(mHpRdm)) out.push_back(drop(zefCommon::PROP_ITEM_HP, 0));
@@ -84,23 +87,35 @@ std::vector<DropData::Drop> DropData::roll() const {
     return out;
 }
 
-engine::Object* createPickup(engine::World& world, engine::Vec3 pos, engine::Vec2 forceDir, std::uint8_t itemtype,
-                             std::uint8_t idx, int amount) {
+engine::Object* createPickup(engine::World& world, engine::Vec3 pos, engine::Vec2 forceDir,
+                             std::uint8_t itemtype, std::uint8_t idx, int amount) {
     net::NetSession* session = net::NetSession::of(world);
     if (!session || !isMaster(world)) return nullptr;
     const char* prefab = nullptr;
     switch (itemtype) {
         case zefCommon::PROP_ITEM_BULLET:
-        case zefCommon::PROP_ITEM_BOMB1: prefab = "net_prop_box2"; break;
-        case zefCommon::PROP_ITEM_MONEY: prefab = "net_prop_money"; break;
-        case zefCommon::PROP_ITEM_HP: prefab = "net_prop_bloodbox"; break;
-        case zefCommon::PROP_ITEM_GUN: prefab = "net_prop_gun"; break;
-        case zefCommon::PROP_ITEM_EQUIP: prefab = "net_prop_equip"; break;
-        default: return nullptr;
+        case zefCommon::PROP_ITEM_BOMB1:
+            prefab = "net_prop_box2";
+            break;
+        case zefCommon::PROP_ITEM_MONEY:
+            prefab = "net_prop_money";
+            break;
+        case zefCommon::PROP_ITEM_HP:
+            prefab = "net_prop_bloodbox";
+            break;
+        case zefCommon::PROP_ITEM_GUN:
+            prefab = "net_prop_gun";
+            break;
+        case zefCommon::PROP_ITEM_EQUIP:
+            prefab = "net_prop_equip";
+            break;
+        default:
+            return nullptr;
     }
     if (!engine::Resources::exists(networkTemplatePath(prefab), {".xml"})) return nullptr;
     // The kind, id and amount travel with the creation, so every copy starts as what it is.
-    engine::Object* o = session->instantiate(prefab, pos, 0, net::NetValue::List{int(itemtype), int(idx), amount}, true);
+    engine::Object* o =
+        session->instantiate(prefab, pos, 0, net::NetValue::List{int(itemtype), int(idx), amount}, true);
     if (!o) return nullptr;
     if (net::NetView* v = o->getComponent<net::NetView>();
         v && (itemtype == zefCommon::PROP_ITEM_GUN || itemtype == zefCommon::PROP_ITEM_EQUIP))
@@ -165,7 +180,8 @@ void NetMonsterAi::start() {
             if (m_AnimaState == kAttack) setAnimationState(kStandby);
         });
         sk->onEvent(*this, [this](engine::TrackEntry&, const engine::SkeletonEvent& e) {
-            if ((e.name == "attacking" || e.name == "attacking1") && Global::mGameState != zefCommon::Game_State_end)
+            if ((e.name == "attacking" || e.name == "attacking1") &&
+                Global::mGameState != zefCommon::Game_State_end)
                 if (auto* box = m_atkBox.tryGet()) box->excuteDamage(m_damage);
         });
     }
@@ -186,7 +202,8 @@ void NetMonsterAi::playClip(const std::string& clip) {
 }
 
 void NetMonsterAi::tint(bool red) {
-    if (auto* sk = mSkeleton.tryGet()) sk->setColor(red ? engine::Color{1, 0.25f, 0.25f, 1} : engine::Color{1, 1, 1, 1});
+    if (auto* sk = mSkeleton.tryGet())
+        sk->setColor(red ? engine::Color{1, 0.25f, 0.25f, 1} : engine::Color{1, 1, 1, 1});
 }
 
 void NetMonsterAi::setColliders(bool on) {
@@ -194,7 +211,8 @@ void NetMonsterAi::setColliders(bool on) {
 }
 
 void NetMonsterAi::setHpFill(float fraction) {
-    if (engine::Object* fill = m_hpProgress.tryGet()) fill->transform().setLocalScale({std::max(0.0f, fraction), 1, 1});
+    if (engine::Object* fill = m_hpProgress.tryGet())
+        fill->transform().setLocalScale({std::max(0.0f, fraction), 1, 1});
 }
 
 void NetMonsterAi::setAnimationState(std::uint8_t state) {
@@ -227,7 +245,8 @@ void NetMonsterAi::setAnimationState(std::uint8_t state) {
             tint(false);
             playClip(mDestoryAudio);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -356,7 +375,8 @@ engine::Object* NetMonsterAi::searchTargetEmeny() {
         const engine::Vec2 to = r->position2();
         const float d = glm::distance(position2(), to);
         if (d > bestDist || (best && d >= bestDist)) continue;
-        if (physics && d > 0 && physics->raycast(position2(), (to - position2()) / d, d, targetMask, false)) continue;
+        if (physics && d > 0 && physics->raycast(position2(), (to - position2()) / d, d, targetMask, false))
+            continue;
         best = r;
         bestDist = d;
     }
@@ -386,8 +406,8 @@ void NetMonsterAi::excuteFire() {
             }
             const float angle = transform().angle() + 90 + offset;
             const engine::Vec2 v{std::cos(angle * kRad) * speed, std::sin(angle * kRad) * speed};
-            engine::Object* o = session->instantiate(kMonsterBulletTemplate, {muzzle.x, muzzle.y, -2.1f}, angle,
-                                                     net::NetValue::List{v.x, v.y});
+            engine::Object* o = session->instantiate(kMonsterBulletTemplate, {muzzle.x, muzzle.y, -2.1f},
+                                                     angle, net::NetValue::List{v.x, v.y});
             if (!o) continue;
             if (auto* body = o->getComponent<engine::Rigidbody>()) body->setVelocity(v);
             if (auto* b = o->getComponent<NetBullet>()) {
@@ -461,7 +481,8 @@ void NetMonsterAi::killEvent(int killer, int score) {
 
 void NetMonsterAi::DropItemRpc(engine::Vec3 pos, engine::Vec2 forceDir, net::Byte itemtype, net::Byte idx) {
     if (!isMaster(world())) return;
-    const int amount = itemtype.value == zefCommon::PROP_ITEM_MONEY || itemtype.value == zefCommon::PROP_ITEM_GUN ||
+    const int amount = itemtype.value == zefCommon::PROP_ITEM_MONEY ||
+                               itemtype.value == zefCommon::PROP_ITEM_GUN ||
                                itemtype.value == zefCommon::PROP_ITEM_EQUIP
                            ? 200
                            : 0;

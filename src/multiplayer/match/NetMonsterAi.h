@@ -11,9 +11,9 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/RecordCodec.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/RecordCodec.h"
 #include "net/views/NetView.h"
 #include "net/views/Remote.h"
 
@@ -56,8 +56,8 @@ struct DropData {
 };
 
 /// Creates a pick-up of `itemtype` on the master as a room object, sets it up and pushes it.
-engine::Object* createPickup(engine::World& world, engine::Vec3 pos, engine::Vec2 forceDir, std::uint8_t itemtype,
-                             std::uint8_t idx, int amount);
+engine::Object* createPickup(engine::World& world, engine::Vec3 pos, engine::Vec2 forceDir,
+                             std::uint8_t itemtype, std::uint8_t idx, int amount);
 
 class NetMonsterAi : public engine::Component, public net::NetObserved {
 public:

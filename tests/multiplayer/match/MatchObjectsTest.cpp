@@ -27,7 +27,7 @@ TEST(MatchDrops, ChancesAndListsAsRolled) {
         const auto drops = all.roll();
         ASSERT_EQ(drops.size(), 5u);
         EXPECT_EQ(drops[0].itemtype, 3);  // grenades first, then ammunition, health, gun, armour
-        EXPECT_EQ(drops[3].idx, 24);     // a list's last entry is never drawn
+        EXPECT_EQ(drops[3].idx, 24);      // a list's last entry is never drawn
         EXPECT_EQ(drops[4].idx, 3);
     }
     all.mDropGunIdx.clear();
@@ -50,7 +50,8 @@ protected:
         ASSERT_NE(me.own, nullptr);
         // The computer players stay out of the way: only the person walks the arena here.
         for (const auto& ref : me.manager->mRoles)
-            if (RoleManager* r = ref.tryGet(); r && r->m_isAI) r->transform().setPosition({-11.5f, -7.5f, -1});
+            if (RoleManager* r = ref.tryGet(); r && r->m_isAI)
+                r->transform().setPosition({-11.5f, -7.5f, -1});
     }
     template <class T>
     T* find(const char* name) {
@@ -61,9 +62,7 @@ protected:
         r->transform().setPosition({at.x, at.y, -1});
         if (auto* body = r->getComponent<engine::Rigidbody>()) body->setVelocity({0, 0});
     }
-    int pickups() {
-        return me.count("net_prop_");
-    }
+    int pickups() { return me.count("net_prop_"); }
     Device me{nullptr, "Ada"};
 };
 

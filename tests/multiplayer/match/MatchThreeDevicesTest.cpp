@@ -45,14 +45,17 @@ protected:
         ASSERT_TRUE(b.client.inRoom());
         ASSERT_TRUE(c.client.inRoom());
         int pos = 0;
-        for (Device* d : {&a, &b, &c}) d->client.setPlayerProps(d->client.localActor(), {{"posIdx", NetValue(pos++ * 3)}});
+        for (Device* d : {&a, &b, &c})
+            d->client.setPlayerProps(d->client.localActor(), {{"posIdx", NetValue(pos++ * 3)}});
         settle(0.2f);
     }
     void settle(float seconds) {
         run({&a, &b, &c}, seconds, [&] { hub.pump(); });
     }
     void startMatch(bool computers) {
-        if (computers) a.client.setRoomProps({{"aipos", NetValue("1,2,4,5,7")}, {"ainame", NetValue("Kit,Rook,Vale,Moss,Fenn")}});
+        if (computers)
+            a.client.setRoomProps(
+                {{"aipos", NetValue("1,2,4,5,7")}, {"ainame", NetValue("Kit,Rook,Vale,Moss,Fenn")}});
         settle(0.2f);
         for (Device* d : {&a, &b, &c}) d->loadMatch();
         settle(1);
@@ -95,8 +98,10 @@ TEST_F(MatchThreeDevicesTest, HitsHalfASecondApartGiveTheSameScoresAndRankingEve
     EXPECT_EQ(board(c), reference);
     EXPECT_GT(reference.front().second, 0);
     for (Device* d : {&a, &b, &c}) {
-        EXPECT_EQ(d->hud->findPlayer(a.client.localActor())->mKillNum, a.hud->findPlayer(a.client.localActor())->mKillNum);
-        EXPECT_EQ(d->hud->findPlayer(b.client.localActor())->mDiedNum, b.hud->findPlayer(b.client.localActor())->mDiedNum);
+        EXPECT_EQ(d->hud->findPlayer(a.client.localActor())->mKillNum,
+                  a.hud->findPlayer(a.client.localActor())->mKillNum);
+        EXPECT_EQ(d->hud->findPlayer(b.client.localActor())->mDiedNum,
+                  b.hud->findPlayer(b.client.localActor())->mDiedNum);
     }
 }
 
@@ -113,7 +118,8 @@ TEST_F(MatchThreeDevicesTest, AnotherDevicesRoundHurtsTheMastersMonsterOnlyAsIts
     const float hp = master->m_curHp;
     b.enter();
     sendCall(*copy->getComponent<net::NetView>(), msg::monsterSetDamageRpc, 100.0f, b.client.localActor());
-    sendCall(*copy->getComponent<net::NetView>(), msg::monsterSetDamageRpc, 100.0f, a.client.localActor());  // forged
+    sendCall(*copy->getComponent<net::NetView>(), msg::monsterSetDamageRpc, 100.0f,
+             a.client.localActor());  // forged
     sendCall(*copy->getComponent<net::NetView>(), msg::monsterSetDamageRpc, -100.0f, b.client.localActor());
     b.leave();
     settle(0.3f);
