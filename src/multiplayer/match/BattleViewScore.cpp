@@ -164,7 +164,7 @@ void BattleView::updateRank() {
     engine::Object* layout = rankLayout.tryGet();
     if (!layout) return;
     for (int i = 0; i < static_cast<int>(playerdata.size()); ++i) {
-        engine::Object* row = layout->child(i);
+        engine::Object* row = i < layout->childCount() ? layout->child(i) : nullptr;
         if (!row) row = makeRow();
         if (row) paintRow(*row, i, playerdata[static_cast<size_t>(i)]);
     }

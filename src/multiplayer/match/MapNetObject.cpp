@@ -188,7 +188,7 @@ void MaskLayer::describe(engine::Type<MaskLayer>&) {}
 
 void MaskLayer::start() {
     if (auto* own = getComponent<engine::Sprite>()) render.emplace_back(own);
-    for (int i = 0; engine::Object* c = object().child(i); ++i)
+    for (const auto& c : object().children())
         if (auto* s = c->getComponent<engine::Sprite>()) render.emplace_back(s);
     box2d = engine::Ref<engine::BoxCollider>(getComponent<engine::BoxCollider>());
     circle2D = engine::Ref<engine::CircleCollider>(getComponent<engine::CircleCollider>());

@@ -358,7 +358,10 @@ void NetMonsterAi::behave(float dt) {
     if (m_fireTimeCout >= mFireDela) m_fireTimeCout = 0;
 }
 
-void NetMonsterAi::onCollisionEnter(const engine::Collision&) {
+void NetMonsterAi::onCollisionEnter(const engine::Collision& c) {
+    // Running into the map (a wall, a crate) sends it home; bumping into the soldier it fights does not,
+    // or a melee monster could never strike.
+    if (c.collider && c.collider->object().compareTag("Player")) return;
     if (isMine() && m_AnimaState != kDead) m_isMoveBack = true;
 }
 
@@ -494,7 +497,7 @@ void NetMonsterAi::setDamageRpc(float damage, int playerIdx) {
     net::NetSession* s = net::NetSession::of(world());
     const int sender = s ? s->currentSender() : playerIdx;
     if (!(damage >= 0) || !std::isfinite(damage) || sender != playerIdx) {
-        engine::log::warn("ignored a monster hit from player {}", sender);
+        engine::log::warn("ignored a monster hit of {} for player {} from player {}", damage, playerIdx, sender);
         return;
     }
     setDamageEft();

@@ -115,16 +115,22 @@ TEST_F(MatchThreeDevicesTest, AnotherDevicesRoundHurtsTheMastersMonsterOnlyAsIts
     NetMonsterAi* copy = gunnerOn(b);
     ASSERT_NE(master, nullptr);
     ASSERT_NE(copy, nullptr);
-    const float hp = master->m_curHp;
+    const float hp = master->m_AllHp;
+    net::NetView& view = *copy->getComponent<net::NetView>();
     b.enter();
-    sendCall(*copy->getComponent<net::NetView>(), msg::monsterSetDamageRpc, 100.0f, b.client.localActor());
-    sendCall(*copy->getComponent<net::NetView>(), msg::monsterSetDamageRpc, 100.0f,
-             a.client.localActor());  // forged
-    sendCall(*copy->getComponent<net::NetView>(), msg::monsterSetDamageRpc, -100.0f, b.client.localActor());
+    sendCall(view, msg::monsterSetDamageRpc, hp, a.client.localActor());  // in another's name
+    sendCall(view, msg::monsterSetDamageRpc, -hp, b.client.localActor());
     b.leave();
     settle(0.3f);
-    EXPECT_FLOAT_EQ(master->m_curHp, hp - 100);
-    EXPECT_FLOAT_EQ(copy->m_curHp, hp - 100);  // the stream brings the owner's hit points
+    EXPECT_NE(master->m_AnimaState, NetMonsterAi::kDead);
+    b.enter();
+    sendCall(view, msg::monsterSetDamageRpc, hp, b.client.localActor());
+    b.leave();
+    settle(0.3f);
+    EXPECT_EQ(master->m_AnimaState, NetMonsterAi::kDead);
+    EXPECT_EQ(copy->m_AnimaState, NetMonsterAi::kDead);  // the stream brings the owner's state
+    for (Device* d : {&a, &b, &c})
+        EXPECT_EQ(d->hud->findPlayer(b.client.localActor())->mScore, master->mDropScore);
 }
 
 TEST_F(MatchThreeDevicesTest, AClientInAFullRoomReceivesAtMostFortyKilobytesASecond) {
