@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "battle/actors/weapons/WeaponSupport.h"
+#include "engine/base/Log.h"
 #include "engine/light/LightCone.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"

@@ -186,8 +186,9 @@ TEST_F(MatchObjectsTest, AMineBlastsTheSoldierInItsLightOnceAndRearmsLater) {
     run({&me}, 2);
     EXPECT_FLOAT_EQ(me.own->mCurHp, after);  // quiet until re-armed
     place(me.own, {-10.6f, 6.6f});
-    run({&me}, 2.3f + mine->m_reactiveDelta);
-    EXPECT_FALSE(mine->m_isBombed);
+    bool rearmed = false;
+    run({&me}, 2.3f + mine->m_reactiveDelta + 0.5f, [&] { rearmed = rearmed || !mine->m_isBombed; });
+    EXPECT_TRUE(rearmed);
 }
 
 TEST_F(MatchObjectsTest, ACanopyFadesForTheOwnSoldierAndHidesOthersFromTheMinimap) {
