@@ -497,7 +497,8 @@ void NetMonsterAi::setDamageRpc(float damage, int playerIdx) {
     net::NetSession* s = net::NetSession::of(world());
     const int sender = s ? s->currentSender() : playerIdx;
     if (!(damage >= 0) || !std::isfinite(damage) || sender != playerIdx) {
-        engine::log::warn("ignored a monster hit of {} for player {} from player {}", damage, playerIdx, sender);
+        engine::log::warn("ignored a monster hit of {} for player {} from player {}", damage, playerIdx,
+                          sender);
         return;
     }
     setDamageEft();
