@@ -7,10 +7,13 @@
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "multiplayer/match/GameManager.h"
+#include "multiplayer/match/MapNetObject.h"
 #include "multiplayer/match/MatchMessages.h"
+#include "multiplayer/match/NetMonsterAi.h"
 #include "multiplayer/match/RoleManager.h"
 #include "net/views/NetSession.h"
 
@@ -59,10 +62,37 @@ void NetBullet::onTriggerEnter(engine::Collider& other) {
         finish();
         return;
     }
-    RoleManager* r = o.getComponentInParent<RoleManager>();
-    if (!r || r->playerId() == playerid) return;
-    GameManager::setDamage(playerid, r, mDamage);
-    finish();
+    if (o.compareTag("Player")) {
+        RoleManager* r = o.getComponentInParent<RoleManager>();
+        if (!r || r->playerId() == playerid) return;
+        GameManager::setDamage(playerid, r,
+                               mDamage * sideHitFactor(r->transform().angle(), transform().angle()));
+        finish();
+        return;
+    }
+    if (playerid == -1) return;  // a monster's round passes explosives and monsters
+    if (o.compareTag("explosive")) {
+        if (auto* target = o.getComponentInParent<MapNetObject>()) target->excuteDamage(mDamage);
+        finish();
+        return;
+    }
+    if (o.compareTag("monster")) {
+        if (auto* m = o.getComponentInParent<NetMonsterAi>()) {
+            net::NetView* mv = m->getComponent<net::NetView>();
+            if (!mv || mv->isMine()) {
+                m->setDamage(mDamage, playerid);
+                m->setDamageEft();
+            } else {
+                // The monster's owner applies the hit; every device flashes it.
+                sendCall(*mv, msg::monsterSetDamageRpc, mDamage, playerid);
+            }
+        }
+        finish();
+    }
+}
+
+float NetBullet::sideHitFactor(float soldierAngle, float bulletAngle) {
+    return std::fabs(soldierAngle - bulletAngle) <= 5 ? 1.5f : 1.0f;
 }
 
 void NetBullet::finish() {
@@ -75,8 +105,14 @@ void NetBullet::finish() {
 }
 
 void NetBullet::DestoryBullet(engine::Vec3 pos) {
-    (void)pos;
     mDone = true;
+    transform().setPosition(pos);
+    if (!hitEftPrefab.empty() && engine::Resources::exists(hitEftPrefab, {".xml"}))
+        if (engine::Object* fx = engine::Resources::instantiate(world(), hitEftPrefab)) {
+            fx->transform().setPosition({pos.x, pos.y, -3.5f});
+            fx->transform().setAngle(transform().angle());
+            world().destroy(fx, hitEftDisTime);
+        }
     // Each device removes its own copy.
     if (net::NetSession* s = net::NetSession::of(world());
         s && getComponent<net::NetView>() && getComponent<net::NetView>()->isMine())
