@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/Components.h"
+#include "app/StraightToBattle.h"
 #include "core/config/WallClock.h"
 #include "core/services/AppExit.h"
 #include "core/services/HostSettings.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/Rig.h"
 #include "engine/storage/Config.h"
@@ -139,6 +141,16 @@ bool Game::start(std::string& error) {
     if (zefCommon::MianCamera::startUpLoadFailed()) {
         error = "the game's configuration tables did not load";
         return false;
+    }
+    if (!mOptions.battleMap.empty()) {
+        engine::Object* map = startBattleOnMap(*mWorld, mOptions.battleMap, error);
+        if (!map) return false;
+        // Once the soldier is up, it starts on the map's start marker.
+        mWorld->addSystem(engine::Phase::EndOfFrame, "battle start",
+                          [map = engine::Ref<engine::Object>(map), placed = false](engine::World&) mutable {
+                              if (!placed)
+                                  if (engine::Object* m = map.tryGet()) placed = placeSoldierAtStart(*m);
+                          });
     }
     // Phones send one resume notice once the app is up; the app hub's set-up waits for it.
     sendPauseNotice(false);
