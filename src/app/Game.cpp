@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "app/Components.h"
@@ -145,11 +146,13 @@ bool Game::start(std::string& error) {
     if (!mOptions.battleMap.empty()) {
         engine::Object* map = startBattleOnMap(*mWorld, mOptions.battleMap, error);
         if (!map) return false;
-        // Once the soldier is up, it starts on the map's start marker.
+        // Once the soldier is up, it starts on the map's start marker. (The world calls a copy of a
+        // system, so the one-time flag lives outside it.)
+        auto placed = std::make_shared<bool>(false);
         mWorld->addSystem(engine::Phase::EndOfFrame, "battle start",
-                          [map = engine::Ref<engine::Object>(map), placed = false](engine::World&) mutable {
-                              if (!placed)
-                                  if (engine::Object* m = map.tryGet()) placed = placeSoldierAtStart(*m);
+                          [map = engine::Ref<engine::Object>(map), placed](engine::World&) {
+                              if (*placed) return;
+                              if (engine::Object* m = map.tryGet()) *placed = placeSoldierAtStart(*m);
                           });
     }
     // Phones send one resume notice once the app is up; the app hub's set-up waits for it.

@@ -49,6 +49,7 @@ TEST_F(EnemyFixture, TenMinutesOfChasingLeaveTheWaypointGraphAsItStarted) {
 
     playerContral* runner = soldierAt({0, -5});
     runner->setAvoidInjureTime(1e9f);
+    runner->mCurHp = 500;
     const engine::Vec2 posts[] = {{-5, 5}, {5, 5}, {5, -5}};
     std::vector<MonsterAi*> chasers;
     for (const engine::Vec2& post : posts)
@@ -60,7 +61,7 @@ TEST_F(EnemyFixture, TenMinutesOfChasingLeaveTheWaypointGraphAsItStarted) {
 
     constexpr float kMinutes = 10;
     constexpr float kLap = 12;  // seconds for one lap of radius 5.2
-    int searchedFrames = 0;
+    int roundabout = 0;
     float travelled = 0;
     const engine::Vec2 firstAt = at(*chasers[0]);
     engine::Vec2 last = firstAt;
@@ -69,17 +70,18 @@ TEST_F(EnemyFixture, TenMinutesOfChasingLeaveTheWaypointGraphAsItStarted) {
         const float a = glm::radians(360.f * static_cast<float>(i) * engine::Clock::kStep / kLap) - 1.57f;
         runner->transform().setPosition({5.2f * std::cos(a), 5.2f * std::sin(a), -1});
         world.step();
-        if (g.pointCount() > 5) ++searchedFrames;
         // The soldier's own end of frame (its frame work is off in this fixture) takes its point out.
         soldier::dropGraphPoint(*runner);
         ASSERT_EQ(g.pointCount(), 5) << "a point stayed behind after frame " << i;
         ASSERT_EQ(g.lineCount(), lines) << "a line stayed behind after frame " << i;
+        for (const MonsterAi* c : chasers)
+            if (c->mMovePath.size() > 2) ++roundabout;  // a way round the block, over the ring's points
         const engine::Vec2 now = at(*chasers[0]);
         travelled += glm::distance(now, last);
         last = now;
     }
-    EXPECT_GT(searchedFrames, 100);  // the searches did put points into the graph
-    EXPECT_GT(travelled, 100.f);     // and the chase went on all the while
+    EXPECT_GT(roundabout, 100);   // the searches went over the graph
+    EXPECT_GT(travelled, 100.f);  // and the chase went on all the while
     EXPECT_EQ(shapeOf(g), start);
 }
 
