@@ -1,9 +1,11 @@
 #include "app/Game.h"
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "app/Components.h"
+#include "app/StraightToBattle.h"
 #include "core/config/WallClock.h"
 #include "core/services/AppExit.h"
 #include "core/services/HostSettings.h"
@@ -16,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/Rig.h"
 #include "engine/storage/Config.h"
@@ -139,6 +142,18 @@ bool Game::start(std::string& error) {
     if (zefCommon::MianCamera::startUpLoadFailed()) {
         error = "the game's configuration tables did not load";
         return false;
+    }
+    if (!mOptions.battleMap.empty()) {
+        engine::Object* map = startBattleOnMap(*mWorld, mOptions.battleMap, error);
+        if (!map) return false;
+        // Once the soldier is up, it starts on the map's start marker. (The world calls a copy of a
+        // system, so the one-time flag lives outside it.)
+        auto placed = std::make_shared<bool>(false);
+        mWorld->addSystem(engine::Phase::EndOfFrame, "battle start",
+                          [map = engine::Ref<engine::Object>(map), placed](engine::World&) {
+                              if (*placed) return;
+                              if (engine::Object* m = map.tryGet()) *placed = placeSoldierAtStart(*m);
+                          });
     }
     // Phones send one resume notice once the app is up; the app hub's set-up waits for it.
     sendPauseNotice(false);

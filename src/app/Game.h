@@ -35,6 +35,8 @@ struct GameOptions {
     /// A scripted run's start time (seconds since 1970); its clock then moves with the game's steps.
     std::optional<double> scriptedStart;
     std::string firstScene = "Logo";
+    /// A map (below "Prefabs/") to go straight into a battle on, past the menus; empty for none.
+    std::string battleMap;
 };
 
 class Game {

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     std::string server;
     bool fullscreen = false;
     std::string scene;
+    std::string battle;
     std::string editMap;
     bool generate = false;
     std::string assetsOut;
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     cli.add_option("--server", server, "A room server for online play, HOST:PORT");
     cli.add_flag("--fullscreen", fullscreen, "Start in full screen");
     cli.add_option("--scene", scene, "Start at another scene than the logo (for looking at content)");
+    cli.add_option("--battle", battle, "Go straight into a battle on a map (a name under Prefabs)");
     cli.add_option("--edit-waypoints", editMap, "Edit the waypoints of a map (a name under Prefabs/maps)");
     cli.add_flag("--generate", generate,
                  "With --edit-waypoints: write the map's waypoint file by the linking rule, no window");
@@ -78,6 +80,7 @@ int main(int argc, char** argv) {
     options.configFile = configFile.empty() ? app::defaultConfigFile() : std::filesystem::path(configFile);
     options.server = server;
     if (!scene.empty()) options.firstScene = scene;
+    options.battleMap = battle;
     options.seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 
     if (!editMap.empty()) options.firstScene = "WaypointEditor";

@@ -4,17 +4,16 @@
 
 #include "Autopilot.h"
 #include "Driver.h"
-#include "battle/actors/map/MapScript.h"
+#include "app/StraightToBattle.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "core/config/GameLoder.h"
 #include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
 #include "core/progress/PlayerRole.h"
-#include "core/services/BulletPool.h"
+#include "core/progress/playerWeapon.h"
 #include "engine/base/Log.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/Statics.h"
-#include "ui/flow/LoadingScene.h"
+#include "engine/scene/World.h"
 
 namespace drive {
 namespace {
@@ -77,6 +76,19 @@ void registerBattleStatics() {
     addProperty(
         "PlayedRole.Gun1", +[] { return playedRole().mCurUsedWeapon[1]; },
         +[](std::int32_t v) { playedRole().mCurUsedWeapon[1] = v; });
+    // A new gun of table id N, full and with three magazines spare, into the second slot; reads the
+    // table id of the gun there. The soldier takes it up on its next "flushGun".
+    addProperty(
+        "PlayedRole.GunKind1",
+        +[] {
+            const auto* gun = PlayerData::getWeaponByGetIdx(playedRole().mCurUsedWeapon[1]);
+            return gun ? gun->mWeaponId : -1;
+        },
+        +[](std::int32_t v) {
+            zefCommon::playerWeapon& gun = PlayerData::addWeapon(v);
+            gun.mIsUsed = true;
+            playedRole().mCurUsedWeapon[1] = gun.mId;
+        });
     addProperty(
         "PlayedRole.Gun2", +[] { return playedRole().mCurUsedWeapon[2]; }, +[](std::int32_t) {});
     addProperty(
@@ -94,8 +106,6 @@ void registerBattleStatics() {
 }
 
 constexpr int kTrainingKey = 100000;
-
-std::string mapPrefab(const std::string& key) { return "Prefabs/" + key; }
 
 // mission KEY [MAP]: the mission's loading screen, as the team view opens it; MAP (below "Prefabs/")
 // stands in for the mission's own map in this run.
@@ -116,40 +126,21 @@ void loadMission(Driver& d, const Command& cmd, int key) {
 
 void mission(Driver& d, const Command& cmd) {
     if (cmd.words.size() < 2) Driver::fail("mission needs a level key or a map prefab");
-    if (Global::mWeapons.empty() && !zefCommon::GameLoder::initData())
-        Driver::fail("the game data did not load");
     if (auto key = engine::parseInt(cmd.words[1])) {
+        if (Global::mWeapons.empty() && !zefCommon::GameLoder::initData())
+            Driver::fail("the game data did not load");
         loadMission(d, cmd, *key);
         return;
     }
     // A map prefab on its own: straight into the battle, as the loading screen would leave it.
     engine::World& world = d.host().world();
-    zefUI::LoadingScene::resetBattleState();
-    Global::staticPlayers.clear();
-    Global::savedCivilian.clear();
-    Global::mFireRateOft = 0;
-    Global::mBulletReboundCount = 0;
-    Global::mCameraMinX = Global::mCameraMinY = -100;
-    Global::mCameraMaxX = Global::mCameraMaxY = 100;
-    Global::showBossWaring = false;
-    Global::m_requestInstil = true;
-    zefCommon::BulletPool::getInstance().clear();
-    PlayerData::mCurFightLevel = 0;
-    engine::Object* map = engine::Resources::instantiate(world, mapPrefab(cmd.words[1]));
-    if (!map) Driver::fail("no map " + mapPrefab(cmd.words[1]));
-    world.keepAcrossScenes(map);
-    Global::mMapObject = engine::Ref<engine::Object>(map);
-    if (auto* root = map->getComponent<zefCommon::MapScript>()) root->ReadMapFile();
-    map->setActive(false);  // the player's soldier switches it on when it wakes
-    world.loadScene("GameScene");
+    std::string error;
+    engine::Object* map = app::startBattleOnMap(world, cmd.words[1], error);
+    if (!map) Driver::fail(error);
     d.stepUntil([&] { return world.sceneName() == "GameScene" && Global::mCurControledRole; }, 10,
                 "the battle");
     // The soldier starts on the map's start marker when it has one.
-    if (engine::Object* start = map->findChild("start"))
-        if (auto* soldier = Global::mCurControledRole.tryGet()) {
-            const engine::Vec3 p = start->transform().position();
-            soldier->transform().setPosition({p.x, p.y, -1});
-        }
+    app::placeSoldierAtStart(*map);
     d.steps(1);
 }
 
