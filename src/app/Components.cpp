@@ -14,6 +14,7 @@
 #include "frontend/FrontendTypes.h"
 #include "host/HostSheets.h"
 #include "loadout/LoadoutTypes.h"
+#include "multiplayer/frontend/MultiplayerTypes.h"
 #include "net/views/NetTypes.h"
 #include "ui/UiTypes.h"
 #include "ui/flow/FlowTypes.h"
@@ -47,6 +48,7 @@ void registerAllTypes() {
     zefUI::registerFrontendTypes();
     zefUI::registerLoadoutTypes();
     zefUI::registerFlowTypes();
+    zefUI::registerMultiplayerTypes();
 }
 
 }  // namespace app

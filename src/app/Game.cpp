@@ -25,7 +25,9 @@
 #include "engine/ui/UiFont.h"
 #include "host/DesktopHost.h"
 #include "host/HostClock.h"
+#include "multiplayer/frontend/NetLink.h"
 #include "net/client/RoomClient.h"
+#include "net/transport/EnetTransport.h"
 #include "net/transport/MemoryTransport.h"
 #include "net/views/NetSession.h"
 
@@ -102,6 +104,24 @@ bool Game::start(std::string& error) {
     net::NetSession::install(*mWorld, *mRooms).setFactory([](engine::World& w, const std::string& prefab) {
         return engine::Resources::instantiate(w, prefab);
     });
+    if (mLocalRooms) {
+        // The service inside the game keeps time with the game's frames.
+        mWorld->addSystem(engine::Phase::Input, "local rooms", [hub = mLocalRooms.get()](engine::World& w) {
+            hub->advance(w.clock().unscaledDeltaTime);
+            hub->pump();
+        });
+    }
+    zefCommon::NetLink::install(
+        *mWorld, *mRooms, [hub = mLocalRooms.get()]() -> std::unique_ptr<net::ClientTransport> {
+            if (hub) return hub->connect();
+            std::string host;
+            std::uint16_t port = 0;
+            if (!net::parseAddress(engine::Config::current().get("server"), host, port)) {
+                engine::log::error("the room server setting is not HOST:PORT");
+                return nullptr;
+            }
+            return net::makeEnetClient(host, port);
+        });
     mWorld->addSystem(engine::Phase::EndOfFrame, "stored settings",
                       [](engine::World&) { engine::Settings::current().save(); });
 

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "BattleCommands.h"
 #include "Driver.h"
@@ -28,12 +29,20 @@ namespace {
 /// The game as the driver sees it.
 class GameHost : public drive::Host {
 public:
-    explicit GameHost(app::Game& game) : mGame(game) {}
+    /// With `realTime` each step takes at least its 20 ms, so that a room server and other games keep
+    /// pace with this one.
+    GameHost(app::Game& game, bool realTime) : mGame(game), mRealTime(realTime) {}
 
     engine::World& world() override { return mGame.world(); }
     engine::Input& input() override { return mGame.input(); }
     void step() override {
         const auto t0 = std::chrono::steady_clock::now();
+        if (mRealTime) {
+            if (mNextStep > t0) std::this_thread::sleep_until(mNextStep);
+            const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(engine::Clock::kStep));
+            mNextStep = std::max(mNextStep, t0) + step;
+        }
         mGame.step();
         mLogicMs.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
@@ -86,6 +95,8 @@ public:
 private:
     app::Game& mGame;
     std::vector<double> mLogicMs;
+    bool mRealTime = false;
+    std::chrono::steady_clock::time_point mNextStep{};
 };
 
 int checkContent() {
@@ -176,7 +187,7 @@ int main(int argc, char** argv) {
             std::cerr << parsed.error << "\n";
             code = 1;
         } else {
-            GameHost host(game);
+            GameHost host(game, !server.empty());
             drive::Driver driver(host, std::cout);
             drive::addMenuCommands(driver);
             // The battle's open (after the menus' own, which it replaces) also takes a full resource path.
