@@ -15,6 +15,7 @@
 #include "host/HostSheets.h"
 #include "loadout/LoadoutTypes.h"
 #include "multiplayer/frontend/MultiplayerTypes.h"
+#include "multiplayer/match/MatchTypes.h"
 #include "net/views/NetTypes.h"
 #include "ui/UiTypes.h"
 #include "ui/flow/FlowTypes.h"
@@ -49,6 +50,7 @@ void registerAllTypes() {
     zefUI::registerLoadoutTypes();
     zefUI::registerFlowTypes();
     zefUI::registerMultiplayerTypes();
+    match::registerMatchTypes();
 }
 
 }  // namespace app

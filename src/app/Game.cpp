@@ -26,6 +26,7 @@
 #include "host/DesktopHost.h"
 #include "host/HostClock.h"
 #include "multiplayer/frontend/NetLink.h"
+#include "multiplayer/match/MatchMessages.h"
 #include "net/client/RoomClient.h"
 #include "net/transport/EnetTransport.h"
 #include "net/transport/MemoryTransport.h"
@@ -101,8 +102,14 @@ bool Game::start(std::string& error) {
     // Online play: a room server when one is named, else the same service inside the game.
     mRooms = std::make_unique<net::RoomClient>();
     if (engine::Config::current().get("server").empty()) mLocalRooms = std::make_unique<net::MemoryHub>();
-    net::NetSession::install(*mWorld, *mRooms).setFactory([](engine::World& w, const std::string& prefab) {
-        return engine::Resources::instantiate(w, prefab);
+    net::NetSession& session = net::NetSession::install(*mWorld, *mRooms);
+    // Only the match's networked templates are made from a peer's creation, by the peers allowed to.
+    session.setFactory([](engine::World& w, const std::string& prefab) -> engine::Object* {
+        const std::string path = match::networkTemplatePath(prefab);
+        return path.empty() ? nullptr : engine::Resources::instantiate(w, path);
+    });
+    session.setAdmission([](const net::ViewCreation& c, int master) {
+        return match::creationAllowed(c.prefab, c.owner, master);
     });
     if (mLocalRooms) {
         // The service inside the game keeps time with the game's frames.

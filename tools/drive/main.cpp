@@ -14,6 +14,7 @@
 
 #include "BattleCommands.h"
 #include "Driver.h"
+#include "MatchCommands.h"
 #include "MenuCommands.h"
 #include "app/Game.h"
 #include "battle/actors/map/LoadMapData.h"
@@ -202,6 +203,7 @@ int main(int argc, char** argv) {
                 d.stepUntil([&] { return opened && opened->activeInHierarchy(); }, 5, path + " on screen");
             });
             drive::addBattleCommands(driver);
+            drive::addMatchCommands(driver);
             if (auto failure = driver.run(parsed.commands)) {
                 std::cerr << (script.empty() ? "-" : script) << ": " << *failure << "\n";
                 code = 1;

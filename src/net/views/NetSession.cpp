@@ -93,6 +93,11 @@ void NetSession::destroy(engine::Object* object) {
 
 void NetSession::onInstantiated(const ViewCreation& c) {
     if (view(c.viewId) || mGone.count(c.viewId)) return;
+    if (mAdmission && !mAdmission(c, masterActor())) {
+        ++mDropped;
+        engine::log::warn("dropped a creation of {} by player {}", c.prefab, c.owner);
+        return;
+    }
     engine::Object* o = make(c.prefab, {c.x, c.y, c.z}, c.angle);
     if (!o) return;
     NetView* v = o->getComponent<NetView>();

@@ -48,6 +48,12 @@ public:
     int masterActor() const { return mClient.masterActor(); }
     /// Calls dropped because of their sender, name or arguments (for tests and logs).
     int droppedCalls() const { return mDropped; }
+    /// While a remote call runs: the actor that sent it (this device's own for its own calls).
+    int currentSender() const { return mCurrentSender; }
+    void setCurrentSender(int actor) { mCurrentSender = actor; }
+    /// Which peers' creations are made here (by creator and template); all when none is set.
+    using Admission = std::function<bool(const ViewCreation&, int master)>;
+    void setAdmission(Admission admission) { mAdmission = std::move(admission); }
 
     void update();   // the frame's input phase
     void streams();  // after the frame's logic
@@ -71,6 +77,8 @@ private:
     std::set<std::int64_t> mGone;
     double mNextStream = 0;
     int mDropped = 0;
+    int mCurrentSender = 0;
+    Admission mAdmission;
 };
 
 }  // namespace net

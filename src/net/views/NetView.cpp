@@ -86,7 +86,10 @@ bool NetView::deliver(int sender, const std::string& method, const NetValue::Lis
             if (info->sender == Sender::Master && sender != s->masterActor()) continue;
         }
         bool fits = false;
+        const int outer = s ? s->currentSender() : 0;
+        if (s) s->setCurrentSender(sender);
         world().guarded(c, "remote call " + method, [&] { fits = info->invoke(c, args); });
+        if (s) s->setCurrentSender(outer);
         ran = ran || fits;
     }
     return ran;

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace match {
+/// Registers the match's components by name.
+void registerMatchTypes();
+}  // namespace match

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "MatchFixture.h"
+#include "multiplayer/match/NetBullet.h"
+
+namespace match::testing {
+namespace {
+
+using net::NetValue;
+using net::Target;
+
+/// Two honest devices in one room over the in-memory service: Ada is the master.
+class MatchNetworkTest : public MatchTest {
+protected:
+    void SetUp() override {
+        MatchTest::SetUp();
+        settle(0.2f);
+        a.client.createRoom("arena", net::RoomOptions{});
+        settle(0.2f);
+        b.client.joinRoom("arena");
+        settle(0.2f);
+        ASSERT_TRUE(b.client.inRoom());
+    }
+    void settle(float seconds, const std::function<void()>& each = {}) {
+        run({&a, &b}, seconds, [&] {
+            hub.pump();
+            if (each) each();
+        });
+    }
+    void startMatch() {
+        a.loadMatch();
+        b.loadMatch();
+        settle(1);
+        ASSERT_NE(a.own, nullptr);
+        ASSERT_NE(b.own, nullptr);
+    }
+    int ada() const { return a.client.localActor(); }
+    int ben() const { return b.client.localActor(); }
+
+    net::MemoryHub hub;
+    Device a{&hub, "Ada"}, b{&hub, "Ben"};
+};
+
+TEST_F(MatchNetworkTest, EachDeviceSeesTheOthersSoldierMoveAndFire) {
+    startMatch();
+    RoleManager* adaOnBen = b.soldier(ada());
+    RoleManager* benOnAda = a.soldier(ben());
+    ASSERT_NE(adaOnBen, nullptr);
+    ASSERT_NE(benOnAda, nullptr);
+    EXPECT_FALSE(adaOnBen->isMine());
+    EXPECT_EQ(a.manager->mRoles.size(), 2u);  // no computer players: "aipos" is unset
+    EXPECT_EQ(b.manager->mRoles.size(), 2u);
+
+    // Ada runs right for a second; Ben's copy follows.
+    const float startX = adaOnBen->position2().x;
+    a.hud->m_moveStick->hold({1, 0});
+    settle(1);
+    a.hud->m_moveStick->releaseHold();
+    settle(0.5f);
+    EXPECT_GT(adaOnBen->position2().x, startX + 1);
+    EXPECT_NEAR(adaOnBen->position2().x, a.own->position2().x, 0.2f);
+
+    // Ada holds the trigger: her bullets fly on Ben's device too.
+    int seen = 0;
+    a.enter();
+    a.own->ShootStickActive();
+    a.leave();
+    settle(0.5f,
+           [&] { seen = std::max(seen, static_cast<int>(b.world.findComponents<NetBullet>().size())); });
+    a.enter();
+    a.own->ShootStickDisActive();
+    a.leave();
+    EXPECT_GT(seen, 0);
+}
+
+TEST_F(MatchNetworkTest, ComputerPlayersAreKnownOnEveryDeviceBeforeTheirCopiesStart) {
+    // The waiting room leaves the free places' spawn points (-1 for none) and names.
+    a.client.setRoomProps({{"aipos", NetValue("-1,2,3")}, {"ainame", NetValue("Dog1,Rex2,Ace3")}});
+    settle(0.2f);
+    startMatch();
+    for (Device* d : {&a, &b}) {
+        EXPECT_EQ(d->manager->mRoles.size(), 4u);
+        for (int id : {201, 202}) {
+            RoleManager* ai = d->soldier(id);
+            ASSERT_NE(ai, nullptr) << id;
+            EXPECT_TRUE(ai->m_isAI);
+            // Listed under its own id from its start, not under the master's.
+            EXPECT_NE(d->hud->findPlayer(id), nullptr);
+        }
+        EXPECT_EQ(d->soldier(201)->m_aiPlayerName.rfind("Rex2", 0), 0u);
+        EXPECT_EQ(d->soldier(202)->m_aiPlayerName.rfind("Ace3", 0), 0u);
+        EXPECT_EQ(d->hud->playerdata.size(), 4u);
+    }
+    EXPECT_NEAR(a.soldier(201)->m_srcPos.x, a.manager->mPlayersPostion[2]->transform().position().x, 1e-3);
+}
+
+TEST_F(MatchNetworkTest, DamageReachesEveryCopyOfTheVictim) {
+    startMatch();
+    RoleManager* benOnAda = a.soldier(ben());
+    const float before = b.own->mCurHp;
+    a.enter();
+    GameManager::setDamage(ada(), benOnAda, 100);  // as Ada's bullet would on her device
+    a.leave();
+    const float expected =
+        before - static_cast<float>(static_cast<int>(100 * (1 - std::sqrt(b.own->getDefense()) / 100)));
+    EXPECT_FLOAT_EQ(benOnAda->mCurHp, expected);
+    settle(0.3f);
+    EXPECT_FLOAT_EQ(b.own->mCurHp, expected);
+}
+
+TEST_F(MatchNetworkTest, AHostileClientChangesNothingItMayNotAndCrashesNoOne) {
+    // A third member that speaks the protocol by hand.
+    net::RoomClient evil;
+    evil.connect(hub.connect(), "156");
+    double now = 0;
+    auto pumpAll = [&] {
+        now += engine::Clock::kStep;
+        evil.update(now);
+    };
+    settle(0.2f, pumpAll);
+    evil.joinRoom("arena");
+    settle(0.2f, pumpAll);
+    ASSERT_TRUE(evil.inRoom());
+    evil.setPlayerProps(evil.localActor(), {{"ingame", NetValue("yes")}});
+    startMatch();
+    settle(0.5f, pumpAll);
+
+    RoleManager* adaOnBen = b.soldier(ada());
+    RoleManager* benOnAda = a.soldier(ben());
+    const std::int64_t adaView = a.own->view()->viewId();
+    const std::int64_t benView = b.own->view()->viewId();
+    const std::int64_t managerView = a.manager->getComponent<net::NetView>()->viewId();
+    a.own->mCurHp = a.own->mAllHp / 2;
+    const float adaHp = a.own->mCurHp, benHp = b.own->mCurHp;
+    const auto adaGuns = std::make_pair(a.own->m_curHandGunIdx, a.own->m_curScendGunIdx);
+    const size_t soldiers = a.world.findComponents<RoleManager>().size();
+    const float clock = a.hud->m_GameTime;
+
+    // Calls it has no right to send, or with values no honest device sends.
+    evil.rpc(managerView, "createRole", Target::All, {});
+    evil.rpc(adaView, "DropItem", Target::MasterClient,
+             net::wireArgs(engine::Vec3{0, 0, 0}, engine::Vec2{1, 0}, net::Byte{6}, net::Byte{0}));
+    evil.rpc(adaView, "ColletItem", Target::All, net::wireArgs(net::Byte{5}, net::Byte{0}));
+    evil.rpc(adaView, "updateGun", Target::All, net::wireArgs(200, 300));
+    evil.rpc(adaView, "updateGun", Target::All, {NetValue("0"), NetValue(4)});
+    evil.rpc(adaView, "updateEquip", Target::All, net::wireArgs(99, 99, 99, 99, 99));
+    evil.rpc(adaView, "onGunChanged", Target::All, {NetValue(9999)});
+    evil.rpc(adaView, "sendGameTime", Target::Others, net::wireArgs(1.0f));
+    evil.rpc(adaView, "throwBomb", Target::All, net::wireArgs(engine::Vec2{1, 0}));
+    evil.rpc(benView, "setDamageRpc", Target::All, net::wireArgs(500.0f, ada()));
+    evil.rpc(benView, "setDamageRpc", Target::All, net::wireArgs(-500.0f, evil.localActor()));
+    evil.rpc(benView, "loadScene", Target::All, {NetValue("UIScene")});
+    // Damage and sound events in others' names or out of shape.
+    evil.raiseEvent(kEventDamage, writeDamageEvent({ada(), ben(), 500}));
+    evil.raiseEvent(kEventDamage, writeDamageEvent({evil.localActor(), ben(), -400}));
+    evil.raiseEvent(kEventDamage, NetValue::List{NetValue("x"), 2, 3});
+    evil.raiseEvent(kEventDamage, NetValue(7));
+    evil.raiseEvent(kEventSound, NetValue("../../../etc/passwd,0,0"));
+    evil.raiseEvent(kEventSound, NetValue(NetValue::List{1, 2}));
+    // Creations: a screen, a pick-up in the master's stead, a soldier posing as a computer player.
+    for (const char* prefab : {"UI_shop1", "net_prop_gun", "Prefabs/net_soldier"}) {
+        net::ViewCreation c;
+        c.owner = evil.localActor();
+        c.viewId = evil.allocateViewId();
+        c.prefab = prefab;
+        evil.instantiate(c);
+    }
+    net::ViewCreation fake;
+    fake.owner = evil.localActor();
+    fake.viewId = evil.allocateViewId();
+    fake.prefab = "net_soldier";
+    fake.data = {102, NetValue("bot")};
+    evil.instantiate(fake);
+    settle(0.5f, pumpAll);
+    // ... and its streams claim that soldier is a computer player, or are cut short.
+    evil.stream(fake.viewId, {NetValue::List{0.0, 0.0}, 0.0, true, 100.0, 100.0, 0, false, 102, false, "bot",
+                              false, 1, 0});
+    evil.stream(fake.viewId, {NetValue::List{0.0, 0.0}});
+    evil.stream(adaView, {NetValue::List{50.0, 0.0}, 0.0});
+    settle(0.5f, pumpAll);
+
+    for (Device* d : {&a, &b}) {
+        EXPECT_EQ(d->count("net_prop"), 0);
+        EXPECT_EQ(d->count("UI_shop1"), 0);
+        EXPECT_EQ(d->count("net_bomb1"), 0);
+        EXPECT_NE(d->manager, nullptr);  // still in the match
+        for (RoleManager* r : d->world.findComponents<RoleManager>())
+            if (r->view() && r->view()->owner() == evil.localActor()) {
+                EXPECT_FALSE(r->m_isAI);
+            }
+    }
+    EXPECT_EQ(a.world.findComponents<RoleManager>().size(), soldiers + 1);  // the plain soldier it may make
+    EXPECT_FLOAT_EQ(a.own->mCurHp, adaHp);
+    EXPECT_FLOAT_EQ(b.own->mCurHp, benHp);
+    EXPECT_FLOAT_EQ(benOnAda->mCurHp, benHp);
+    EXPECT_EQ(std::make_pair(adaOnBen->m_curHandGunIdx, adaOnBen->m_curScendGunIdx), adaGuns);
+    EXPECT_NEAR(b.hud->m_GameTime, clock - 1.0f, 1.5f);  // only its own clock ran
+    EXPECT_GT(a.session().droppedCalls() + b.session().droppedCalls(), 0);
+
+    // The honest owner's clock sync is obeyed, but never at 0 or below.
+    b.own->view()->rpc("sendGameTime", Target::Others, net::wireArgs(0.0f));
+    settle(0.2f, pumpAll);
+    EXPECT_GT(a.hud->m_GameTime, 100);
+    b.own->view()->rpc("sendGameTime", Target::Others, net::wireArgs(100.0f));
+    settle(0.2f, pumpAll);
+    EXPECT_LE(a.hud->m_GameTime, 100);
+}
+
+}  // namespace
+}  // namespace match::testing
