@@ -70,7 +70,8 @@ struct StatRow {
 
     /// Shows `shown`; with a comparison, the difference `diff` and the compared item's `level`.
     /// `higherIsBetter` picks green for a positive difference.
-    void draw(float shown, float shownLevel, bool compared, float diff, float level, bool higherIsBetter) const {
+    void draw(float shown, float shownLevel, bool compared, float diff, float level,
+              bool higherIsBetter) const {
         parts::setText(parts::find(row, value), PvPequip_View::statText(shown));
         engine::Object* cmp = parts::find(row, compare);
         parts::setText(cmp, "");
@@ -113,10 +114,11 @@ void PvPequip_View::gunPanel() {
     parts::show(part("bomb_hit"), false);
     engine::Object* panel = part("txt_character data");
     parts::show(panel, true);
-    const StatRow rows[4] = {{parts::find(panel, "img_hit"), "txt_hit", "txt_hit_cmp", "image_hit"},
-                             {parts::find(panel, "img_speed"), "txt_rate", "txt_rate_cmp", "image_rate"},
-                             {parts::find(panel, "img_replace"), "txt_reload", "txt_reload_cmp", "txt_reload"},
-                             {parts::find(panel, "img_number"), "txt_cap", "txt_cap_cmp", "image_size"}};
+    const StatRow rows[4] = {
+        {parts::find(panel, "img_hit"), "txt_hit", "txt_hit_cmp", "image_hit"},
+        {parts::find(panel, "img_speed"), "txt_rate", "txt_rate_cmp", "image_rate"},
+        {parts::find(panel, "img_replace"), "txt_reload", "txt_reload_cmp", "txt_reload"},
+        {parts::find(panel, "img_number"), "txt_cap", "txt_cap_cmp", "image_size"}};
     for (const StatRow& r : rows) parts::setText(parts::find(r.row, r.compare), "");
     int selected = 0;
     bool gun = true;
@@ -130,13 +132,14 @@ void PvPequip_View::gunPanel() {
     const bool compared = w && worn != selected;
     const NetWeaponData::GunDataInNet& d = compared ? *w : *s;
     const float bullets = static_cast<float>(s->mBulletNum), shownBullets = static_cast<float>(d.mBulletNum);
-    rows[0].draw(d.mDamage, damageLevel(d.mDamage), compared, s->mDamage - d.mDamage, damageLevel(s->mDamage), true);
-    rows[1].draw(d.mFireRate, rateLevel(d.mFireRate), compared, s->mFireRate - d.mFireRate, rateLevel(s->mFireRate),
+    rows[0].draw(d.mDamage, damageLevel(d.mDamage), compared, s->mDamage - d.mDamage, damageLevel(s->mDamage),
                  true);
+    rows[1].draw(d.mFireRate, rateLevel(d.mFireRate), compared, s->mFireRate - d.mFireRate,
+                 rateLevel(s->mFireRate), true);
     rows[2].draw(d.mBuletTime, reloadLevel(d.mBuletTime), compared, s->mBuletTime - d.mBuletTime,
                  reloadLevel(s->mBuletTime), false);
-    rows[3].draw(shownBullets, magazineLevel(shownBullets), compared, bullets - shownBullets, magazineLevel(bullets),
-                 true);
+    rows[3].draw(shownBullets, magazineLevel(shownBullets), compared, bullets - shownBullets,
+                 magazineLevel(bullets), true);
 }
 
 void PvPequip_View::armourPanel() {
@@ -187,8 +190,9 @@ void PvPequip_View::updateSelected() {
         const bool grenade = mcurSelectedIdx == 0;
         parts::setSprite(panel, grenade ? "UITexture/bom_1" : "UITexture/bom_2");
         const bool chinese = Global::resType == zefCommon::res_Location_ch;
-        const char* name = grenade ? (chinese ? "\xe6\x89\x8b\xe9\x9b\xb7 X3" : "Grenade X3")
-                                   : (chinese ? "\xe5\x86\xb0\xe5\x86\xbb\xe6\x89\x8b\xe9\x9b\xb7 X3" : "Cryo Grenade X3");
+        const char* name =
+            grenade ? (chinese ? "\xe6\x89\x8b\xe9\x9b\xb7 X3" : "Grenade X3")
+                    : (chinese ? "\xe5\x86\xb0\xe5\x86\xbb\xe6\x89\x8b\xe9\x9b\xb7 X3" : "Cryo Grenade X3");
         parts::setText(parts::find(panel, "txt_equipgun_1"), name);
     } else if (selectedItem(id, gun)) {
         if (picture) {
@@ -225,8 +229,8 @@ void PvPequip_View::updateSelected() {
     }
     for (int i = 1; i <= 6; ++i) parts::show(parts::find(panel, "star" + std::to_string(i)), quality >= i);
     // Renting is offered for what is neither owned nor rented.
-    parts::show(parts::find(panel, "btn_rent"), mListType != List_Cell_item && selectedItem(id, gun) &&
-                                                    !available(id, gun));
+    parts::show(parts::find(panel, "btn_rent"),
+                mListType != List_Cell_item && selectedItem(id, gun) && !available(id, gun));
 }
 
 // ---- Dragging onto a slot ----
@@ -247,7 +251,8 @@ void PvPequip_View::ListCellStartTouch(engine::Vec2 worldPoint, engine::Vec2, en
     } else if (auto* armour = armourList()) {
         if (idx < 0 || idx >= static_cast<int>(armour->size())) return void(cheackdrag = false);
         id = (*armour)[static_cast<size_t>(idx)].mId;
-        if (!available(id, false) || id == PlayerData::m_curMulityUsedEquip[static_cast<size_t>(armourTypeOf(mListType))])
+        if (!available(id, false) ||
+            id == PlayerData::m_curMulityUsedEquip[static_cast<size_t>(armourTypeOf(mListType))])
             cheackdrag = false;
     }
     if (!cheackdrag) return;
@@ -271,7 +276,8 @@ void PvPequip_View::ListCellDrag(engine::Vec2 worldPoint) {
         list->disAbleScroll();
         picture.setActive(true);
         std::string icon;
-        if (auto* guns = gunList(); guns && mDragCellIdx >= 0 && mDragCellIdx < static_cast<int>(guns->size()))
+        if (auto* guns = gunList();
+            guns && mDragCellIdx >= 0 && mDragCellIdx < static_cast<int>(guns->size()))
             icon = (*guns)[static_cast<size_t>(mDragCellIdx)].mIcon;
         else if (auto* armour = armourList();
                  armour && mDragCellIdx >= 0 && mDragCellIdx < static_cast<int>(armour->size()))
@@ -310,7 +316,8 @@ void PvPequip_View::ListCellTouchEnd(engine::Vec2 worldPoint, engine::Vec2, engi
             hit = true;
             (hand ? PlayerData::m_curMulityUsedHandgun : PlayerData::m_curMulityUsedOtherGunIdx) = gun.mId;
             updateWeapon();
-            if (engine::Object* camera = mainCamera(world())) camera->sendMessage("playeSound", "ui_equipArmour");
+            if (engine::Object* camera = mainCamera(world()))
+                camera->sendMessage("playeSound", "ui_equipArmour");
             parts::setSprite(parts::find(part(hand ? "equip_btn_1" : "equip_btn_2"), "img_gun"), gun.mIcon);
         }
     } else if (auto* armour = armourList();
@@ -321,7 +328,8 @@ void PvPequip_View::ListCellTouchEnd(engine::Vec2 worldPoint, engine::Vec2, engi
             hit = true;
             PlayerData::m_curMulityUsedEquip[static_cast<size_t>(t)] = piece.mId;
             updateEquip();
-            if (engine::Object* camera = mainCamera(world())) camera->sendMessage("playeSound", "ui_equipArmour");
+            if (engine::Object* camera = mainCamera(world()))
+                camera->sendMessage("playeSound", "ui_equipArmour");
             updateRoleImage();
         }
     }
@@ -336,7 +344,8 @@ void PvPequip_View::ListCellTouchEnd(engine::Vec2 worldPoint, engine::Vec2, engi
 
 void PvPequip_View::keyPutOn() {
     if (mListType != List_Cell_item) return;
-    if (mCurSelectedRoleIdx < 0 || mCurSelectedRoleIdx >= static_cast<int>(PlayerData::mListRole.size())) return;
+    if (mCurSelectedRoleIdx < 0 || mCurSelectedRoleIdx >= static_cast<int>(PlayerData::mListRole.size()))
+        return;
     PlayerData::mListRole[static_cast<size_t>(mCurSelectedRoleIdx)].mCurUsedItem = mcurSelectedIdx;
     if (ScrollList* list = mscroll.tryGet()) list->reloadData();
     keySelectedGetItem();
@@ -406,7 +415,8 @@ void PvPequip_View::buyGrenades() {
     BuyDialog* d = openPopup<BuyDialog>(world(), "Prefabs/" + Global::mResRoottPath + "ui_BuyDialog");
     if (d) {
         int row = mcurSelectedIdx;
-        if (row < 0 && mCurSelectedRoleIdx >= 0 && mCurSelectedRoleIdx < static_cast<int>(PlayerData::mListRole.size()))
+        if (row < 0 && mCurSelectedRoleIdx >= 0 &&
+            mCurSelectedRoleIdx < static_cast<int>(PlayerData::mListRole.size()))
             row = PlayerData::mListRole[static_cast<size_t>(mCurSelectedRoleIdx)].mCurUsedItem;
         d->mBuyType = row == 0 ? buyType_bomb : row == 1 ? buyType_bomb1 : buyType_dilei;
         // The totals and the grenade count show what was bought as soon as it is granted.
@@ -447,7 +457,8 @@ void PvPequip_View::adsCallBack(bool success, const std::string&) {
         Global::mAdsTime = 30;
     } else {
         zefCommon::androidMethd::onEvent("ads_reward_faild", "view,muilityEquipview");
-        MessageDialog::open(world(), "UITexture/frame/message_bg_1", "\nGet ads reward faild,please try later.");
+        MessageDialog::open(world(), "UITexture/frame/message_bg_1",
+                            "\nGet ads reward faild,please try later.");
     }
     if (mVideoHandler >= 0) zefCommon::AdsScript::mVideoCallback.remove(mVideoHandler);
     mVideoHandler = -1;

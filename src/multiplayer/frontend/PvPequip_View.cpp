@@ -81,7 +81,9 @@ void PvPequip_View::describe(engine::Type<PvPequip_View>& type) {
         .method("keyPlay", &PvPequip_View::keyPlay);
 }
 
-engine::Object* PvPequip_View::part(std::string_view path) const { return parts::find(mCanvas.tryGet(), path); }
+engine::Object* PvPequip_View::part(std::string_view path) const {
+    return parts::find(mCanvas.tryGet(), path);
+}
 
 void PvPequip_View::start() {
     for (int t = 0; t < 5; ++t) mUnUsedEquip[static_cast<EQUIP_TYPE>(t)].clear();
@@ -122,9 +124,8 @@ void PvPequip_View::start() {
             list->fCellNumber.add([this] { return ScrollCellNum(); });
             list->fcellAtIndex.add([this](TabviewView& l, int idx) { return scrollListItem(l, idx); });
             list->fcellTouched.add(*this, [this](engine::Object* cell, int idx) { cellTouched(cell, idx); });
-            list->fCellStartTouch.add(*this, [this](engine::Vec2 w, engine::Vec2 l, engine::Object* c, int i) {
-                ListCellStartTouch(w, l, c, i);
-            });
+            list->fCellStartTouch.add(*this, [this](engine::Vec2 w, engine::Vec2 l, engine::Object* c,
+                                                    int i) { ListCellStartTouch(w, l, c, i); });
             list->fCellDrag.add(*this, [this](engine::Vec2 w) { ListCellDrag(w); });
             list->fCellEndTouch.add(*this, [this](engine::Vec2 w, engine::Vec2 l, engine::Object* c) {
                 ListCellTouchEnd(w, l, c);
@@ -201,7 +202,8 @@ void PvPequip_View::updateEquip() {
     for (int t = 0; t < 5; ++t) {
         const int id = PlayerData::m_curMulityUsedEquip[static_cast<size_t>(t)];
         if (id == -1) continue;
-        if (const structEquip* e = Global::mEquips.find(id)) mUnUsedEquip[static_cast<EQUIP_TYPE>(t)].push_back(*e);
+        if (const structEquip* e = Global::mEquips.find(id))
+            mUnUsedEquip[static_cast<EQUIP_TYPE>(t)].push_back(*e);
     }
     for (const zefCommon::NetRentItem& rent : PlayerData::mListRendItem)
         if (rent.m_Type == 1)
@@ -219,15 +221,16 @@ void PvPequip_View::updateEquip() {
     }
 }
 
-std::vector<structWeapon>* PvPequip_View::gunList() {
+const std::vector<structWeapon>* PvPequip_View::gunList() const {
     if (mListType == List_Cell_handgun) return &mUnUsedHandGun;
     if (mListType == List_Cell_gunother0) return &mUnUsedOtherGun;
     return nullptr;
 }
 
-std::vector<structEquip>* PvPequip_View::armourList() {
+const std::vector<structEquip>* PvPequip_View::armourList() const {
     const int t = armourTypeOf(mListType);
-    return t < 0 ? nullptr : &mUnUsedEquip[static_cast<EQUIP_TYPE>(t)];
+    auto it = t < 0 ? mUnUsedEquip.end() : mUnUsedEquip.find(static_cast<EQUIP_TYPE>(t));
+    return it == mUnUsedEquip.end() ? nullptr : &it->second;
 }
 
 engine::Object* PvPequip_View::slotButton(List_Cell kind) const {
@@ -244,15 +247,14 @@ bool PvPequip_View::available(int id, bool gun) const {
 }
 
 bool PvPequip_View::selectedItem(int& id, bool& gun) const {
-    auto* self = const_cast<PvPequip_View*>(this);
     const int row = mcurSelectedIdx;
-    if (auto* guns = self->gunList()) {
+    if (auto* guns = gunList()) {
         if (row < 0 || row >= static_cast<int>(guns->size())) return false;
         id = (*guns)[static_cast<size_t>(row)].mId;
         gun = true;
         return true;
     }
-    if (auto* armour = self->armourList()) {
+    if (auto* armour = armourList()) {
         if (row < 0 || row >= static_cast<int>(armour->size())) return false;
         id = (*armour)[static_cast<size_t>(row)].mId;
         gun = false;
@@ -288,10 +290,9 @@ void PvPequip_View::keyEquip(int iType) {
 void PvPequip_View::keyItem() { showList(List_Cell_item, part("equip_btn_4"), false); }
 
 int PvPequip_View::ScrollCellNum() const {
-    auto* self = const_cast<PvPequip_View*>(this);
     int count = 1;  // the throwable list: the grenade alone
-    if (auto* guns = self->gunList()) count = static_cast<int>(guns->size());
-    if (auto* armour = self->armourList()) count = static_cast<int>(armour->size());
+    if (auto* guns = gunList()) count = static_cast<int>(guns->size());
+    if (auto* armour = armourList()) count = static_cast<int>(armour->size());
     parts::show(part("empty"), count == 0);
     return count;
 }
@@ -330,9 +331,10 @@ engine::Object* PvPequip_View::scrollListItem(TabviewView& tbv, int idx) {
         parts::setSprite(icon, kGrenade);
         if (icon) icon->transform().setLocalAngle(0);
         parts::setText(name, "Grenades X" + std::to_string(PlayerData::Bomb1()));
-        const bool carried = mCurSelectedRoleIdx >= 0 &&
-                             mCurSelectedRoleIdx < static_cast<int>(PlayerData::mListRole.size()) &&
-                             PlayerData::mListRole[static_cast<size_t>(mCurSelectedRoleIdx)].mCurUsedItem == 0;
+        const bool carried =
+            mCurSelectedRoleIdx >= 0 &&
+            mCurSelectedRoleIdx < static_cast<int>(PlayerData::mListRole.size()) &&
+            PlayerData::mListRole[static_cast<size_t>(mCurSelectedRoleIdx)].mCurUsedItem == 0;
         mark(carried ? kMarkWorn : nullptr);
     }
     return cell;
@@ -392,11 +394,15 @@ void PvPequip_View::cheackPutOn() {
                 PlayerData::m_curMulityUsedHandgun < 0 &&
                     PlayerData::isGetWeaponType(zefCommon::GUN_TYPE_HANDGUN, false));
     bool other = false;
-    for (int t = 1; t <= 6; ++t) other = other || PlayerData::isGetWeaponType(static_cast<zefCommon::GUN_TYPE>(t), false);
-    parts::show(parts::find(part("equip_btn_2"), "Image"), PlayerData::m_curMulityUsedOtherGunIdx < 0 && other);
+    for (int t = 1; t <= 6; ++t)
+        other = other || PlayerData::isGetWeaponType(static_cast<zefCommon::GUN_TYPE>(t), false);
+    parts::show(parts::find(part("equip_btn_2"), "Image"),
+                PlayerData::m_curMulityUsedOtherGunIdx < 0 && other);
 }
 
-void PvPequip_View::updateBombIcon() { parts::setSprite(parts::find(part("equip_btn_4"), "img_ar_1"), kGrenade); }
+void PvPequip_View::updateBombIcon() {
+    parts::setSprite(parts::find(part("equip_btn_4"), "img_ar_1"), kGrenade);
+}
 
 void PvPequip_View::updateGold() {
     parts::setText(parts::find(mTitle.tryGet(), "gold_bg/Text"), std::to_string(PlayerData::Gold()));
@@ -442,7 +448,8 @@ void PvPequip_View::keyRent() {
     ScrollList* list = mscroll.tryGet();
     if (list) list->reloadData();
     updateSelected();
-    if (engine::Object* cell = list ? list->getCellAtIdx(mcurSelectedIdx) : nullptr) cellTouched(cell, mcurSelectedIdx);
+    if (engine::Object* cell = list ? list->getCellAtIdx(mcurSelectedIdx) : nullptr)
+        cellTouched(cell, mcurSelectedIdx);
     playClickSound(world());
 }
 

@@ -31,12 +31,12 @@ public:
     enum List_Cell {
         List_Cell_handgun = 0,
         List_Cell_gunother0 = 1,
-        List_Cell_toukui = 2,  // helmet
+        List_Cell_toukui = 2,   // helmet
         List_Cell_beixing = 3,  // body armour
         List_Cell_shoutao = 4,  // gloves
-        List_Cell_kuzi = 5,    // trousers
-        List_Cell_xiezi = 6,   // boots
-        List_Cell_item = 7,    // throwable
+        List_Cell_kuzi = 5,     // trousers
+        List_Cell_xiezi = 6,    // boots
+        List_Cell_item = 7,     // throwable
     };
 
     static void describe(engine::Type<PvPequip_View>& type);
@@ -130,9 +130,9 @@ protected:
 private:
     engine::Object* part(std::string_view path) const;
     /// The gun list of the kind shown, or nullptr for the armour and throwable kinds.
-    std::vector<zefCommon::structWeapon>* gunList();
+    const std::vector<zefCommon::structWeapon>* gunList() const;
     /// The armour list of the kind shown, or nullptr for the gun and throwable kinds.
-    std::vector<zefCommon::structEquip>* armourList();
+    const std::vector<zefCommon::structEquip>* armourList() const;
     /// The slot button of the kind shown.
     engine::Object* slotButton(List_Cell kind) const;
     /// The selected row's table id and whether it is owned or rented; false when there is no such row.

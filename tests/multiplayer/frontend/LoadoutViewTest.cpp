@@ -66,19 +66,17 @@ protected:
         frame();
         EXPECT_EQ(loadout()->mcurSelectedIdx, idx);
     }
-    /// A finger from row `idx` along `path`, then up at the last point.
-    void dragRow(int idx, std::initializer_list<engine::Vec2> path) {
+    /// A finger on row `idx`: moved by each offset from where it pressed, then to `target`, and lifted
+    /// there.
+    void dragRow(int idx, std::initializer_list<engine::Vec2> offsets, engine::Vec2 target) {
         engine::Object* cell = showRow(idx);
         if (!cell) return;
         const engine::Vec2 start = at(cell);
         press(1, start);
-        engine::Vec2 last = start;
-        for (engine::Vec2 p : path) {
-            move(1, p);
-            last = p;
-        }
-        lift(1, last);
-        frame();
+        for (engine::Vec2 d : offsets) move(1, {start.x + d.x, start.y + d.y});
+        move(1, target);
+        lift(1, target);
+        run(1);  // any coasting of the list settles
     }
     engine::Vec2 partAt(const std::string& name) { return at(part(name)); }
     std::string textOf(const std::string& path) { return parts::text(part(path)); }
@@ -103,8 +101,10 @@ TEST_F(LoadoutViewTest, ListsHoldTheWornItemFirstEveryItemOnceAndRentTheFreeOnes
     // Every catalogue gun is listed, each in the list of its gun type.
     for (const auto& entry : zefCommon::NetWeaponData::s_Instance->mWeapons) {
         const bool hand = Global::mWeapons.find(entry.m_WeaponId)->mGunType == zefCommon::GUN_TYPE_HANDGUN;
-        EXPECT_GE(rowOf(hand ? v->mUnUsedHandGun : v->mUnUsedOtherGun, entry.m_WeaponId), 0) << entry.m_WeaponId;
-        if (entry.Price() <= 0) EXPECT_TRUE(PlayerData::isItemRended(entry.m_WeaponId, 0)) << entry.m_WeaponId;
+        EXPECT_GE(rowOf(hand ? v->mUnUsedHandGun : v->mUnUsedOtherGun, entry.m_WeaponId), 0)
+            << entry.m_WeaponId;
+        if (entry.Price() <= 0)
+            EXPECT_TRUE(PlayerData::isItemRended(entry.m_WeaponId, 0)) << entry.m_WeaponId;
     }
     for (const auto& entry : zefCommon::NetEquipData::s_Instance->m_Equips)
         if (entry.Price() <= 0) EXPECT_TRUE(PlayerData::isItemRended(entry.m_EquipId, 1)) << entry.m_EquipId;
@@ -188,33 +188,30 @@ TEST_F(LoadoutViewTest, DraggingAnItemOntoItsSlotPutsItOnAndOtherTouchesDoNot) {
     ASSERT_GT(row, 0);
 
     // Sideways first: a scroll, never a drag, even when it then goes up.
-    engine::Object* cell = showRow(row);
-    ASSERT_NE(cell, nullptr);
-    const engine::Vec2 s = at(cell);
-    dragRow(row, {{s.x + 210, s.y}, {s.x + 210, s.y + 120}, partAt("equip_btn_1")});
+    dragRow(row, {{210, 0}, {210, 120}}, partAt("equip_btn_1"));
     EXPECT_EQ(PlayerData::m_curMulityUsedHandgun, 0);
 
     // A hand gun dropped on the second-gun slot changes neither slot.
-    dragRow(row, {{s.x, s.y + 60}, partAt("equip_btn_2")});
+    dragRow(row, {{0, 60}}, partAt("equip_btn_2"));
     EXPECT_EQ(PlayerData::m_curMulityUsedHandgun, 0);
     EXPECT_EQ(PlayerData::m_curMulityUsedOtherGunIdx, 4);
     EXPECT_FALSE(parts::shown(part("DragImg")));
 
     // Up first, then far sideways onto the slot: a drag; the gun is worn and row 0.
     const int rowNow = rowOf(v->mUnUsedHandGun, 3);
-    dragRow(rowNow, {{s.x, s.y + 60}, {s.x + 400, s.y + 60}, partAt("equip_btn_1")});
+    dragRow(rowNow, {{0, 60}, {400, 60}}, partAt("equip_btn_1"));
     EXPECT_EQ(PlayerData::m_curMulityUsedHandgun, 3);
     EXPECT_EQ(v->mUnUsedHandGun.front().mId, 3);
     EXPECT_EQ(parts::find(part("equip_btn_1"), "img_gun")->getComponent<engine::Image>()->sprite(),
               Global::mWeapons.find(3)->mIcon);
-    EXPECT_FALSE(v->mscroll.tryGet() == nullptr || !list()->isScrollEnable());
+    EXPECT_TRUE(list()->isScrollEnable());
 
     // The worn row, a locked row and the throwable never drag.
-    dragRow(0, {{s.x, s.y + 60}, partAt("equip_btn_1")});
+    dragRow(0, {{0, 60}}, partAt("equip_btn_1"));
     EXPECT_EQ(PlayerData::m_curMulityUsedHandgun, 3);
     const int locked = rowOf(v->mUnUsedHandGun, 26);
     ASSERT_GT(locked, 0);
-    dragRow(locked, {{s.x, s.y + 60}, partAt("equip_btn_1")});
+    dragRow(locked, {{0, 60}}, partAt("equip_btn_1"));
     EXPECT_EQ(PlayerData::m_curMulityUsedHandgun, 3);
 
     // Armour dropped on the figure fills its slot; the figure shows it.
@@ -222,10 +219,7 @@ TEST_F(LoadoutViewTest, DraggingAnItemOntoItsSlotPutsItOnAndOtherTouchesDoNot) {
     const auto& body = v->mUnUsedEquip[zefCommon::EQUIP_TYPE_CLOTH];
     const int piece = rowOf(body, 4);
     ASSERT_GT(piece, 0);
-    engine::Object* pc = showRow(piece);
-    ASSERT_NE(pc, nullptr);
-    const engine::Vec2 ps = at(pc);
-    dragRow(piece, {{ps.x, ps.y + 60}, partAt("body")});
+    dragRow(piece, {{0, 60}}, partAt("body"));
     EXPECT_EQ(PlayerData::m_curMulityUsedEquip[zefCommon::EQUIP_TYPE_CLOTH], 4);
     EXPECT_EQ(part("body/vest")->getComponent<engine::Image>()->sprite(), Global::mEquips.find(4)->mRoleIcon);
 
@@ -266,7 +260,8 @@ TEST_F(LoadoutViewTest, PanelsCompareTheSelectedItemWithTheWornOne) {
     const zefCommon::structWeapon* record = Global::mWeapons.find(1);
     EXPECT_TRUE(parts::shown(part("btnbuyItem")));
     EXPECT_EQ(textOf("img_gold_1/Text"), std::to_string(record->Price()));
-    for (int i = 1; i <= 6; ++i) EXPECT_EQ(parts::shown(part("img_equipgun_1/star" + std::to_string(i))), record->xingji >= i);
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(parts::shown(part("img_equipgun_1/star" + std::to_string(i))), record->xingji >= i);
 
     EXPECT_EQ(PvPequip_View::statText(12.5f), "12.5");
     EXPECT_EQ(PvPequip_View::statText(30), "30");
@@ -286,7 +281,8 @@ TEST_F(LoadoutViewTest, BuyingAGunWithExactlyThePriceMakesItOwnedAndShowsIt) {
     setMoney(record->Price() - 1);
     tap("btnbuyItem");
     EXPECT_FALSE(PlayerData::isGetWeapon(1));
-    EXPECT_TRUE(inGold ? world.findComponent<GiftDialog>() != nullptr : world.findComponent<ShopDialog>() != nullptr);
+    EXPECT_TRUE(inGold ? world.findComponent<GiftDialog>() != nullptr
+                       : world.findComponent<ShopDialog>() != nullptr);
 
     setMoney(record->Price());
     v->keyBuyBomb();
