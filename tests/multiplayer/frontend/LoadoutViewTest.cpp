@@ -103,11 +103,10 @@ TEST_F(LoadoutViewTest, ListsHoldTheWornItemFirstEveryItemOnceAndRentTheFreeOnes
         const bool hand = Global::mWeapons.find(entry.m_WeaponId)->mGunType == zefCommon::GUN_TYPE_HANDGUN;
         EXPECT_GE(rowOf(hand ? v->mUnUsedHandGun : v->mUnUsedOtherGun, entry.m_WeaponId), 0)
             << entry.m_WeaponId;
-        if (entry.Price() <= 0)
-            EXPECT_TRUE(PlayerData::isItemRended(entry.m_WeaponId, 0)) << entry.m_WeaponId;
+        EXPECT_TRUE(entry.Price() > 0 || PlayerData::isItemRended(entry.m_WeaponId, 0)) << entry.m_WeaponId;
     }
     for (const auto& entry : zefCommon::NetEquipData::s_Instance->m_Equips)
-        if (entry.Price() <= 0) EXPECT_TRUE(PlayerData::isItemRended(entry.m_EquipId, 1)) << entry.m_EquipId;
+        EXPECT_TRUE(entry.Price() > 0 || PlayerData::isItemRended(entry.m_EquipId, 1)) << entry.m_EquipId;
 
     // The view opens on the hand-gun list: row 0 carries the worn mark, a gun to rent the lock.
     EXPECT_TRUE(parts::shown(parts::find(part("equip_btn_1"), "selected")));
