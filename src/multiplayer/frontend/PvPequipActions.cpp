@@ -15,6 +15,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
 #include "multiplayer/frontend/NetEquipData.h"
 #include "multiplayer/frontend/NetWeaponData.h"
 #include "multiplayer/frontend/PvPequip_View.h"
@@ -306,7 +307,12 @@ void PvPequip_View::ListCellTouchEnd(engine::Vec2 worldPoint, engine::Vec2, engi
     if (!image || !image->object().activeSelf()) return;
     image->object().setActive(false);
     ScrollList* list = mscroll.tryGet();
-    if (list) list->activeScroll();
+    if (list) {
+        list->activeScroll();
+        // The drag held the list still: it must not coast on from the first pull, or its movement
+        // would take the next tap on a cell for a scroll.
+        if (auto* scroll = list->getComponent<engine::ScrollRect>()) scroll->stopMovement();
+    }
 
     bool hit = false;
     if (auto* guns = gunList(); guns && mDragCellIdx >= 0 && mDragCellIdx < static_cast<int>(guns->size())) {
