@@ -93,7 +93,7 @@ struct StatRow {
 
 std::string PvPequip_View::statText(float value) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
+    std::snprintf(buf, sizeof buf, "%.6g", static_cast<double>(value));
     return buf;
 }
 

@@ -101,7 +101,8 @@ public:
     static int armourTypeOf(List_Cell kind) {
         return kind >= List_Cell_toukui && kind <= List_Cell_xiezi ? kind - List_Cell_toukui : -1;
     }
-    /// The number as the panels show it: up to 7 significant digits, no trailing zeros.
+    /// The number as the panels show it: up to 6 significant digits, no trailing zeros (1.7 - 1.8
+    /// shows as -0.1, not as the float noise of the difference).
     static std::string statText(float value);
 
     engine::Ref<engine::Object> mCanvas;

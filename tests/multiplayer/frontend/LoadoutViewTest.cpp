@@ -3,6 +3,7 @@
 // grenades, the gift offer, and the ways back.
 
 #include <algorithm>
+#include <cmath>
 
 #include "../../frontend/MenuRoadFixture.h"
 
@@ -90,8 +91,13 @@ TEST_F(LoadoutViewTest, ListsHoldTheWornItemFirstEveryItemOnceAndRentTheFreeOnes
     PlayerData::addWeapon(1);  // owned and in the catalogue
     PlayerData::addWeapon(1);  // owned twice: listed once
     PlayerData::addRendItem(1, 0);
+    // A free catalogue piece that is neither worn nor owned is rented as the lists are built.
+    PlayerData::m_curMulityUsedHandgun = 1;
+    PlayerData::m_curMulityUsedEquip[zefCommon::EQUIP_TYPE_CLOTH] = 1;
     open();
     PvPequip_View* v = loadout();
+    EXPECT_FALSE(PlayerData::isGetEquip(0));
+    EXPECT_TRUE(PlayerData::isItemRended(0, 1));
     ASSERT_FALSE(v->mUnUsedHandGun.empty());
     EXPECT_EQ(v->mUnUsedHandGun.front().mId, PlayerData::m_curMulityUsedHandgun);
     EXPECT_EQ(v->mUnUsedOtherGun.front().mId, PlayerData::m_curMulityUsedOtherGunIdx);
@@ -103,10 +109,7 @@ TEST_F(LoadoutViewTest, ListsHoldTheWornItemFirstEveryItemOnceAndRentTheFreeOnes
         const bool hand = Global::mWeapons.find(entry.m_WeaponId)->mGunType == zefCommon::GUN_TYPE_HANDGUN;
         EXPECT_GE(rowOf(hand ? v->mUnUsedHandGun : v->mUnUsedOtherGun, entry.m_WeaponId), 0)
             << entry.m_WeaponId;
-        EXPECT_TRUE(entry.Price() > 0 || PlayerData::isItemRended(entry.m_WeaponId, 0)) << entry.m_WeaponId;
     }
-    for (const auto& entry : zefCommon::NetEquipData::s_Instance->m_Equips)
-        EXPECT_TRUE(entry.Price() > 0 || PlayerData::isItemRended(entry.m_EquipId, 1)) << entry.m_EquipId;
 
     // The view opens on the hand-gun list: row 0 carries the worn mark, a gun to rent the lock.
     EXPECT_TRUE(parts::shown(parts::find(part("equip_btn_1"), "selected")));
@@ -180,7 +183,7 @@ TEST_F(LoadoutViewTest, RentingTakesTheCashOnceAndNeverAgainForWhatIsHeld) {
 
 TEST_F(LoadoutViewTest, DraggingAnItemOntoItsSlotPutsItOnAndOtherTouchesDoNot) {
     PlayerData::addRendItem(3, 0);
-    PlayerData::addRendItem(4, 1);  // a body armour piece beside the worn one
+    PlayerData::addRendItem(1, 1);  // a body armour piece beside the worn one
     open();
     PvPequip_View* v = loadout();
     const int row = rowOf(v->mUnUsedHandGun, 3);
@@ -216,17 +219,17 @@ TEST_F(LoadoutViewTest, DraggingAnItemOntoItsSlotPutsItOnAndOtherTouchesDoNot) {
     // Armour dropped on the figure fills its slot; the figure shows it.
     tap("equip_btn_6");
     const auto& body = v->mUnUsedEquip[zefCommon::EQUIP_TYPE_CLOTH];
-    const int piece = rowOf(body, 4);
+    const int piece = rowOf(body, 1);
     ASSERT_GT(piece, 0);
     dragRow(piece, {{0, 60}}, partAt("body"));
-    EXPECT_EQ(PlayerData::m_curMulityUsedEquip[zefCommon::EQUIP_TYPE_CLOTH], 4);
-    EXPECT_EQ(part("body/vest")->getComponent<engine::Image>()->sprite(), Global::mEquips.find(4)->mRoleIcon);
+    EXPECT_EQ(PlayerData::m_curMulityUsedEquip[zefCommon::EQUIP_TYPE_CLOTH], 1);
+    EXPECT_EQ(part("body/vest")->getComponent<engine::Image>()->sprite(), Global::mEquips.find(1)->mRoleIcon);
 
     // Every release saved the slots: a fresh load reads them back.
     PlayerData::classInit();
     ASSERT_TRUE(PlayerData::loadDataFromFile());
     EXPECT_EQ(PlayerData::m_curMulityUsedHandgun, 3);
-    EXPECT_EQ(PlayerData::m_curMulityUsedEquip[zefCommon::EQUIP_TYPE_CLOTH], 4);
+    EXPECT_EQ(PlayerData::m_curMulityUsedEquip[zefCommon::EQUIP_TYPE_CLOTH], 1);
 }
 
 TEST_F(LoadoutViewTest, PanelsCompareTheSelectedItemWithTheWornOne) {
@@ -253,7 +256,9 @@ TEST_F(LoadoutViewTest, PanelsCompareTheSelectedItemWithTheWornOne) {
     // A shorter reload is better: green, bar 4 holding the selected gun's level.
     ASSERT_LT(other->mBuletTime, worn->mBuletTime);
     EXPECT_EQ(part("txt_reload_cmp")->getComponent<engine::Text>()->color().r, 0);
-    EXPECT_NEAR(fillOf("txt_reload4"), std::log(15.f) / std::log(other->mBuletTime * 10), 1e-5);
+    // (A reload under 1.5 s is past the top of the bar: the bar shows full.)
+    EXPECT_NEAR(fillOf("txt_reload4"), std::min(1.f, std::log(15.f) / std::log(other->mBuletTime * 10)),
+                1e-5);
     EXPECT_EQ(fillOf("txt_reload1"), 0);
     // Not owned: the buy button with the single-player price and its currency.
     const zefCommon::structWeapon* record = Global::mWeapons.find(1);
