@@ -186,6 +186,10 @@ void ScrollRect::lateUpdate() {
                 position[axis] =
                     smoothDamp(position[axis], position[axis] + offset[axis], speed, mElasticity, dt);
                 if (std::abs(speed) < 1) speed = 0;
+                // The spring only nears its rest: within half a pixel it lands, so the content
+                // stops moving (and stops reporting moves) instead of creeping on for seconds.
+                if (speed == 0 && std::abs(position[axis] - (contentPosition()[axis] + offset[axis])) < 0.5f)
+                    position[axis] = contentPosition()[axis] + offset[axis];
                 mVelocity[axis] = speed;
             } else if (mInertia) {
                 mVelocity[axis] *= std::pow(mDecelerationRate, dt);

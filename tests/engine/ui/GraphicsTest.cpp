@@ -262,6 +262,15 @@ TEST_F(ScrollTest, AnElasticListGivesPastItsEndAndSpringsBack) {
     lift(1, screen({0, -100}));
     for (int i = 0; i < 50; ++i) frame();
     EXPECT_NEAR(y(), 0, 0.5f);
+    // It comes to rest exactly, and then reports no more moves (a list reads each move as the end
+    // of a pending tap).
+    int changes = 0;
+    scroll->onValueChanged.add([&](Vec2) { ++changes; });
+    for (int i = 0; i < 100; ++i) frame();
+    EXPECT_NEAR(y(), 0, 1e-3f);
+    const int settled = changes;
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(changes, settled);
 }
 
 TEST_F(ScrollTest, TheWheelScrollsTheListUnderTheMouse) {
