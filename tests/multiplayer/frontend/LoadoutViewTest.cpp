@@ -13,6 +13,7 @@
 #include "multiplayer/frontend/NetWeaponData.h"
 #include "multiplayer/frontend/PvPequip_View.h"
 #include "ui/dialogs/BuyDialog.h"
+#include "ui/dialogs/DialogGet.h"
 #include "ui/dialogs/GiftDialog.h"
 #include "ui/dialogs/SellDialog.h"
 #include "ui/dialogs/ShopDialog.h"
@@ -325,6 +326,17 @@ TEST_F(LoadoutViewTest, BuyingGrenadesShowsTheNewTotalsAndCount) {
     EXPECT_EQ(parts::text(list()->getCellAtIdx(0)->findChild("txt_bagbom_1")),
               "Grenades X" + std::to_string(PlayerData::Bomb1()));
     EXPECT_GT(PlayerData::Bomb1(), 2);
+    world.destroy(&buy->object());
+    frame();
+
+    // Carry puts the grenade in the character's throwable slot and marks its row.
+    auto& role = PlayerData::mListRole[static_cast<size_t>(PlayerData::mCurUsedPlayIdx)];
+    role.mCurUsedItem = 2;
+    loadout()->keyItem();
+    EXPECT_FALSE(parts::shown(list()->getCellAtIdx(0)->findChild("useflag")));
+    tap("btn_puton");
+    EXPECT_EQ(role.mCurUsedItem, 0);
+    EXPECT_TRUE(parts::shown(list()->getCellAtIdx(0)->findChild("useflag")));
 }
 
 TEST_F(LoadoutViewTest, TheGiftOfferIsDrawnFirstWhenNoneWasAndTheWaysBackHold) {
@@ -336,6 +348,17 @@ TEST_F(LoadoutViewTest, TheGiftOfferIsDrawnFirstWhenNoneWasAndTheWaysBackHold) {
     EXPECT_NE(gift->Shpoidx, -1);
     EXPECT_TRUE(Global::mShopDatas.contains(gift->Shpoidx));
     world.destroy(&gift->object());
+    frame();
+
+    // The day's last video: two gold, the button goes, "AdsNum" is stored as 0.
+    Global::mAdsNum = 1;
+    const int gold = PlayerData::Diamond();
+    loadout()->adsCallBack(true, "test");
+    EXPECT_EQ(PlayerData::Diamond(), gold + 2);
+    EXPECT_EQ(textOf("mTitle/cash_bg/Text"), std::to_string(gold + 2));
+    EXPECT_FALSE(parts::shown(part("mTitle/btn_ads")));
+    EXPECT_EQ(engine::Settings::current().getInt("AdsNum", -1), 0);
+    for (DialogGet* d = world.findComponent<DialogGet>(); d; d = nullptr) world.destroy(&d->object());
     frame();
 
     // Opened from the launcher: back leads there.
