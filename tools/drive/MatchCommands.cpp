@@ -1,6 +1,8 @@
 #include "MatchCommands.h"
 
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "Driver.h"
 #include "core/config/GameLoder.h"
@@ -28,9 +30,35 @@ int soldierCount() {
     return n;
 }
 
+/// The arena loadout as numbers joined by ",": the hand gun, the second gun, then the five armour ids.
+std::string loadoutText(int handgun, int second, const std::array<int, 5>& armour) {
+    std::string text = std::to_string(handgun) + "," + std::to_string(second);
+    for (int id : armour) text += "," + std::to_string(id);
+    return text;
+}
+
 void registerMatchStatics() {
-    if (!engine::statics::find("Match.soldiers"))
-        engine::statics::add({"Match.soldiers", [] { return engine::Value(soldierCount()); }, nullptr});
+    if (engine::statics::find("Match.soldiers")) return;
+    engine::statics::add({"Match.soldiers", [] { return engine::Value(soldierCount()); }, nullptr});
+    // What the player chose for matches, and what this device's own soldier carries.
+    engine::statics::add({"Loadout.chosen",
+                          [] {
+                              using zefCommon::PlayerData;
+                              std::array<int, 5> armour{};
+                              for (size_t k = 0; k < 5; ++k) armour[k] = PlayerData::m_curMulityUsedEquip[k];
+                              return engine::Value(loadoutText(PlayerData::m_curMulityUsedHandgun,
+                                                               PlayerData::m_curMulityUsedOtherGunIdx,
+                                                               armour));
+                          },
+                          nullptr});
+    engine::statics::add({"Match.carried",
+                          [] {
+                              const match::RoleManager* me = match::RoleManager::s_LocalInstance;
+                              if (!me) return engine::Value(std::string("none"));
+                              return engine::Value(
+                                  loadoutText(me->m_curHandGunIdx, me->m_curScendGunIdx, me->m_clothes));
+                          },
+                          nullptr});
 }
 
 void practice(Driver& d, const Command&) {

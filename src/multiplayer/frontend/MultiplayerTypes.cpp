@@ -8,6 +8,7 @@
 #include "multiplayer/frontend/NameSet.h"
 #include "multiplayer/frontend/NetEquipData.h"
 #include "multiplayer/frontend/NetWeaponData.h"
+#include "multiplayer/frontend/PvPequip_View.h"
 #include "multiplayer/frontend/RoomView.h"
 #include "multiplayer/frontend/teachInMulitiMode.h"
 #include "net/views/Remote.h"
@@ -21,6 +22,7 @@ void registerMultiplayerTypes() {
     engine::registerType<NameSet>("NameSet");
     engine::registerType<ContralSelectedDialog>("ContralSelectedDialog");
     engine::registerType<teachInMulitiMode>("teachInMulitiMode");
+    engine::registerType<PvPequip_View>("PvPequip_View");
     engine::registerType<LobbyView>("LobbyView");
     engine::registerType<RoomView>("RoomView");
     engine::registerType<MulitiLoading>("MulitiLoading");
