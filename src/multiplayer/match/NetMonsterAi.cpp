@@ -87,31 +87,30 @@ std::vector<DropData::Drop> DropData::roll() const {
     return out;
 }
 
+const char* pickupTemplate(int itemtype) {
+    switch (itemtype) {
+        case zefCommon::PROP_ITEM_BULLET:
+        case zefCommon::PROP_ITEM_BOMB1:
+            return "net_prop_box2";
+        case zefCommon::PROP_ITEM_MONEY:
+            return "net_prop_money";
+        case zefCommon::PROP_ITEM_HP:
+            return "net_prop_bloodbox";
+        case zefCommon::PROP_ITEM_GUN:
+            return "net_prop_gun";
+        case zefCommon::PROP_ITEM_EQUIP:
+            return "net_prop_equip";
+        default:
+            return nullptr;
+    }
+}
+
 engine::Object* createPickup(engine::World& world, engine::Vec3 pos, engine::Vec2 forceDir,
                              std::uint8_t itemtype, std::uint8_t idx, int amount) {
     net::NetSession* session = net::NetSession::of(world);
     if (!session || !isMaster(world)) return nullptr;
-    const char* prefab = nullptr;
-    switch (itemtype) {
-        case zefCommon::PROP_ITEM_BULLET:
-        case zefCommon::PROP_ITEM_BOMB1:
-            prefab = "net_prop_box2";
-            break;
-        case zefCommon::PROP_ITEM_MONEY:
-            prefab = "net_prop_money";
-            break;
-        case zefCommon::PROP_ITEM_HP:
-            prefab = "net_prop_bloodbox";
-            break;
-        case zefCommon::PROP_ITEM_GUN:
-            prefab = "net_prop_gun";
-            break;
-        case zefCommon::PROP_ITEM_EQUIP:
-            prefab = "net_prop_equip";
-            break;
-        default:
-            return nullptr;
-    }
+    const char* prefab = pickupTemplate(itemtype);
+    if (!prefab) return nullptr;
     if (!engine::Resources::exists(networkTemplatePath(prefab), {".xml"})) return nullptr;
     // The kind, id and amount travel with the creation, so every copy starts as what it is.
     engine::Object* o =

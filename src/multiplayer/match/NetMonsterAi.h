@@ -56,6 +56,8 @@ struct DropData {
 };
 
 /// Creates a pick-up of `itemtype` on the master as a room object, sets it up and pushes it.
+/// The network template of a pick-up of kind `itemtype`, or nullptr for a kind that is never dropped.
+const char* pickupTemplate(int itemtype);
 engine::Object* createPickup(engine::World& world, engine::Vec3 pos, engine::Vec2 forceDir,
                              std::uint8_t itemtype, std::uint8_t idx, int amount);
 

@@ -17,6 +17,7 @@
 #include "multiplayer/frontend/NetWeaponData.h"
 #include "multiplayer/match/BattleView.h"
 #include "multiplayer/match/MatchMessages.h"
+#include "multiplayer/match/NetMonsterAi.h"
 #include "multiplayer/match/RoleManager.h"
 #include "net/views/NetSession.h"
 
@@ -159,27 +160,8 @@ void RoleManager::DropItem(engine::Vec3 pos, engine::Vec2 forceDir, net::Byte it
     net::RoomClient* client = GameManager::roomOf(world());
     net::NetSession* session = net::NetSession::of(world());
     if (!client || !client->isMaster() || !session) return;
-    const char* prefab = nullptr;
-    switch (itemtype.value) {
-        case zefCommon::PROP_ITEM_BULLET:
-        case zefCommon::PROP_ITEM_BOMB1:
-            prefab = "net_prop_box2";
-            break;
-        case zefCommon::PROP_ITEM_MONEY:
-            prefab = "net_prop_money";
-            break;
-        case zefCommon::PROP_ITEM_HP:
-            prefab = "net_prop_bloodbox";
-            break;
-        case zefCommon::PROP_ITEM_GUN:
-            prefab = "net_prop_gun";
-            break;
-        case zefCommon::PROP_ITEM_EQUIP:
-            prefab = "net_prop_equip";
-            break;
-        default:
-            return;
-    }
+    const char* prefab = pickupTemplate(itemtype.value);
+    if (!prefab) return;
     const float len = std::sqrt(forceDir.x * forceDir.x + forceDir.y * forceDir.y);
     if (len > 1.01f) return;
     if (!engine::Resources::exists(networkTemplatePath(prefab), {".xml"})) {
