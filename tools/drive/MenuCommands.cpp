@@ -137,6 +137,7 @@ void profile(Driver&, const Command& cmd) {
          {"startteach", "atkteach", "bombteach", "knifteach", "mineteach", "teachbullet", "teachequip"})
         settings.setString(flag, "1");
     settings.setInt("isteachMuliti", 1);
+    settings.setInt("jhk", 1);  // the arsenal's introduction
 
     // The campaign up to the mission reached, in order.
     const int goal = reached->mType == 0 ? settlement::linearIndex(*key) : 0;
