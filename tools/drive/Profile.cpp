@@ -239,16 +239,110 @@ void spendOnAmmunition(int stage, Summary& summary) {
     summary.cashSpent += cash;
 }
 
-/// What the campaign mission at linear index `linear` pays at grade B, less its ammunition.
-int nextPay(int linear, int characterLevel) {
+/// The campaign's missions in the order they open.
+std::vector<const zefCommon::LevelData*> campaign() {
+    std::vector<std::pair<int, const zefCommon::LevelData*>> order;
     for (const auto& [k, level] : Global::mLevelData)
-        if (level.mType == zefCommon::level_normal && settlement::linearIndex(k) == linear)
-            return settlement::rewardFor(level, settlement::gradeFor(kStars, 1, 1), characterLevel).gold -
-                   ammunitionPerPlay(k / 10);
-    return 0;
+        if (level.mType == zefCommon::level_normal) order.emplace_back(settlement::linearIndex(k), &level);
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<const zefCommon::LevelData*> missions;
+    for (const auto& [linear, level] : order) missions.push_back(level);
+    return missions;
 }
 
+settlement::Grade gradeOf(int stars) { return settlement::gradeFor(stars, 1, 1); }
+
+/// One player walking the campaign: a new game with the tutorials done, then missions won.
+class Walker {
+public:
+    Walker(const Options& options) : mOptions(options), mMissions(campaign()) {
+        PlayerData::classInit();
+        zefCommon::GameLoder::setUpNewGame();
+        mSummary.cashPaid = PlayerData::Gold();
+        mSummary.goldPaid = PlayerData::Diamond();
+        // The tutorials: the training mission, the first gear, upgrade, gun change and arena lessons.
+        PlayerData::mIsTeachGame0 = true;
+        PlayerData::mIsTeachAddeuip = true;
+        PlayerData::mIsTeachUpgrade = true;
+        PlayerData::mIsTeachChangeGun = true;
+        PlayerData::mIsTeachEquip = true;
+        PlayerData::m_isteachMuliti = true;
+        Global::mIsTeachAddBullet = true;
+        PlayerData::addAchiveNum(zefCommon::achiveType_completeTeach, 1);
+        if (!options.buyGear) return;
+        // The training pays as a mission, and its first strongbox holds the vest.
+        for (const auto& [k, level] : Global::mLevelData) {
+            if (level.mType == zefCommon::level_normal) continue;
+            const settlement::Reward reward =
+                settlement::rewardFor(level, gradeOf(mOptions.stars), soldier().Level());
+            pay(reward.gold, 0, mSummary);
+            soldier().addExp(reward.experience);
+            break;
+        }
+        gear::wear(soldier(), PlayerData::addEquip(kTutorialArmour));
+        claimAchievements(mSummary);
+        shop(soldier(), nextPay(0), mSummary);
+    }
+
+    static PlayerRole& soldier() { return PlayerData::mListRole.front(); }
+    const std::vector<const zefCommon::LevelData*>& missions() const { return mMissions; }
+    Summary& summary() { return mSummary; }
+
+    /// Wins mission `linear` (again, when `replay`) and spends what it paid; the cash it paid.
+    int win(int linear, bool replay) {
+        const zefCommon::LevelData& level = *mMissions[static_cast<std::size_t>(linear)];
+        const int key = level.mId;
+        if (mOptions.buyGear) spendOnAmmunition(level.mStageId, mSummary);
+        const int stars = std::clamp(mOptions.stars, 0, 3);
+        PlayerData::mStarNum[key] = {stars > 0, stars > 1, stars > 2};
+        const settlement::Grade grade = gradeOf(stars);
+        if (PlayerData::mLevelScore.size() <= static_cast<size_t>(linear))
+            PlayerData::mLevelScore.resize(static_cast<size_t>(linear) + 1, -1);
+        PlayerData::mLevelScore[static_cast<size_t>(linear)] = grade.code;
+        const settlement::Reward reward = settlement::rewardFor(level, grade, soldier().Level());
+        pay(reward.gold, 0, mSummary);
+        soldier().addExp(reward.experience);
+        if (!replay)
+            for (auto slot : {zefCommon::achiveType_completeLevel4, zefCommon::achiveType_completeLevel6,
+                              zefCommon::achiveType_completeLevel12, zefCommon::achiveType_completeLevel16})
+                PlayerData::addAchiveNum(slot, 1);
+        if (mOptions.buyGear) {
+            claimAchievements(mSummary);
+            shop(soldier(), nextPay(linear + 1), mSummary);
+        }
+        return reward.gold;
+    }
+
+private:
+    /// What the mission at linear index `linear` pays, less its ammunition.
+    int nextPay(int linear) const {
+        if (linear < 0 || linear >= static_cast<int>(mMissions.size())) return 0;
+        const zefCommon::LevelData& level = *mMissions[static_cast<std::size_t>(linear)];
+        return settlement::rewardFor(level, gradeOf(mOptions.stars), soldier().Level()).gold -
+               ammunitionPerPlay(level.mStageId);
+    }
+
+    Options mOptions;
+    std::vector<const zefCommon::LevelData*> mMissions;
+    Summary mSummary;
+};
+
 }  // namespace
+
+std::string describeGear() {
+    PlayerRole& role = PlayerData::mListRole.front();
+    std::string text;
+    auto add = [&](const std::string& name, int level) {
+        text += (text.empty() ? "" : ", ") + name + " " + shownLevel(level);
+    };
+    for (int id : role.mCurUsedWeapon)
+        if (const playerWeapon* g = PlayerData::getWeaponByGetIdx(id))
+            add(g->getWpData()->mName, g->getLevel(0));
+    for (int id : role.armourSlots())
+        if (const playerEquip* e = PlayerData::getEquipByGetIdx(id))
+            add(e->getEquipData()->mName, e->Level(0));
+    return text;
+}
 
 int ammunitionPerPlay(int stage) {
     static constexpr std::array<int, 4> kCash{150, 300, 450, 650};
@@ -257,65 +351,39 @@ int ammunitionPerPlay(int stage) {
 
 std::optional<Summary> build(int key, const Options& options) {
     const zefCommon::LevelData* reached = Global::mLevelData.find(key);
-    if (!reached) return std::nullopt;
-
-    PlayerData::classInit();
-    zefCommon::GameLoder::setUpNewGame();
-    Summary summary;
-    summary.cashPaid = PlayerData::Gold();
-    summary.goldPaid = PlayerData::Diamond();
-
-    // The tutorials: the training mission, the first gear, upgrade, gun change and arena lessons.
-    PlayerData::mIsTeachGame0 = true;
-    PlayerData::mIsTeachAddeuip = true;
-    PlayerData::mIsTeachUpgrade = true;
-    PlayerData::mIsTeachChangeGun = true;
-    PlayerData::mIsTeachEquip = true;
-    PlayerData::m_isteachMuliti = true;
-    Global::mIsTeachAddBullet = true;
-    PlayerData::addAchiveNum(zefCommon::achiveType_completeTeach, 1);
-
-    zefCommon::PlayerRole& soldier = PlayerData::mListRole.front();
-    const settlement::Grade grade = settlement::gradeFor(kStars, 1, 1);
-    if (options.buyGear) {
-        // The training pays as a mission at grade B, and its first strongbox holds the vest.
-        for (const auto& [k, level] : Global::mLevelData) {
-            if (level.mType == zefCommon::level_normal || k < 100000) continue;
-            const settlement::Reward reward = settlement::rewardFor(level, grade, soldier.Level());
-            pay(reward.gold, 0, summary);
-            soldier.addExp(reward.experience);
-            break;
-        }
-        gear::wear(soldier, PlayerData::addEquip(kTutorialArmour));
-        claimAchievements(summary);
-        shop(soldier, nextPay(0, soldier.Level()), summary);
-    }
-
-    // The campaign up to the mission reached, in order.
-    const int goal = reached->mType == zefCommon::level_normal ? settlement::linearIndex(key) : 0;
-    for (const auto& [k, level] : Global::mLevelData) {
-        if (level.mType != zefCommon::level_normal) continue;
-        const int linear = settlement::linearIndex(k);
-        if (linear < 0 || linear >= goal) continue;
-        if (options.buyGear) spendOnAmmunition(k / 10, summary);
-        PlayerData::mStarNum[k] = {1, 1, 0};
-        const settlement::Grade won = settlement::gradeFor(kStars, level.mTimeLimit, level.mTimeLimit);
-        if (PlayerData::mLevelScore.size() <= static_cast<size_t>(linear))
-            PlayerData::mLevelScore.resize(static_cast<size_t>(linear) + 1, -1);
-        PlayerData::mLevelScore[static_cast<size_t>(linear)] = won.code;
-        const settlement::Reward reward = settlement::rewardFor(level, won, soldier.Level());
-        pay(reward.gold, 0, summary);
-        soldier.addExp(reward.experience);
-        for (auto slot : {zefCommon::achiveType_completeLevel4, zefCommon::achiveType_completeLevel6,
-                          zefCommon::achiveType_completeLevel12, zefCommon::achiveType_completeLevel16})
-            PlayerData::addAchiveNum(slot, 1);
-        if (options.buyGear) {
-            claimAchievements(summary);
-            shop(soldier, nextPay(linear + 1, soldier.Level()), summary);
-        }
-    }
+    if (!reached || reached->mType != zefCommon::level_normal || settlement::linearIndex(key) < 0)
+        return std::nullopt;
+    Walker walker(options);
+    const int goal = settlement::linearIndex(key);
+    for (int linear = 0; linear < goal; ++linear) walker.win(linear, false);
     PlayerData::setOpenedLevel(goal);
-    return summary;
+    return walker.summary();
+}
+
+std::vector<Stop> walk(const Options& options, int maxReplays) {
+    Walker walker(options);
+    std::vector<Stop> stops;
+    const auto& missions = walker.missions();
+    for (int linear = 0; linear < static_cast<int>(missions.size()); ++linear) {
+        const zefCommon::LevelData& level = *missions[static_cast<std::size_t>(linear)];
+        Stop stop;
+        stop.key = level.mId;
+        stop.battleValue = level.mBattleValue;
+        // Short of the power this mission asks: the one before it once more, and again.
+        while (linear > 0 && Walker::soldier().getPower() < static_cast<float>(level.mBattleValue) &&
+               stop.replays < maxReplays) {
+            walker.win(linear - 1, true);
+            ++stop.replays;
+        }
+        stop.power = Walker::soldier().getPower();
+        stop.level = Walker::soldier().Level();
+        stop.cash = PlayerData::Gold();
+        stop.cashPaid = walker.summary().cashPaid;
+        stop.gear = describeGear();
+        stops.push_back(stop);
+        walker.win(linear, false);
+    }
+    return stops;
 }
 
 }  // namespace drive::profile
