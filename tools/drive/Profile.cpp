@@ -376,6 +376,9 @@ std::vector<Stop> walk(const Options& options, int maxReplays) {
             ++stop.replays;
         }
         stop.power = Walker::soldier().getPower();
+        stop.gunPower = bestGunPower(Walker::soldier());
+        stop.health = Walker::soldier().getRoleHp();
+        stop.defence = Walker::soldier().getDef();
         stop.level = Walker::soldier().Level();
         stop.cash = PlayerData::Gold();
         stop.cashPaid = walker.summary().cashPaid;

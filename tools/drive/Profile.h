@@ -34,6 +34,9 @@ struct Stop {
     int key = 0;
     int battleValue = 0;  // what the mission asks
     float power = 0;      // what the player has, after the replays
+    float gunPower = 0;   // of the best gun: its damage a second
+    float health = 0;     // the character's and its armour's
+    float defence = 0;    // of its armour
     int level = 0;        // the character's level, 0 for the first
     int cash = 0;         // the purse
     int cashPaid = 0;     // all paid so far

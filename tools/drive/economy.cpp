@@ -36,15 +36,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf(
-        "| mission | battleValue | power | level | cash on arrival | paid so far | replays | gear |\n");
-    std::printf("|---|---|---|---|---|---|---|---|\n");
+        "| mission | battleValue | power | gun | health | defence | level | cash on arrival | paid so far | "
+        "replays | gear |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
     int shortOf = 0;
     for (const drive::profile::Stop& s : drive::profile::walk({.buyGear = true, .stars = stars}, replays)) {
         const bool enough = s.power >= static_cast<float>(s.battleValue);
         shortOf += !enough;
-        std::printf("| %d-%d | %d | %d%s | %d | %d | %d | %d | %s |\n", s.key / 10, s.key % 10, s.battleValue,
-                    static_cast<int>(s.power), enough ? "" : " (short)", s.level + 1, s.cash, s.cashPaid,
-                    s.replays, s.gear.c_str());
+        std::printf("| %d-%d | %d | %d%s | %d | %d | %d | %d | %d | %d | %d | %s |\n", s.key / 10 + 1,
+                    s.key % 10 + 1, s.battleValue, static_cast<int>(s.power), enough ? "" : " (short)",
+                    static_cast<int>(s.gunPower), static_cast<int>(s.health), static_cast<int>(s.defence),
+                    s.level + 1, s.cash, s.cashPaid, s.replays, s.gear.c_str());
     }
     return shortOf == 0 ? 0 : 2;
 }
