@@ -26,7 +26,6 @@ using zefCommon::playerWeapon;
 namespace gear = zefUI::gear;
 namespace settlement = zefUI::settlement;
 
-constexpr int kStars = 2;           // two of three star tasks: grade B
 constexpr int kTutorialArmour = 0;  // the first strongbox of the training holds the Field Vest
 constexpr int kLookahead = 4;       // levels a careful player plans ahead when weighing a purchase
 constexpr int kArmourTypes = 5;
@@ -91,64 +90,55 @@ struct Plan {
     int recordId = -1;  // the weapon or armour to buy, or
     int ownedId = -1;   // the owned item to raise
     int levels = 0;
-    gear::Price price;  // of the purchase
-    int upgradeCash = 0;
-    float gain = 0;
-    int cash() const { return upgradeCash + (price.gold ? 0 : price.amount); }
-    float perCash() const { return gain / static_cast<float>(std::max(1, price.amount + upgradeCash)); }
-    bool affordable() const {
-        const int cash = PlayerData::Gold() - (price.gold ? 0 : price.amount);
-        return cash >= upgradeCash && gear::canAfford(price);
+    gear::Price price;    // of the purchase
+    int upgradeCash = 0;  // of the levels
+    float gain = 0;       // of the character's power
+
+    static Plan raise(bool gun, int ownedId, int levels, int upgradeCash, float gain) {
+        return {gun, -1, ownedId, levels, {}, upgradeCash, gain};
     }
+    static Plan buy(bool gun, int recordId, gear::Price price, int levels, int upgradeCash, float gain) {
+        return {gun, recordId, -1, levels, price, upgradeCash, gain};
+    }
+    int cash() const { return upgradeCash + (price.gold ? 0 : price.amount); }
+    /// Power for each coin; a plan bought for gold is weighed only against other gold plans.
+    float perCoin() const { return gain / static_cast<float>(std::max(1, price.amount + upgradeCash)); }
+    bool affordable() const { return gear::canAfford(price) && PlayerData::Gold() >= cash(); }
 };
 
-void consider(std::optional<Plan>& best, const Plan& p) {
-    if (p.gain > 0.5f && (!best || p.perCash() > best->perCash())) best = p;
-}
-
-/// The purchase or upgrade that adds the most power for its price, among the plans paid in cash
-/// (`gold` false) or bought for gold.
+/// The plan that adds the most power for its price among the plans paid in cash (`gold` false) or
+/// bought for gold; with `affordableOnly` among those the purse can pay now.
 std::optional<Plan> bestPlan(PlayerRole& role, bool gold, bool affordableOnly) {
     std::optional<Plan> best;
-    auto consider = [&](std::optional<Plan>& b, const Plan& p) {
-        if (!affordableOnly || p.affordable()) drive::profile::consider(b, p);
+    auto consider = [&](const Plan& p) {
+        if (p.gain <= 0.5f || (affordableOnly && !p.affordable())) return;
+        if (!best || p.perCoin() > best->perCoin()) best = p;
     };
     const float gunNow = bestGunPower(role);
-    if (!gold) {
+    if (!gold) {  // upgrades are paid in cash
         for (auto& [id, g] : PlayerData::mListWeapon) {
             if (g.mIsUsed && g.mUsedRoleId != role.mRoleId) continue;
             const int level = g.getLevel(0);
             for (int j = 1; j <= kLookahead && level + j <= gear::kMaxLevel; ++j)
-                consider(best, {true,
-                                -1,
-                                id,
-                                j,
-                                {},
-                                gunUpgradeCost(g.mWeaponId, level, level + j),
-                                gunPower(g.mWeaponId, level + j) - gunNow});
+                consider(Plan::raise(true, id, j, gunUpgradeCost(g.mWeaponId, level, level + j),
+                                     gunPower(g.mWeaponId, level + j) - gunNow));
         }
         for (auto& [id, e] : PlayerData::mListEquip) {
-            if (e.mIsUsed && e.mUsedRoleId != role.mRoleId) continue;
             const auto* record = e.getEquipData();
-            if (!record) continue;
+            if (!record || (e.mIsUsed && e.mUsedRoleId != role.mRoleId)) continue;
             const float now = wornArmourPower(role, record->mEquipTpe);
             const int level = e.Level(0);
             for (int j = 1; j <= kLookahead && level + j <= gear::kMaxLevel; ++j)
-                consider(best, {false,
-                                -1,
-                                id,
-                                j,
-                                {},
-                                armourUpgradeCost(e.mEquipId, level, level + j),
-                                armourPower(e.mEquipId, level + j) - now});
+                consider(Plan::raise(false, id, j, armourUpgradeCost(e.mEquipId, level, level + j),
+                                     armourPower(e.mEquipId, level + j) - now));
         }
     }
-    const int levels = gold ? 0 : kLookahead;  // upgrades are paid in cash
+    const int levels = gold ? 0 : kLookahead;
     for (const auto& [id, record] : Global::mWeapons) {
         const std::optional<gear::Price> price = gear::priceOf(record);
         if (!price || price->gold != gold || PlayerData::isGetWeapon(id)) continue;
         for (int k = 0; k <= levels; ++k)
-            consider(best, {true, id, -1, k, *price, gunUpgradeCost(id, 0, k), gunPower(id, k) - gunNow});
+            consider(Plan::buy(true, id, *price, k, gunUpgradeCost(id, 0, k), gunPower(id, k) - gunNow));
     }
     for (const auto& [id, record] : Global::mEquips) {
         const std::optional<gear::Price> price = gear::priceOf(record);
@@ -156,48 +146,51 @@ std::optional<Plan> bestPlan(PlayerRole& role, bool gold, bool affordableOnly) {
         if (record.mEquipTpe < 0 || record.mEquipTpe >= kArmourTypes) continue;
         const float now = wornArmourPower(role, record.mEquipTpe);
         for (int k = 0; k <= levels; ++k)
-            consider(best, {false, id, -1, k, *price, armourUpgradeCost(id, 0, k), armourPower(id, k) - now});
+            consider(Plan::buy(false, id, *price, k, armourUpgradeCost(id, 0, k), armourPower(id, k) - now));
     }
     return best;
 }
 
-/// Puts a gun on as the equipment view lets the player: a handgun in its slot, any other gun in the
-/// main slot (the gun a battle starts with), in place of the gun that was there.
-void wearGun(PlayerRole& role, playerWeapon& gun) {
+/// Puts an item on as the equipment view lets the player: a handgun in its slot, any other gun in the
+/// main slot (the gun a battle starts with), armour in its type's slot, each in place of what was there.
+void putOn(PlayerRole& role, playerWeapon& gun) {
     const auto* record = gun.getWpData();
     gear::wear(role, record && record->mGunType == zefCommon::GUN_TYPE_HANDGUN ? 0 : 1, gun);
 }
+void putOn(PlayerRole& role, playerEquip& piece) { gear::wear(role, piece); }
+
+int levelOf(const playerWeapon& gun) { return gun.getLevel(0); }
+int levelOf(const playerEquip& piece) { return piece.Level(0); }
 
 std::string shownLevel(int level) { return std::to_string(level + 1); }
 
+/// Raises the plan's item, bought or owned, and puts it on, noting each step; false if a step failed.
+template <typename Owned>
+bool carryOut(PlayerRole& role, const Plan& p, Owned* item, const std::string& name, Summary& summary) {
+    if (!item) return false;
+    if (p.recordId >= 0) summary.purchases.push_back("buy " + name);
+    for (int j = 0; j < p.levels; ++j)
+        if (!gear::upgrade(*item)) return false;
+    if (p.levels > 0) summary.purchases.push_back("upgrade " + name + " to " + shownLevel(levelOf(*item)));
+    putOn(role, *item);
+    return true;
+}
+
 bool carryOut(PlayerRole& role, const Plan& p, Summary& summary) {
     const int cash = PlayerData::Gold(), gold = PlayerData::Diamond();
+    bool done = false;
     if (p.gun) {
-        playerWeapon* g = p.recordId >= 0 ? gear::buy(*Global::mWeapons.find(p.recordId))
-                                          : PlayerData::getWeaponByGetIdx(p.ownedId);
-        if (!g) return false;
-        if (p.recordId >= 0) summary.purchases.push_back("buy " + g->getWpData()->mName);
-        for (int j = 0; j < p.levels; ++j)
-            if (!gear::upgrade(*g)) return false;
-        if (p.levels > 0)
-            summary.purchases.push_back("upgrade " + g->getWpData()->mName + " to " +
-                                        shownLevel(g->getLevel(0)));
-        wearGun(role, *g);
+        const auto* record = Global::mWeapons.find(p.recordId);
+        playerWeapon* g = record ? gear::buy(*record) : PlayerData::getWeaponByGetIdx(p.ownedId);
+        done = carryOut(role, p, g, g && g->getWpData() ? g->getWpData()->mName : "", summary);
     } else {
-        playerEquip* e = p.recordId >= 0 ? gear::buy(*Global::mEquips.find(p.recordId))
-                                         : PlayerData::getEquipByGetIdx(p.ownedId);
-        if (!e) return false;
-        if (p.recordId >= 0) summary.purchases.push_back("buy " + e->getEquipData()->mName);
-        for (int j = 0; j < p.levels; ++j)
-            if (!gear::upgrade(*e)) return false;
-        if (p.levels > 0)
-            summary.purchases.push_back("upgrade " + e->getEquipData()->mName + " to " +
-                                        shownLevel(e->Level(0)));
-        gear::wear(role, *e);
+        const auto* record = Global::mEquips.find(p.recordId);
+        playerEquip* e = record ? gear::buy(*record) : PlayerData::getEquipByGetIdx(p.ownedId);
+        done = carryOut(role, p, e, e && e->getEquipData() ? e->getEquipData()->mName : "", summary);
     }
     summary.cashSpent += cash - PlayerData::Gold();
     summary.goldSpent += gold - PlayerData::Diamond();
-    return true;
+    return done;
 }
 
 /// Spends the purse: first gold on what gold buys, then cash, each time on the plan that adds the most
@@ -255,7 +248,7 @@ settlement::Grade gradeOf(int stars) { return settlement::gradeFor(stars, 1, 1);
 /// One player walking the campaign: a new game with the tutorials done, then missions won.
 class Walker {
 public:
-    Walker(const Options& options) : mOptions(options), mMissions(campaign()) {
+    explicit Walker(const Options& options) : mOptions(options), mMissions(campaign()) {
         PlayerData::classInit();
         zefCommon::GameLoder::setUpNewGame();
         mSummary.cashPaid = PlayerData::Gold();
