@@ -29,6 +29,8 @@ namespace settlement = zefUI::settlement;
 constexpr int kTutorialArmour = 0;  // the first strongbox of the training holds the Field Vest
 constexpr int kLookahead = 4;       // levels a careful player plans ahead when weighing a purchase
 constexpr int kArmourTypes = 5;
+// The team view compares the power with a mission's battleValue once two missions are open.
+constexpr int kFirstCheckedMission = 2;
 constexpr int kCashReward = 0, kGoldReward = 4;  // achievement reward types paid into the purse
 
 // ---- Power of items that may not be owned yet ----
@@ -107,11 +109,11 @@ struct Plan {
 };
 
 /// The plan that adds the most power for its price among the plans paid in cash (`gold` false) or
-/// bought for gold; with `affordableOnly` among those the purse can pay now.
-std::optional<Plan> bestPlan(PlayerRole& role, bool gold, bool affordableOnly) {
+/// bought for gold; with a `budget` among those the purse can pay now that cost at most that cash.
+std::optional<Plan> bestPlan(PlayerRole& role, bool gold, std::optional<int> budget = std::nullopt) {
     std::optional<Plan> best;
     auto consider = [&](const Plan& p) {
-        if (p.gain <= 0.5f || (affordableOnly && !p.affordable())) return;
+        if (p.gain <= 0.5f || (budget && (!p.affordable() || p.cash() > *budget))) return;
         if (!best || p.perCoin() > best->perCoin()) best = p;
     };
     const float gunNow = bestGunPower(role);
@@ -194,15 +196,18 @@ bool carryOut(PlayerRole& role, const Plan& p, Summary& summary) {
 }
 
 /// Spends the purse: first gold on what gold buys, then cash, each time on the plan that adds the most
-/// power for its price; when that plan is beyond the purse the player saves for it.
+/// power for its price. When that plan is beyond the purse but the next mission's pay brings it within
+/// reach, the player saves for it and spends only what lies beyond that saving.
 void shop(PlayerRole& role, int nextPay, Summary& summary) {
     for (bool gold : {true, false})
         while (true) {
-            std::optional<Plan> plan = bestPlan(role, gold, false);
-            // Worth saving for only when the next mission's pay brings it within reach.
-            if (plan && !plan->affordable() && (gold || plan->cash() > PlayerData::Gold() + nextPay))
-                plan = bestPlan(role, gold, true);
-            if (!plan || !plan->affordable() || !carryOut(role, *plan, summary)) break;
+            std::optional<Plan> plan = bestPlan(role, gold);
+            if (plan && !plan->affordable()) {
+                const int purse = PlayerData::Gold();
+                const bool saveFor = !gold && plan->cash() <= purse + nextPay;
+                plan = bestPlan(role, gold, saveFor ? purse + nextPay - plan->cash() : purse);
+            }
+            if (!plan || !carryOut(role, *plan, summary)) break;
         }
 }
 
@@ -250,6 +255,10 @@ class Walker {
 public:
     explicit Walker(const Options& options) : mOptions(options), mMissions(campaign()) {
         PlayerData::classInit();
+        // Every achievement starts at nothing, as the game's start-up leaves them.
+        PlayerData::mAchiveValues.assign(Global::mAchives.size(), zefCommon::MaskedInt());
+        for (std::size_t slot = 0; slot < PlayerData::mAchiveValues.size(); ++slot)
+            PlayerData::setAvhiveValue(static_cast<int>(slot), 0);
         zefCommon::GameLoder::setUpNewGame();
         mSummary.cashPaid = PlayerData::Gold();
         mSummary.goldPaid = PlayerData::Diamond();
@@ -362,8 +371,9 @@ std::vector<Stop> walk(const Options& options, int maxReplays) {
         Stop stop;
         stop.key = level.mId;
         stop.battleValue = level.mBattleValue;
+        stop.checked = linear >= kFirstCheckedMission;
         // Short of the power this mission asks: the one before it once more, and again.
-        while (linear > 0 && Walker::soldier().getPower() < static_cast<float>(level.mBattleValue) &&
+        while (stop.checked && Walker::soldier().getPower() < static_cast<float>(level.mBattleValue) &&
                stop.replays < maxReplays) {
             walker.win(linear - 1, true);
             ++stop.replays;

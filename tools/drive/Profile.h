@@ -33,6 +33,7 @@ std::optional<Summary> build(int key, const Options& options);
 struct Stop {
     int key = 0;
     int battleValue = 0;  // what the mission asks
+    bool checked = true;  // whether the team view compares it (not for the first two missions)
     float power = 0;      // what the player has, after the replays
     float gunPower = 0;   // of the best gun: its damage a second
     float health = 0;     // the character's and its armour's

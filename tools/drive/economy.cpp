@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
     int shortOf = 0;
     for (const drive::profile::Stop& s : drive::profile::walk({.buyGear = true, .stars = stars}, replays)) {
-        const bool enough = s.power >= static_cast<float>(s.battleValue);
+        const bool enough = !s.checked || s.power >= static_cast<float>(s.battleValue);
         shortOf += !enough;
         std::printf("| %d-%d | %d | %d%s | %d | %d | %d | %d | %d | %d | %d | %s |\n", s.key / 10 + 1,
                     s.key % 10 + 1, s.battleValue, static_cast<int>(s.power), enough ? "" : " (short)",
