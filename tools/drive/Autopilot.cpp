@@ -153,7 +153,10 @@ private:
             mDriver.releaseStick("move");
         }
 
-        if ((enemy && !working) || shootObject) {
+        // Firing breaks off a rescue too: beside a hostage it holds its fire at an enemy its shots
+        // cannot harm (one behind cover), so that the rescue can run.
+        const bool rescuing = goal.kind == Goal::Rescue && dist <= goal.reach;
+        if ((enemy && !working && !(rescuing && futileFight(enemy))) || shootObject) {
             engine::Vec2 aim = enemy ? placeOf(enemy->object()) - me : goal.at - me;
             if (glm::length(aim) > 0.01f) aim = glm::normalize(aim) * 0.9f;
             mDriver.holdStick("fire", aim);
