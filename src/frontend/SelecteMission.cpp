@@ -182,7 +182,8 @@ void SelecteMission::start() {
     if (engine::Object* bar = parts::find(root, "mission_bg_1.png")) slideIn(*bar, 0, 100);
     if (engine::Button* b = parts::button(parts::find(root, "mission_bg_1.png/mission_button_3.png")))
         b->onClick.add(*this, [this] { keyExit(); });
-    if (engine::Object* panel = parts::find(root, "mission_bg_2.png")) slideIn(*panel, 500, 0);
+    if (engine::Object* panel = parts::find(root, "mission_bg_2.png"))
+        slideIn(*panel, 500, 0).linkTo(*this).onComplete([this] { actionIn(); });
     if (engine::Button* b = parts::button(parts::find(root, "mission_bg_2.png/btn_battle")))
         b->onClick.add(*this, [this] { keyPlay(); });
     if (engine::Button* b = parts::button(parts::find(root, "mission_bg_2.png/mission_upgrade")))
@@ -202,10 +203,16 @@ void SelecteMission::start() {
 
     // Prompts of this page. The selection follows the counter unless a prompt leads elsewhere.
     bool selectFromCounter = false;
-    if (!PlayerData::mIsTeachEquip || !PlayerData::mIsTeachAddeuip) {
-        selectFromCounter = false;
+    if (!PlayerData::mIsTeachEquip) {
+        if (!PlayerData::mListEquip.empty())
+            pointTeach(parts::find(root, "btn_equip"), "Try to add your armor");
+    } else if (!PlayerData::mIsTeachAddeuip) {
+        pointTeach(parts::find(root, "btn_equip"), "Try to change or add your weapon");
     } else if (ol > 1 || engine::Settings::current().hasKey("jhk")) {
-        if (!PlayerData::m_isteachMuliti && ol > 3) {
+        if (ol <= 1) {
+            pointArrowAtBattle();
+            selectFromCounter = true;
+        } else if (!PlayerData::m_isteachMuliti && ol > 3) {
             if (MessageDialog* box =
                     MessageDialog::open(world(), "UITexture/frame/message_bg_1",
                                         "\nThe multiplayer mode has been opened, go and fight!"))
@@ -217,6 +224,8 @@ void SelecteMission::start() {
         } else {
             selectFromCounter = true;
         }
+    } else {
+        pointTeach(parts::find(root, "btn_arsenal"), "");
     }
     if (selectFromCounter) {
         mCurSelectedLevel = ol % kMissions;
@@ -235,6 +244,55 @@ void SelecteMission::start() {
     showArrows();
     if (Global::mAdsNum < 1) parts::show(parts::find(mCanvas.tryGet(), "btnjfq"), false);
     zefCommon::androidMethd::onEvent("mission_show", "param,1");
+}
+
+void SelecteMission::pointTeach(engine::Object* target, const std::string& text) {
+    engine::Object* canvas = mCanvas.tryGet();
+    if (!target || !canvas) return;
+    engine::Object* panel = engine::Resources::instantiate(world(), "Prefabs/teachPanel", canvas);
+    if (!panel) return;
+    panel->transform().setLocalPosition({0, 0, 0});
+    panel->transform().setLocalScale({1, 1, 1});
+    mTeachPanel = engine::Ref<engine::Object>(panel);
+    GuidView* guide = panel->getComponentInChildren<GuidView>(true);
+    if (!guide) return;
+    guide->setTargetObject(target, canvas, false);
+    if (text.empty()) {
+        parts::show(guide->textPanel(), false);
+        return;
+    }
+    guide->setDescrib(text, 0.3f);
+    guide->setTextPanelPos({0, 0});
+}
+
+void SelecteMission::moveTeachToBattle() {
+    engine::Object* panel = mTeachPanel.tryGet();
+    GuidView* guide = panel ? panel->getComponentInChildren<GuidView>(true) : nullptr;
+    if (!guide) return;
+    guide->setTargetObject(parts::find(mViewRoot.tryGet(), "mission_bg_2.png/btn_battle"), mCanvas.tryGet(),
+                           false);
+    parts::show(guide->textPanel(), false);
+}
+
+void SelecteMission::pointArrowAtBattle() {
+    // The briefing panel is still 500 to the right of its place: the arrow flies to where it will stop.
+    engine::Object* battle = parts::find(mViewRoot.tryGet(), "mission_bg_2.png/btn_battle");
+    if (!battle || !mCanvas.tryGet()) return;
+    engine::Object* arrow = engine::Resources::instantiate(world(), "Prefabs/teachArrow", mCanvas.tryGet());
+    if (!arrow) return;
+    arrow->transform().setLocalPosition({0, 0, 0});
+    arrow->transform().setLocalScale({2.5f, 2.5f, 1});
+    parts::show(parts::find(arrow, "tipng"), false);
+    const engine::Vec3 at = battle->transform().position();
+    engine::Tween::move(*arrow, {at.x - 500, at.y, at.z}, 0.5f);
+    engine::Tween::scale(*arrow, 1, 0.5f);
+}
+
+void SelecteMission::actionIn() {
+    if (PlayerData::OpenedLevel() != 1) return;
+    engine::Object* panel = mTeachPanel.tryGet();
+    if (GuidView* guide = panel ? panel->getComponentInChildren<GuidView>(true) : nullptr)
+        guide->updateClip();
 }
 
 void SelecteMission::showArrows() {
@@ -258,6 +316,10 @@ void SelecteMission::keyNextMission() {
     mCurSelectedLevel = next;
     updateMissionChooseState();
     updateMissionSelected();
+    if (mTeachPanel.tryGet()) {
+        moveTeachToBattle();
+        zefCommon::androidMethd::onEvent("teach-mission-nextmission", "param,1");
+    }
 }
 
 void SelecteMission::keyLastMission() {
@@ -338,6 +400,7 @@ void SelecteMission::keySelectedMissionMode(int iType) {
                     iType == mission_type_normal);
     }
     updateMissionChooseState();
+    if (PlayerData::OpenedLevel() == 0 && mTeachPanel.tryGet()) moveTeachToBattle();
     playClickSound(world());
 }
 

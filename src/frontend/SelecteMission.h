@@ -100,6 +100,12 @@ protected:
 private:
     void lockMark(engine::Object* mark, int mission);
     void showArrows();
+    /// The tutorial overlay on `target`, with `text` in its panel (none when empty).
+    void pointTeach(engine::Object* target, const std::string& text);
+    void moveTeachToBattle();
+    void pointArrowAtBattle();
+    /// The briefing panel has slid in: the overlay's hole follows it.
+    void actionIn();
     void leave(zefCommon::ui_view next, zefCommon::ui_view back, bool inputOff);
     void childrenFadeOut(engine::Object& o);
     void actionExitCallback();
