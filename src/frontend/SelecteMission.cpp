@@ -331,16 +331,16 @@ void SelecteMission::keySelectedMission(int idx) {
 
 void SelecteMission::keyNextMission() {
     if (curSelectedMode != mission_type_normal) return;
-    if (mTeachPanel.tryGet()) {
-        pointAtBattle();
-        zefCommon::androidMethd::onEvent("teach-mission-nextmission", "param,1");
-    }
     const int next = mCurSelectedLevel + 1;
     if (next >= kMissions || mCurSelectedStage * kMissions + next > PlayerData::OpenedLevel()) return;
     playClickSound(world());
     mCurSelectedLevel = next;
     updateMissionChooseState();
     updateMissionSelected();
+    if (mTeachPanel.tryGet()) {
+        pointAtBattle();
+        zefCommon::androidMethd::onEvent("teach-mission-nextmission", "param,1");
+    }
 }
 
 void SelecteMission::keyLastMission() {

@@ -129,7 +129,14 @@ private:
         Goal goal = chooseGoal(map, me);
         breakDoorInTheWay(me, goal);
         MonsterAi* enemy = mStealth ? nullptr : nearestEnemy(map, me, kFireReach, true);
+        // Taps and stick moves run frames, in which the enemy may fall and go.
+        const engine::Ref<MonsterAi> fought(enemy);
+        auto stillThere = [&fought] {
+            MonsterAi* m = fought.tryGet();
+            return m && alive(&m->object()) ? m : nullptr;
+        };
         throwGrenade(map, me, enemy);
+        enemy = stillThere();
 
         std::optional<engine::Vec2> walk = chooseWalk(map, me, goal, enemy);
         if (goal.kind == Goal::Rescue && rescueStalled(*soldier) && glm::distance(me, goal.at) > 0.01f)
@@ -153,6 +160,7 @@ private:
             mDriver.releaseStick("move");
         }
 
+        enemy = stillThere();
         // Firing breaks off a rescue too: beside a hostage it holds its fire at an enemy its shots
         // cannot harm (one behind cover), so that the rescue can run.
         const bool rescuing = goal.kind == Goal::Rescue && dist <= goal.reach;
@@ -551,8 +559,9 @@ private:
         zefCommon::playerWeapon* gun = soldier.getCurUsedWeapon();
         if (!gun || now() - mLastArm < 1.0f) return;
         if (gun->BulletNumInCharger() > 0) return;
-        // A reload under way (the spinner on the button) would start again with another press.
-        if (soldier.mBulletTime > 0 || mDriver.findObject("reload")) return;
+        // A reload under way (the spinner on the button) would start again with another press. With no
+        // rounds in reserve none is under way, whatever the timer holds: rounds are bought.
+        if (gun->BulletNum() > 0 && (soldier.mBulletTime > 0 || mDriver.findObject("reload"))) return;
         mLastArm = now();
         if (gun->BulletNum() > 0) {
             tapNamed("btn_reload");
