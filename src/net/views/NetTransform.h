@@ -17,6 +17,9 @@ public:
     /// Where the copy heads for; also what a respawn resets.
     void setTarget(engine::Vec2 position, float angle);
     engine::Vec2 target() const { return mTarget; }
+    /// A copy that moves itself carries its target along, so the glide pulls back only what the owner
+    /// did otherwise, not the copy's own steps between two streams.
+    void shiftTarget(engine::Vec2 by) { mTarget += by; }
 
     void writeState(NetValue::List& out) override;
     bool readState(const NetValue::List& in, size_t& at) override;
