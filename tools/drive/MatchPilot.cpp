@@ -48,6 +48,8 @@ constexpr float kRoundSpeed = 6.5f;    // how fast a soldier's round flies
 MotionFigures gMotion;
 
 /// Samples the remote soldiers' drawn positions once a look.
+constexpr float kJump = 0.5f;  // a step longer than this between two looks is no glide
+
 class MotionMeter {
 public:
     void sample(const engine::World& world) {
@@ -69,7 +71,7 @@ public:
             if (dt <= 0) continue;
             const float step = glm::distance(p, it->second.p);
             it->second = Seen{p, t};
-            if (step > 1.0f) {
+            if (step > kJump) {
                 ++mJumps;
                 continue;
             }

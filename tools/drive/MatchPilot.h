@@ -13,8 +13,8 @@ namespace drive {
 
 /// How the other devices' soldiers moved on screen while the autopilot played: every sample is the
 /// step of one remote soldier's drawn position between two looks, against the way its running speed
-/// covers in that time. A step of more than a unit is a jump (a respawn, a teleporter, a snap after a
-/// long silence) and is counted apart.
+/// covers in that time. A step of more than half a unit is a jump (a respawn, a teleporter, a wall
+/// pushing the owner back, a snap after a long silence) and is counted apart.
 struct MotionFigures {
     int samples = 0;
     int soldiers = 0;

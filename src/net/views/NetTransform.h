@@ -11,7 +11,8 @@ class NetTransform : public engine::Component, public NetObserved {
 public:
     static void describe(engine::Type<NetTransform>& type) {
         type.field("snapDistance", &NetTransform::snapDistance)
-            .field("followRate", &NetTransform::followRate);
+            .field("followRate", &NetTransform::followRate)
+            .field("catchUpSpeed", &NetTransform::catchUpSpeed);
     }
 
     /// Where the copy heads for; also what a respawn resets.
@@ -27,6 +28,9 @@ public:
 
     float snapDistance = 2.0f;  // world units
     float followRate = 12.0f;   // per second
+    /// The fastest the glide closes a gap, in world units a second (0: no limit). A copy that also moves
+    /// itself then never runs more than this above its own speed after its owner turns.
+    float catchUpSpeed = 0;
 
 private:
     engine::Vec2 mTarget{0, 0};

@@ -6,6 +6,7 @@
 #include "MatchFixture.h"
 #include "multiplayer/match/NetMonsterAi.h"
 #include "multiplayer/match/NetRoleMovement.h"
+#include "net/views/NetTransform.h"
 #include <glm/geometric.hpp>
 
 namespace match::testing {
@@ -140,9 +141,22 @@ TEST_F(MatchThreeDevicesTest, ARunningSoldiersCopyGlidesAtItsSpeedOverASlowLink)
         worst = std::max(worst, glm::distance(now, last) / (speed * engine::Clock::kStep));
         last = now;
     });
-    a.hud->m_moveStick->releaseHold();
     EXPECT_GT(adaOnCleo->position2().y, startY + 0.8f * speed * 0.8f);
     EXPECT_LE(worst, 1.25f);
+    // She turns back: the copy runs on the old way until it hears, then closes the gap no faster than the
+    // soldier's glide allows on top of its own speed.
+    a.hud->m_moveStick->hold({0, -1});
+    worst = 0;
+    run({&a, &b, &c}, 0.6f, [&] {
+        hub.pump();
+        const engine::Vec2 now = adaOnCleo->position2();
+        worst = std::max(worst, glm::distance(now, last) / (speed * engine::Clock::kStep));
+        last = now;
+    });
+    a.hud->m_moveStick->releaseHold();
+    EXPECT_LE(worst, 1.85f);  // 1 + 2 / 2.45: its own speed and the glide's most
+    settle(0.5f);
+    EXPECT_LT(glm::distance(adaOnCleo->position2(), a.own->position2()), 0.1f);
 }
 
 TEST_F(MatchThreeDevicesTest, AnotherDevicesRoundHurtsTheMastersMonsterOnlyAsItsOwnShooter) {
