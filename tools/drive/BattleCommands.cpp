@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "Autopilot.h"
-#include "MatchPilot.h"
 #include "Driver.h"
+#include "MatchPilot.h"
 #include "app/StraightToBattle.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "core/config/GameLoder.h"

@@ -10,14 +10,14 @@
 
 #include "Driver.h"
 #include "MatchPilot.h"
-#include "engine/base/Value.h"
-#include "engine/ui/Text.h"
 #include "core/config/GameLoder.h"
 #include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
+#include "engine/base/Value.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Statics.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "multiplayer/frontend/NetEquipData.h"
 #include "multiplayer/frontend/NetLink.h"
 #include "multiplayer/frontend/NetWeaponData.h"
@@ -167,7 +167,8 @@ void atMoment(Driver& d, const Command& cmd) {
         const auto since = std::filesystem::file_time_type::clock::now() - written;
         return std::chrono::duration<double>(since).count() >= *offset;
     };
-    d.stepUntil(reached, static_cast<float>(*offset) + 120, cmd.words[1] + " and " + cmd.words[2] + " s after it");
+    d.stepUntil(reached, static_cast<float>(*offset) + 120,
+                cmd.words[1] + " and " + cmd.words[2] + " s after it");
 }
 
 }  // namespace

@@ -34,16 +34,16 @@ engine::Vec2 placeOf(const engine::Object& o) {
     return {p.x, p.y};
 }
 
-constexpr float kStandOff = 2.6f;      // how near it closes on an enemy it fights
-constexpr float kTooClose = 1.0f;      // an enemy nearer than this is backed away from
-constexpr float kStrafeTurn = 1.3f;    // seconds between turns of the circling in a fight
-constexpr float kPickupReach = 5.0f;   // pick-ups this near and in sight are fetched
-constexpr float kFeelAhead = 0.7f;     // how far ahead it feels for a wall
-constexpr float kShoulder = 0.22f;     // half the soldier's width, with a little room
-constexpr float kStuckTime = 1.0f;     // no headway for this long: a fresh heading for a while
-constexpr float kHealBelow = 0.45f;    // health fraction at which a health pack is used
-constexpr float kButtonRest = 1.0f;    // between presses of the same button
-constexpr float kRoundSpeed = 6.5f;    // how fast a soldier's round flies
+constexpr float kStandOff = 2.6f;     // how near it closes on an enemy it fights
+constexpr float kTooClose = 1.0f;     // an enemy nearer than this is backed away from
+constexpr float kStrafeTurn = 1.3f;   // seconds between turns of the circling in a fight
+constexpr float kPickupReach = 5.0f;  // pick-ups this near and in sight are fetched
+constexpr float kFeelAhead = 0.7f;    // how far ahead it feels for a wall
+constexpr float kShoulder = 0.22f;    // half the soldier's width, with a little room
+constexpr float kStuckTime = 1.0f;    // no headway for this long: a fresh heading for a while
+constexpr float kHealBelow = 0.45f;   // health fraction at which a health pack is used
+constexpr float kButtonRest = 1.0f;   // between presses of the same button
+constexpr float kRoundSpeed = 6.5f;   // how fast a soldier's round flies
 
 MotionFigures gMotion;
 
@@ -154,14 +154,15 @@ private:
     void think() {
         RoleManager* me = RoleManager::s_LocalInstance;
         BattleView* hud = BattleView::s_instance;
-        if (!me || !hud || hud->m_GameTime <= 0 || zefCommon::Global::mGameState != zefCommon::Game_State_Runing) {
+        if (!me || !hud || hud->m_GameTime <= 0 ||
+            zefCommon::Global::mGameState != zefCommon::Game_State_Runing) {
             release();
             return;
         }
         const engine::Vec2 here = me->position2();
         // A respawn lets go of both sticks under the finger: the hand lifts and presses again.
-        for (auto [which, stick] : {std::pair{"move", hud->m_moveStick.tryGet()},
-                                    std::pair{"fire", hud->m_shootStick.tryGet()}})
+        for (auto [which, stick] :
+             {std::pair{"move", hud->m_moveStick.tryGet()}, std::pair{"fire", hud->m_shootStick.tryGet()}})
             if (stick && mDriver.holdingStick(which) && !stick->touched()) mDriver.releaseStick(which);
         keepArmed(*me);
         heal(*me);
@@ -321,7 +322,8 @@ private:
         if (inHand > 0) return;
         // A reload under way shows its spinner; another press would start it again.
         if (BattleView* hud = BattleView::s_instance)
-            if (auto* spinner = hud->mAddBulletPecent.tryGet(); spinner && spinner->object().activeInHierarchy())
+            if (auto* spinner = hud->mAddBulletPecent.tryGet();
+                spinner && spinner->object().activeInHierarchy())
                 return;
         mLastArm = now();
         if (!handgun && me.m_bulletNumInCharge <= 0)

@@ -239,8 +239,7 @@ TEST_F(MatchNetworkTest, AHostileClientsCallsOnTheMapsObjectsMonstersPickUpsAndR
         on(*d, "arena/mine_n", (NetMine*)nullptr)->m_isBombed = true;
     }
     a.enter();
-    engine::Object* pickup =
-        createPickup(a.world, {-9, -5, -1}, {1, 0}, zefCommon::PROP_ITEM_GUN, 0, 200);
+    engine::Object* pickup = createPickup(a.world, {-9, -5, -1}, {1, 0}, zefCommon::PROP_ITEM_GUN, 0, 200);
     a.leave();
     ASSERT_NE(pickup, nullptr);
     const std::int64_t pickupView = pickup->getComponent<net::NetView>()->viewId();
@@ -280,8 +279,11 @@ TEST_F(MatchNetworkTest, AHostileClientsCallsOnTheMapsObjectsMonstersPickUpsAndR
         {a.own->view()->viewId(), "changeGun", {}},
         {roundView, "DestoryBullet", net::wireArgs(engine::Vec3{50, 50, -1})},
         // Allowed senders but values out of shape: wrong counts, types and non-finite numbers.
-        {viewOf(on(a, "arena/gunner", (NetMonsterAi*)nullptr)), "setDamageRpc", {NetValue(1e30), NetValue("x")}},
-        {viewOf(on(a, "arena/gunner", (NetMonsterAi*)nullptr)), "setDamageRpc",
+        {viewOf(on(a, "arena/gunner", (NetMonsterAi*)nullptr)),
+         "setDamageRpc",
+         {NetValue(1e30), NetValue("x")}},
+        {viewOf(on(a, "arena/gunner", (NetMonsterAi*)nullptr)),
+         "setDamageRpc",
          {NetValue(std::nan("")), NetValue(evil.localActor())}},
         {a.own->view()->viewId(), "updateLevel", {NetValue(1), NetValue(2)}},
         {a.own->view()->viewId(), "onGunChanged", {NetValue(-1)}},

@@ -3,11 +3,12 @@
 #include <cstdio>
 #include <deque>
 
+#include <glm/geometric.hpp>
+
 #include "MatchFixture.h"
 #include "multiplayer/match/NetMonsterAi.h"
 #include "multiplayer/match/NetRoleMovement.h"
 #include "net/views/NetTransform.h"
-#include <glm/geometric.hpp>
 
 namespace match::testing {
 namespace {
