@@ -81,7 +81,6 @@ void registerMatchStatics() {
     engine::statics::add({"Match.settlement", [] { return engine::Value(settlementText()); }, nullptr});
     // How smoothly the other devices' soldiers were drawn during the last autoplay of a match.
     engine::statics::add({"Match.motion", [] { return engine::Value(lastMotion().describe()); }, nullptr});
-    engine::statics::add({"Match.worstStep", [] { return engine::Value(lastMotion().worstRatio); }, nullptr});
     // Wall-clock seconds, so that games on one machine can act at agreed moments.
     engine::statics::add({"Clock.unix",
                           [] {

@@ -22,6 +22,7 @@
 #include "multiplayer/match/NetMonsterAi.h"
 #include "multiplayer/match/NetRoleMovement.h"
 #include "multiplayer/match/RoleManager.h"
+#include "net/views/NetTransform.h"
 
 namespace drive {
 namespace {
@@ -73,6 +74,10 @@ public:
             it->second = Seen{p, t};
             if (step > kJump) {
                 ++mJumps;
+                // A copy that lands right where its owner was last heard of snapped to it.
+                if (const auto* sync = r->getComponent<net::NetTransform>();
+                    sync && glm::distance(sync->target(), p) < 0.01f)
+                    ++mSnaps;
                 continue;
             }
             const float ratio = step / (speed * dt);
@@ -88,6 +93,7 @@ public:
         f.samples = static_cast<int>(mRatios.size());
         f.soldiers = static_cast<int>(mLast.size());
         f.jumps = mJumps;
+        f.snaps = mSnaps;
         f.deaths = std::max(0, mDeaths);
         f.worstStep = mWorstStep;
         if (!mRatios.empty()) {
@@ -107,6 +113,7 @@ private:
     std::vector<float> mRatios;
     float mWorstStep = 0;
     int mJumps = 0;
+    int mSnaps = 0;
     int mFirstDeaths = -1;
     int mDeaths = 0;
 };
@@ -360,9 +367,10 @@ private:
 
 std::string MotionFigures::describe() const {
     char buf[200];
-    std::snprintf(buf, sizeof buf,
-                  "soldiers=%d samples=%d worst_ratio=%.2f p99_ratio=%.2f worst_step=%.3f jumps=%d deaths=%d",
-                  soldiers, samples, worstRatio, p99Ratio, worstStep, jumps, deaths);
+    std::snprintf(
+        buf, sizeof buf,
+        "soldiers=%d samples=%d worst_ratio=%.2f p99_ratio=%.2f worst_step=%.3f jumps=%d snaps=%d deaths=%d",
+        soldiers, samples, worstRatio, p99Ratio, worstStep, jumps, snaps, deaths);
     return buf;
 }
 

@@ -19,9 +19,10 @@ struct MotionFigures {
     int samples = 0;
     int soldiers = 0;
     int jumps = 0;
+    int snaps = 0;   // of the jumps, those that landed on the owner's last heard place
     int deaths = 0;  // of the other devices' soldiers while measured, each a respawn jump
     float worstRatio = 0;
-    float p99Ratio = 0;
+    float p99Ratio = 0;  // 99 of 100 steps are within this
     float worstStep = 0;
     std::string describe() const;
 };
