@@ -9,6 +9,7 @@
 #include <glm/geometric.hpp>
 
 #include "Driver.h"
+#include "MatchPilot.h"
 #include "battle/actors/enemies/MonsterAi.h"
 #include "battle/actors/map/CivilianLogic.h"
 #include "battle/actors/map/MapScript.h"
@@ -703,6 +704,7 @@ private:
 }  // namespace
 
 AutoplayOutcome autoplay(Driver& driver, float seconds, const std::function<bool()>& stop) {
+    if (inMatch(driver)) return autoplayMatch(driver, seconds, stop);
     return Pilot(driver).run(seconds, stop);
 }
 
