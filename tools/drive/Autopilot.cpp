@@ -128,6 +128,7 @@ private:
         useTalkButton();
         if (obeyPrompt()) return;
         keepArmed(*soldier);
+        buyRoundsWhenDry(*soldier);
         heal(*soldier);
 
         Goal goal = chooseGoal(map, me);
@@ -564,6 +565,21 @@ private:
         }
     }
 
+    /// A gun with nothing left in it or to load: rounds are bought on the HUD while the purse allows,
+    /// else the other gun comes out. (A long fight outlasts what a cheap gun carries; the soldier's
+    /// `mBulletTime` is the gun's reload time, not a countdown, so it tells nothing here.)
+    void buyRoundsWhenDry(playerContral& soldier) {
+        zefCommon::playerWeapon* gun = soldier.getCurUsedWeapon();
+        if (!gun || gun->BulletNumInCharger() > 0 || gun->BulletNum() > 0) return;
+        if (now() - mLastBuy < 1.5f || mDriver.findObject("reload")) return;
+        mLastBuy = now();
+        const zefCommon::structWeapon* data = gun->getWpData();
+        if (data && PlayerData::Gold() >= Global::getBulletPrice(data->mGunType))
+            tapNamed("price");
+        else
+            tapNamed("btn_gunbg_2");
+    }
+
     void heal(playerContral& soldier) {
         if (soldier.HpPecent() >= kHealBelow || PlayerData::HpNum() <= 0 || now() - mLastHeal < 2) return;
         mLastHeal = now();
@@ -912,6 +928,7 @@ private:
     float mLastSwitch = -100;
     float mLastHeal = -100;
     float mLastGrenade = -100;
+    float mLastBuy = -100;
     engine::Ref<MonsterAi> mFightTarget;
     float mFightHp = 0;
     float mFightSince = 0;
