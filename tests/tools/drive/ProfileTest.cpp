@@ -48,21 +48,22 @@ protected:
 TEST_F(ProfileTest, BuysWhatAddsMostPowerAndNeverSpendsMoreThanPaid) {
     struct Case {
         int key;
-        const char* mainGun;
+        bool starterGun;  // the main gun is still the new game's Mini Uzi
         std::size_t armourPieces;
-        float minPower;
     };
-    // From the first mission on the player wears the training's vest; the tier-1 set is complete by
-    // the stage-0 boss; the AK47 comes in stage 2.
-    for (const Case& c : {Case{0, "Mini Uzi", 1, 110}, Case{3, "Mini Uzi", 5, 195},
-                          Case{20, "Mini Uzi", 5, 320}, Case{30, "AK47", 5, 500}, Case{33, "AK47", 5, 600}}) {
+    // At the first mission the training's vest and the cash of its achievement buy a helmet and
+    // trousers; by the first boss a whole set is worn; from the second stage a bought gun.
+    for (const Case& c : {Case{0, true, 3}, Case{3, true, 5}, Case{10, false, 5}, Case{33, false, 5}}) {
         SCOPED_TRACE("key " + std::to_string(c.key));
         const std::optional<Summary> s = build(c.key, {});
         ASSERT_TRUE(s);
         EXPECT_EQ(wornGun(0), "M9 Service Pistol");
-        EXPECT_EQ(wornGun(1), c.mainGun);
+        EXPECT_EQ(wornGun(1) == "Mini Uzi", c.starterGun) << wornGun(1);
+        if (!c.starterGun) {
+            const auto& p = s->purchases;
+            EXPECT_NE(std::find(p.begin(), p.end(), "buy " + wornGun(1)), p.end());
+        }
         EXPECT_EQ(wornArmour().size(), c.armourPieces);
-        EXPECT_GE(soldier().getPower(), c.minPower);
         EXPECT_FALSE(s->purchases.empty());
         // Every coin is accounted for: the purse is what was paid less what was spent.
         EXPECT_LE(s->cashSpent, s->cashPaid);
@@ -70,6 +71,36 @@ TEST_F(ProfileTest, BuysWhatAddsMostPowerAndNeverSpendsMoreThanPaid) {
         EXPECT_EQ(PlayerData::Gold(), s->cashPaid - s->cashSpent);
         EXPECT_EQ(PlayerData::Diamond(), s->goldPaid - s->goldSpent);
         EXPECT_EQ(PlayerData::OpenedLevel(), c.key / 10 * 4 + c.key % 10);
+    }
+}
+
+// Mission select lets the player in when the power reaches the mission's battleValue: each mission's
+// is what the careful player of grade B brings, and no more than 5 % under it.
+TEST_F(ProfileTest, EachBattleValueIsThePowerTheProfileBrings) {
+    for (const auto& [key, level] : Global::mLevelData) {
+        if (level.mType != zefCommon::level_normal) continue;
+        ASSERT_TRUE(build(key, {}));
+        const float power = soldier().getPower();
+        EXPECT_LE(static_cast<float>(level.mBattleValue), power) << "key " << key;
+        EXPECT_GE(static_cast<float>(level.mBattleValue), 0.95f * power) << "key " << key;
+    }
+}
+
+// A player who earns no star at all (grade D) still reaches every mission that the team view checks
+// with at most two replays of the mission before it; one of grade B never needs a replay.
+TEST_F(ProfileTest, NoMissionIsReplayedMoreThanTwiceToAffordTheNext) {
+    for (int stars : {0, 1, 2}) {
+        SCOPED_TRACE(std::to_string(stars) + " stars");
+        const std::vector<Stop> stops = walk({.buyGear = true, .stars = stars}, 2);
+        ASSERT_EQ(stops.size(), 16u);
+        for (const Stop& s : stops) {
+            if (s.checked) {
+                EXPECT_GE(s.power, static_cast<float>(s.battleValue)) << "key " << s.key;
+            }
+            if (stars == 2) {
+                EXPECT_EQ(s.replays, 0) << "key " << s.key;
+            }
+        }
     }
 }
 
@@ -117,19 +148,22 @@ protected:
 
 TEST_F(ProfileInBattleTest, SoldierCarriesTheBoughtGear) {
     ASSERT_TRUE(build(30, {}));
+    const auto bought = PlayerData::getWeaponByGetIdx(PlayerData::mListRole.front().mCurUsedWeapon[1]);
+    ASSERT_NE(bought, nullptr);
     PlayerRole& role = PlayerData::mListRole.front();
     zefCommon::playerContral* s = makeSoldier("soldier", 0);
     frames(2);
     EXPECT_FLOAT_EQ(s->mHpAll, role.getRoleHp() + s->mHp);
-    EXPECT_GT(role.getRoleHp(), static_cast<float>(role.Hp()) + 200);  // five pieces of armour
+    EXPECT_GT(role.getRoleHp(), static_cast<float>(role.Hp()) + 300);  // five pieces of armour
     const int main = role.mCurUsedWeapon[1];
     for (int i = 0; i < 3 && (!s->getCurUsedWeapon() || s->getCurUsedWeapon()->mId != main); ++i) {
         s->changeGun(true);
         frames(1);
     }
     ASSERT_NE(s->getCurUsedWeapon(), nullptr);
-    EXPECT_EQ(s->getCurUsedWeapon()->getWpData()->mName, "AK47");
-    EXPECT_GE(s->getCurUsedWeapon()->getLevel(0), 5);
+    EXPECT_EQ(s->getCurUsedWeapon(), bought);
+    EXPECT_NE(bought->getWpData()->mName, "Mini Uzi");
+    EXPECT_GE(bought->getLevel(0), 5);
 }
 
 }  // namespace
