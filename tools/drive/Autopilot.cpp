@@ -112,7 +112,11 @@ private:
             release();
             if (now() - mLastTap > kTapRest) {
                 mLastTap = now();
-                if (!mDriver.tapIfReachable(*mask)) mDriver.pressKey("Return");
+                // The spotlight's hole lets a tap through: the dark around it takes it.
+                bool tapped = false;
+                for (engine::Vec2 beside : {engine::Vec2{0, 0}, engine::Vec2{0, 250}, engine::Vec2{-450, 0}})
+                    if (!tapped) tapped = mDriver.tapIfReachable(*mask, beside);
+                if (!tapped) mDriver.pressKey("Return");
             }
             return;
         }
@@ -667,6 +671,7 @@ private:
     struct Watch {
         engine::Vec2 at, face;
         float halfAngle = 0, radius = 0;  // degrees, units
+        bool walking = false;             // its owner walks a round: it comes on, and turns at the ends
     };
     /// A tripwire's beam, from end to end; `hot` while it shows or is about to.
     struct Beam {
@@ -722,13 +727,17 @@ private:
         mBeams.clear();
         for (engine::LightCone* cone : mWorld.findComponents<engine::LightCone>()) {
             if (!cone->isActiveAndEnabled() || cone->object().getComponentInParent<playerContral>()) continue;
-            if (const MonsterAi* owner = cone->object().getComponentInParent<MonsterAi>();
-                owner && (!enemyCounts(owner) || owner->monsterState == zefCommon::MONSTER_STATE_DisActive))
+            const MonsterAi* owner = cone->object().getComponentInParent<MonsterAi>();
+            if (owner && (!enemyCounts(owner) || owner->monsterState == zefCommon::MONSTER_STATE_DisActive))
                 continue;
             const engine::Transform& t = cone->transform();
             const float a = (t.angle() + 90) * kRadians;
-            mWatches.push_back(
-                {placeOf(cone->object()), {std::cos(a), std::sin(a)}, cone->angle() * 0.5f, cone->radius()});
+            const bool walking = owner && owner->monsterState == zefCommon::MONSTER_STATE_Scanning;
+            mWatches.push_back({placeOf(cone->object()),
+                                {std::cos(a), std::sin(a)},
+                                cone->angle() * 0.5f,
+                                cone->radius(),
+                                walking});
         }
         for (zefCommon::Siren* wire : mWorld.findComponents<zefCommon::Siren>()) {
             const engine::Object* a = wire->EndPoint1.tryGet();
@@ -771,7 +780,7 @@ private:
         for (const Watch& w : mWatches) {
             const engine::Vec2 v = p - w.at;
             const float d = glm::length(v);
-            if (d > w.radius + margin || d < 0.01f) continue;
+            if (d > w.radius + margin + (w.walking ? kWalkingReach : 0) || d < 0.01f) continue;
             const float off = std::acos(std::clamp(glm::dot(v / d, w.face), -1.f, 1.f)) / kRadians;
             if (off > w.halfAngle + margin * kMarginDegrees) continue;
             if (!mMapForWatch || mMapForWatch->inSight(w.at, p)) return true;
@@ -783,7 +792,7 @@ private:
     /// light to sweep or walk on; standing in one's way, the soldier slips to the nearest dark spot,
     /// a hiding place first.
     bool cautiousStep(const MapScript* map, engine::Vec2 me, engine::Vec2 d) {
-        const bool here = !mSoldierHidden && watched(me, 0.15f);
+        const bool here = !mSoldierHidden && watched(me, kHereMargin);
         const bool ahead = watched(me + d * 0.45f, kStepMargin) || watched(me + d * 0.9f, kStepMargin);
         if (!here && !ahead) {
             mBlockedSince = -1;
@@ -801,8 +810,8 @@ private:
             const engine::Vec2 dir{std::cos(a), std::sin(a)};
             const engine::Vec2 spot = me + dir * 0.7f;
             if (map && !clearWay(*map, me, spot)) continue;
-            const float score = glm::dot(dir, d) * 0.5f - (watched(spot, 0.3f) ? 10.f : 0.f) +
-                                (watched(me + dir * 0.35f, 0.15f) ? -2.f : 0.f) +
+            const float score = glm::dot(dir, d) * 0.5f - (watched(spot, kHereMargin + 0.15f) ? 10.f : 0.f) +
+                                (watched(me + dir * 0.35f, kHereMargin) ? -2.f : 0.f) +
                                 (inHidingPlace(spot) ? 3.f : 0.f);
             if (score > bestScore) bestScore = score, best = dir;
         }
@@ -824,19 +833,27 @@ private:
         return best;
     }
 
-    /// The nearest enemy within `reach` that a knife from behind would take silently.
-    MonsterAi* stealthPrey(MapScript* map, const playerContral& soldier, engine::Vec2 me, float reach) const {
+    /// The enemy within `reach` that a knife from behind would take silently: the one already stalked
+    /// while he still can be, else the nearest.
+    MonsterAi* stealthPrey(MapScript* map, const playerContral& soldier, engine::Vec2 me, float reach) {
+        auto takeable = [&](MonsterAi* m) {
+            return enemyCounts(m) && m->StealthAtkEnable(const_cast<playerContral*>(&soldier)) &&
+                   m->monsterType != zefCommon::monster_type_camer &&
+                   m->monsterType != zefCommon::monster_type_turret;
+        };
         MonsterAi* best = nullptr;
         float bestD = reach;
         for (const auto& ref : map->monsters) {
             MonsterAi* m = ref.tryGet();
-            if (!enemyCounts(m) || !m->StealthAtkEnable(const_cast<playerContral*>(&soldier)) ||
-                m->monsterType == zefCommon::monster_type_camer ||
-                m->monsterType == zefCommon::monster_type_turret)
-                continue;
+            if (!takeable(m)) continue;
             const float d = glm::distance(me, placeOf(m->object()));
             if (d < bestD) best = m, bestD = d;
         }
+        MonsterAi* stalked = mPrey.tryGet();
+        if (stalked && takeable(stalked) && best &&
+            glm::distance(me, placeOf(stalked->object())) < bestD * kPreyLoyalty + 0.01f)
+            best = stalked;
+        mPrey = engine::Ref<MonsterAi>(best);
         return best;
     }
 
@@ -853,14 +870,21 @@ private:
         return at + engine::Vec2{-std::cos(facing), -std::sin(facing)} * kBehind;
     }
 
-    /// Creeps up behind an unaware enemy; the knife follows once the HUD offers the silent kill.
+    /// Creeps up behind an unaware enemy; the knife follows once the HUD offers the silent kill. Near
+    /// his back it goes straight at him, as a walking enemy keeps a spot behind him moving.
     void stalk(MapScript* map, engine::Vec2 me, const MonsterAi& prey) {
         const engine::Vec2 at = placeOf(prey.object());
-        const engine::Vec2 spot = approachSpot(map, prey);
-        const bool close = glm::distance(me, spot) < 0.3f || glm::distance(me, at) < 0.8f;
-        // The last steps go at his back: the light ahead of him is no longer in the way.
-        mCautious = glm::distance(me, at) > 1.3f;
-        steer(map, me, close ? at : spot);
+        const float d = glm::distance(me, at);
+        const float facing = (prey.transform().angle() + 90) * kRadians;
+        const engine::Vec2 front{std::cos(facing), std::sin(facing)};
+        const bool atHisBack = d < kRushFrom && d > 0.01f && glm::dot((me - at) / d, front) < kBackCone &&
+                               (!map || clearWay(*map, me, at));
+        if (atHisBack) {
+            mCautious = false;
+            steer(map, me, at);
+            return;
+        }
+        steer(map, me, approachSpot(map, prey));
     }
 
     bool knifeOffered(const playerContral& soldier) const {
@@ -878,12 +902,18 @@ private:
     static constexpr int kStealthSightings = 20;  // a map failing after this few sightings is played unseen
     static constexpr float kBehind = 0.7f;        // how far behind an enemy the stalk ends (knife reach 1)
     static constexpr float kStepMargin = 0.35f;   // room kept from a light's edge when stepping
+    static constexpr float kHereMargin = 0.3f;  // nearer than this to a light's edge, the soldier slips away
+    static constexpr float kWalkingReach = 0.8f;  // a walking enemy's light is taken as this much longer
     static constexpr float kMarginDegrees = 40;   // a light's angle widened per unit of margin
     static constexpr float kBeamWarning = 0.6f;   // seconds before a beam shows again that it counts as on
     static constexpr float kBlockedPatience = 3;  // seconds held up by a light before its owner is stalked
     static constexpr float kWayBlockReach = 7;    // how far such an owner may be
     static constexpr float kKnifeRest = 0.3f;
+    static constexpr float kRushFrom = 1.9f;   // how near his back it goes straight at an enemy
+    static constexpr float kBackCone = -0.3f;  // cosine from his front beyond which the soldier is behind him
+    static constexpr float kPreyLoyalty = 2;   // a stalked enemy is left only for one this many times nearer
 
+    engine::Ref<MonsterAi> mPrey;
     std::vector<Watch> mWatches;
     std::vector<Beam> mBeams;
     const MapScript* mMapForWatch = nullptr;
