@@ -513,7 +513,7 @@ private:
         for (zefCommon::DoorLogic* door : mWorld.findComponents<zefCommon::DoorLogic>()) {
             if (!door->isActiveAndEnabled() || !door->breakableBySoldier() || door->mHp <= 0 ||
                 door->doorState() == zefCommon::DOOR_STATE_OPEN ||
-                door->doorState() >= zefCommon::DOOR_STATE_BROKEN)
+                door->doorState() == zefCommon::DOOR_STATE_DESTORY)  // a damage stage is not broken open
                 continue;
             const engine::Vec2 toDoor = placeOf(door->object()) - me;
             const float d = glm::length(toDoor);
