@@ -181,7 +181,10 @@ private:
             case Goal::Hold:
                 break;
             case Goal::Hunt:
-                if (!(enemy && glm::distance(me, placeOf(enemy->object())) < kStandOff)) walk = goal.at;
+                if (!(enemy && glm::distance(me, placeOf(enemy->object())) < kStandOff))
+                    walk = goal.at;
+                else if (futileFight(enemy))
+                    walk = sideStepFrom(me, placeOf(enemy->object()));  // a corner takes the shots
                 break;
             case Goal::Shoot:
                 if (dist > 2.2f || (dist > 1.4f && map && !map->inSight(me, goal.at)))
@@ -492,6 +495,19 @@ private:
         mBreakOffUntil = now() + 0.8f;
         mRescueSince = now();
         return true;
+    }
+
+    /// A point beside the soldier, across the line to `from`, for another angle on it; the side
+    /// changes now and then.
+    engine::Vec2 sideStepFrom(engine::Vec2 me, engine::Vec2 from) {
+        const engine::Vec2 away = me - from;
+        if (glm::length(away) < 0.01f) return me;
+        if (now() - mStrafeTurn > kStrafeTurn) {
+            mStrafeTurn = now();
+            mStrafeSign = -mStrafeSign;
+        }
+        const engine::Vec2 n = glm::normalize(away);
+        return me + engine::Vec2{-n.y, n.x} * mStrafeSign * 2.0f;
     }
 
     /// Whether standing to fight `enemy` has done it no harm for a while (a fence or a post takes the
