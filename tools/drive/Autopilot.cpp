@@ -13,6 +13,7 @@
 #include "battle/actors/map/CivilianLogic.h"
 #include "battle/actors/map/MapScript.h"
 #include "battle/actors/map/Pathfinding.h"
+#include "battle/actors/pickups/DropItem.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "battle/world/CinemaView.h"
 #include "battle/world/CoverAreas.h"
@@ -135,6 +136,7 @@ private:
         heal(*soldier);
 
         Goal goal = chooseGoal(map, me);
+        if (!carriesRounds(*soldier)) fetchRounds(me, goal);
         if (playStealthily(*soldier, map, me, goal)) return;
         breakDoorInTheWay(me, goal);
         MonsterAi* enemy = mStealth ? nullptr : nearestEnemy(map, me, kFireReach, true);
@@ -223,6 +225,8 @@ private:
                 walk = me + (engine::Vec2{-n.y, n.x} * mStrafeSign + n * keep) * 2.0f;
             } else if (!heavy && (goal.kind != Goal::Work || dist > goal.reach))
                 walk.reset();
+        } else if (enemy && !walk && goal.kind != Goal::Rescue && goal.kind != Goal::Hold) {
+            walk = sideStepFrom(me, placeOf(enemy->object()));  // standing, its shots do no harm
         }
         return walk;
     }
@@ -562,6 +566,30 @@ private:
         return false;
     }
 
+    /// Whether any carried gun has a round left, in its magazine or its stock.
+    static bool carriesRounds(const playerContral& soldier) {
+        if (Global::m_disableGun) return true;  // the knife needs none
+        const int idx = PlayerData::mCurUsedPlayIdx;
+        if (idx < 0 || idx >= static_cast<int>(PlayerData::mListRole.size())) return true;
+        for (int owned : PlayerData::mListRole[static_cast<size_t>(idx)].mCurUsedWeapon)
+            if (zefCommon::playerWeapon* gun = owned >= 0 ? PlayerData::getWeaponByGetIdx(owned) : nullptr;
+                gun && gun->BulletNum() + gun->BulletNumInCharger() > 0)
+                return true;
+        const zefCommon::playerWeapon* inHand = soldier.getCurUsedWeapon();
+        return inHand && inHand->BulletNum() + inHand->BulletNumInCharger() > 0;
+    }
+
+    /// With every gun empty and no money for more, the nearest box of rounds lying on the map comes first.
+    void fetchRounds(engine::Vec2 me, Goal& goal) {
+        const zefCommon::DropItem* best = nullptr;
+        for (zefCommon::DropItem* item : mWorld.findComponents<zefCommon::DropItem>())
+            if (item->isActiveAndEnabled() && item->mPropType == zefCommon::PROP_ITEM_BULLET &&
+                (!best ||
+                 glm::distance(me, placeOf(item->object())) < glm::distance(me, placeOf(best->object()))))
+                best = item;
+        if (best) goal = Goal{Goal::Go, placeOf(best->object()), 0.1f, &best->object()};
+    }
+
     void keepArmed(playerContral& soldier) {
         // The handgun is the last resort: the gun switch brings out a heavier one while it has rounds.
         if (soldier.CurWeaponData().mGunType == zefCommon::GUN_TYPE_HANDGUN && now() - mLastSwitch > 3 &&
@@ -574,14 +602,20 @@ private:
         if (!gun || now() - mLastArm < 1.0f) return;
         if (gun->BulletNumInCharger() > 0) return;
         // A reload under way (the spinner on the button) would start again with another press.
-        if (soldier.mBulletTime > 0 || mDriver.findObject("reload")) return;
+        // (with no stock left the reload never ends: then only the gun switch helps)
+        if ((soldier.mBulletTime > 0 && gun->BulletNum() > 0) || mDriver.findObject("reload")) return;
         mLastArm = now();
         if (gun->BulletNum() > 0) {
             tapNamed("btn_reload");
-        } else if (!tapNamed("price")) {
-            // No rounds and none to buy: the other gun.
+        } else if (!roundsAffordable(*gun) || !tapNamed("price")) {
+            // No rounds and none to buy (the price, tapped without the cash, opens the shop): the other gun.
             tapNamed("btn_gunbg_2");
         }
+    }
+
+    static bool roundsAffordable(const zefCommon::playerWeapon& gun) {
+        const zefCommon::structWeapon* data = gun.getWpData();
+        return data && PlayerData::Gold() >= Global::getBulletPrice(data->mGunType);
     }
 
     void heal(playerContral& soldier) {
