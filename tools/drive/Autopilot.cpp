@@ -14,6 +14,7 @@
 #include "battle/actors/map/CivilianLogic.h"
 #include "battle/actors/map/MapScript.h"
 #include "battle/actors/map/Pathfinding.h"
+#include "battle/actors/pickups/DropItem.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "battle/world/CinemaView.h"
 #include "battle/world/CoverAreas.h"
@@ -113,7 +114,11 @@ private:
             release();
             if (now() - mLastTap > kTapRest) {
                 mLastTap = now();
-                if (!mDriver.tapIfReachable(*mask)) mDriver.pressKey("Return");
+                // The spotlight's hole lets a tap through: the dark around it takes it.
+                bool tapped = false;
+                for (engine::Vec2 beside : {engine::Vec2{0, 0}, engine::Vec2{0, 250}, engine::Vec2{-450, 0}})
+                    if (!tapped) tapped = mDriver.tapIfReachable(*mask, beside);
+                if (!tapped) mDriver.pressKey("Return");
             }
             return;
         }
@@ -129,10 +134,10 @@ private:
         useTalkButton();
         if (obeyPrompt()) return;
         keepArmed(*soldier);
-        buyRoundsWhenDry(*soldier);
         heal(*soldier);
 
         Goal goal = chooseGoal(map, me);
+        if (!carriesRounds(*soldier)) fetchRounds(me, goal);
         if (playStealthily(*soldier, map, me, goal)) return;
         breakDoorInTheWay(me, goal);
         MonsterAi* enemy = mStealth ? nullptr : nearestEnemy(map, me, kFireReach, true);
@@ -190,7 +195,10 @@ private:
             case Goal::Hold:
                 break;
             case Goal::Hunt:
-                if (!(enemy && glm::distance(me, placeOf(enemy->object())) < kStandOff)) walk = goal.at;
+                if (!(enemy && glm::distance(me, placeOf(enemy->object())) < kStandOff))
+                    walk = goal.at;
+                else if (futileFight(enemy))
+                    walk = sideStepFrom(me, placeOf(enemy->object()));  // a corner takes the shots
                 break;
             case Goal::Shoot:
                 if (dist > 2.2f || (dist > 1.4f && map && !map->inSight(me, goal.at)))
@@ -229,6 +237,10 @@ private:
                 walk = me + (engine::Vec2{-n.y, n.x} * mStrafeSign + n * keep) * 2.0f;
             } else if (!heavy && (goal.kind != Goal::Work || dist > goal.reach))
                 walk.reset();
+        } else if (enemy && !walk && goal.kind != Goal::Rescue && goal.kind != Goal::Hold &&
+                   !(goal.kind == Goal::Work && dist <= goal.reach)) {
+            // Standing, its shots do no harm (a timed task at hand keeps it where it stands).
+            walk = sideStepFrom(me, placeOf(enemy->object()));
         }
         return walk;
     }
@@ -503,6 +515,19 @@ private:
         return true;
     }
 
+    /// A point beside the soldier, across the line to `from`, for another angle on it; the side
+    /// changes now and then.
+    engine::Vec2 sideStepFrom(engine::Vec2 me, engine::Vec2 from) {
+        const engine::Vec2 away = me - from;
+        if (glm::length(away) < 0.01f) return me;
+        if (now() - mStrafeTurn > kStrafeTurn) {
+            mStrafeTurn = now();
+            mStrafeSign = -mStrafeSign;
+        }
+        const engine::Vec2 n = glm::normalize(away);
+        return me + engine::Vec2{-n.y, n.x} * mStrafeSign * 2.0f;
+    }
+
     /// Whether standing to fight `enemy` has done it no harm for a while (a fence or a post takes the
     /// shots): then the soldier goes on with the objective and fires on the way.
     bool futileFight(MonsterAi* enemy) {
@@ -522,7 +547,7 @@ private:
         for (zefCommon::DoorLogic* door : mWorld.findComponents<zefCommon::DoorLogic>()) {
             if (!door->isActiveAndEnabled() || !door->breakableBySoldier() || door->mHp <= 0 ||
                 door->doorState() == zefCommon::DOOR_STATE_OPEN ||
-                door->doorState() >= zefCommon::DOOR_STATE_BROKEN)
+                door->doorState() == zefCommon::DOOR_STATE_DESTORY)  // a damage stage is not broken open
                 continue;
             const engine::Vec2 toDoor = placeOf(door->object()) - me;
             const float d = glm::length(toDoor);
@@ -555,6 +580,30 @@ private:
         return false;
     }
 
+    /// Whether any carried gun has a round left, in its magazine or its stock.
+    static bool carriesRounds(const playerContral& soldier) {
+        if (Global::m_disableGun) return true;  // the knife needs none
+        const int idx = PlayerData::mCurUsedPlayIdx;
+        if (idx < 0 || idx >= static_cast<int>(PlayerData::mListRole.size())) return true;
+        for (int owned : PlayerData::mListRole[static_cast<size_t>(idx)].mCurUsedWeapon)
+            if (zefCommon::playerWeapon* gun = owned >= 0 ? PlayerData::getWeaponByGetIdx(owned) : nullptr;
+                gun && gun->BulletNum() + gun->BulletNumInCharger() > 0)
+                return true;
+        const zefCommon::playerWeapon* inHand = soldier.getCurUsedWeapon();
+        return inHand && inHand->BulletNum() + inHand->BulletNumInCharger() > 0;
+    }
+
+    /// With every gun empty and no money for more, the nearest box of rounds lying on the map comes first.
+    void fetchRounds(engine::Vec2 me, Goal& goal) {
+        const zefCommon::DropItem* best = nullptr;
+        for (zefCommon::DropItem* item : mWorld.findComponents<zefCommon::DropItem>())
+            if (item->isActiveAndEnabled() && item->mPropType == zefCommon::PROP_ITEM_BULLET &&
+                (!best ||
+                 glm::distance(me, placeOf(item->object())) < glm::distance(me, placeOf(best->object()))))
+                best = item;
+        if (best) goal = Goal{Goal::Go, placeOf(best->object()), 0.1f, &best->object()};
+    }
+
     void keepArmed(playerContral& soldier) {
         // The handgun is the last resort: the gun switch brings out a heavier one while it has rounds.
         if (soldier.CurWeaponData().mGunType == zefCommon::GUN_TYPE_HANDGUN && now() - mLastSwitch > 3 &&
@@ -572,25 +621,15 @@ private:
         mLastArm = now();
         if (gun->BulletNum() > 0) {
             tapNamed("btn_reload");
-        } else if (!tapNamed("price")) {
-            // No rounds and none to buy: the other gun.
+        } else if (!roundsAffordable(*gun) || !tapNamed("price")) {
+            // No rounds and none to buy (the price, tapped without the cash, opens the shop): the other gun.
             tapNamed("btn_gunbg_2");
         }
     }
 
-    /// A gun with nothing left in it or to load: rounds are bought on the HUD while the purse allows,
-    /// else the other gun comes out. (A long fight outlasts what a cheap gun carries; the soldier's
-    /// `mBulletTime` is the gun's reload time, not a countdown, so it tells nothing here.)
-    void buyRoundsWhenDry(playerContral& soldier) {
-        zefCommon::playerWeapon* gun = soldier.getCurUsedWeapon();
-        if (!gun || gun->BulletNumInCharger() > 0 || gun->BulletNum() > 0) return;
-        if (now() - mLastBuy < 1.5f || mDriver.findObject("reload")) return;
-        mLastBuy = now();
-        const zefCommon::structWeapon* data = gun->getWpData();
-        if (data && PlayerData::Gold() >= Global::getBulletPrice(data->mGunType))
-            tapNamed("price");
-        else
-            tapNamed("btn_gunbg_2");
+    static bool roundsAffordable(const zefCommon::playerWeapon& gun) {
+        const zefCommon::structWeapon* data = gun.getWpData();
+        return data && PlayerData::Gold() >= Global::getBulletPrice(data->mGunType);
     }
 
     void heal(playerContral& soldier) {
@@ -696,6 +735,7 @@ private:
     struct Watch {
         engine::Vec2 at, face;
         float halfAngle = 0, radius = 0;  // degrees, units
+        bool walking = false;             // its owner walks a round: it comes on, and turns at the ends
     };
     /// A tripwire's beam, from end to end; `hot` while it shows or is about to.
     struct Beam {
@@ -751,13 +791,17 @@ private:
         mBeams.clear();
         for (engine::LightCone* cone : mWorld.findComponents<engine::LightCone>()) {
             if (!cone->isActiveAndEnabled() || cone->object().getComponentInParent<playerContral>()) continue;
-            if (const MonsterAi* owner = cone->object().getComponentInParent<MonsterAi>();
-                owner && (!enemyCounts(owner) || owner->monsterState == zefCommon::MONSTER_STATE_DisActive))
+            const MonsterAi* owner = cone->object().getComponentInParent<MonsterAi>();
+            if (owner && (!enemyCounts(owner) || owner->monsterState == zefCommon::MONSTER_STATE_DisActive))
                 continue;
             const engine::Transform& t = cone->transform();
             const float a = (t.angle() + 90) * kRadians;
-            mWatches.push_back(
-                {placeOf(cone->object()), {std::cos(a), std::sin(a)}, cone->angle() * 0.5f, cone->radius()});
+            const bool walking = owner && owner->monsterState == zefCommon::MONSTER_STATE_Scanning;
+            mWatches.push_back({placeOf(cone->object()),
+                                {std::cos(a), std::sin(a)},
+                                cone->angle() * 0.5f,
+                                cone->radius(),
+                                walking});
         }
         for (zefCommon::Siren* wire : mWorld.findComponents<zefCommon::Siren>()) {
             const engine::Object* a = wire->EndPoint1.tryGet();
@@ -800,7 +844,7 @@ private:
         for (const Watch& w : mWatches) {
             const engine::Vec2 v = p - w.at;
             const float d = glm::length(v);
-            if (d > w.radius + margin || d < 0.01f) continue;
+            if (d > w.radius + margin + (w.walking ? kWalkingReach : 0) || d < 0.01f) continue;
             const float off = std::acos(std::clamp(glm::dot(v / d, w.face), -1.f, 1.f)) / kRadians;
             if (off > w.halfAngle + margin * kMarginDegrees) continue;
             if (!mMapForWatch || mMapForWatch->inSight(w.at, p)) return true;
@@ -812,7 +856,7 @@ private:
     /// light to sweep or walk on; standing in one's way, the soldier slips to the nearest dark spot,
     /// a hiding place first.
     bool cautiousStep(const MapScript* map, engine::Vec2 me, engine::Vec2 d) {
-        const bool here = !mSoldierHidden && watched(me, 0.15f);
+        const bool here = !mSoldierHidden && watched(me, kHereMargin);
         const bool ahead = watched(me + d * 0.45f, kStepMargin) || watched(me + d * 0.9f, kStepMargin);
         if (!here && !ahead) {
             mBlockedSince = -1;
@@ -830,8 +874,8 @@ private:
             const engine::Vec2 dir{std::cos(a), std::sin(a)};
             const engine::Vec2 spot = me + dir * 0.7f;
             if (map && !clearWay(*map, me, spot)) continue;
-            const float score = glm::dot(dir, d) * 0.5f - (watched(spot, 0.3f) ? 10.f : 0.f) +
-                                (watched(me + dir * 0.35f, 0.15f) ? -2.f : 0.f) +
+            const float score = glm::dot(dir, d) * 0.5f - (watched(spot, kHereMargin + 0.15f) ? 10.f : 0.f) +
+                                (watched(me + dir * 0.35f, kHereMargin) ? -2.f : 0.f) +
                                 (inHidingPlace(spot) ? 3.f : 0.f);
             if (score > bestScore) bestScore = score, best = dir;
         }
@@ -853,19 +897,27 @@ private:
         return best;
     }
 
-    /// The nearest enemy within `reach` that a knife from behind would take silently.
-    MonsterAi* stealthPrey(MapScript* map, const playerContral& soldier, engine::Vec2 me, float reach) const {
+    /// The enemy within `reach` that a knife from behind would take silently: the one already stalked
+    /// while he still can be, else the nearest.
+    MonsterAi* stealthPrey(MapScript* map, const playerContral& soldier, engine::Vec2 me, float reach) {
+        auto takeable = [&](MonsterAi* m) {
+            return enemyCounts(m) && m->StealthAtkEnable(const_cast<playerContral*>(&soldier)) &&
+                   m->monsterType != zefCommon::monster_type_camer &&
+                   m->monsterType != zefCommon::monster_type_turret;
+        };
         MonsterAi* best = nullptr;
         float bestD = reach;
         for (const auto& ref : map->monsters) {
             MonsterAi* m = ref.tryGet();
-            if (!enemyCounts(m) || !m->StealthAtkEnable(const_cast<playerContral*>(&soldier)) ||
-                m->monsterType == zefCommon::monster_type_camer ||
-                m->monsterType == zefCommon::monster_type_turret)
-                continue;
+            if (!takeable(m)) continue;
             const float d = glm::distance(me, placeOf(m->object()));
             if (d < bestD) best = m, bestD = d;
         }
+        MonsterAi* stalked = mPrey.tryGet();
+        if (stalked && takeable(stalked) && best &&
+            glm::distance(me, placeOf(stalked->object())) < bestD * kPreyLoyalty + 0.01f)
+            best = stalked;
+        mPrey = engine::Ref<MonsterAi>(best);
         return best;
     }
 
@@ -882,14 +934,21 @@ private:
         return at + engine::Vec2{-std::cos(facing), -std::sin(facing)} * kBehind;
     }
 
-    /// Creeps up behind an unaware enemy; the knife follows once the HUD offers the silent kill.
+    /// Creeps up behind an unaware enemy; the knife follows once the HUD offers the silent kill. Near
+    /// his back it goes straight at him, as a walking enemy keeps a spot behind him moving.
     void stalk(MapScript* map, engine::Vec2 me, const MonsterAi& prey) {
         const engine::Vec2 at = placeOf(prey.object());
-        const engine::Vec2 spot = approachSpot(map, prey);
-        const bool close = glm::distance(me, spot) < 0.3f || glm::distance(me, at) < 0.8f;
-        // The last steps go at his back: the light ahead of him is no longer in the way.
-        mCautious = glm::distance(me, at) > 1.3f;
-        steer(map, me, close ? at : spot);
+        const float d = glm::distance(me, at);
+        const float facing = (prey.transform().angle() + 90) * kRadians;
+        const engine::Vec2 front{std::cos(facing), std::sin(facing)};
+        const bool atHisBack = d < kRushFrom && d > 0.01f && glm::dot((me - at) / d, front) < kBackCone &&
+                               (!map || clearWay(*map, me, at));
+        if (atHisBack) {
+            mCautious = false;
+            steer(map, me, at);
+            return;
+        }
+        steer(map, me, approachSpot(map, prey));
     }
 
     bool knifeOffered(const playerContral& soldier) const {
@@ -907,12 +966,18 @@ private:
     static constexpr int kStealthSightings = 20;  // a map failing after this few sightings is played unseen
     static constexpr float kBehind = 0.7f;        // how far behind an enemy the stalk ends (knife reach 1)
     static constexpr float kStepMargin = 0.35f;   // room kept from a light's edge when stepping
+    static constexpr float kHereMargin = 0.3f;  // nearer than this to a light's edge, the soldier slips away
+    static constexpr float kWalkingReach = 0.8f;  // a walking enemy's light is taken as this much longer
     static constexpr float kMarginDegrees = 40;   // a light's angle widened per unit of margin
     static constexpr float kBeamWarning = 0.6f;   // seconds before a beam shows again that it counts as on
     static constexpr float kBlockedPatience = 3;  // seconds held up by a light before its owner is stalked
     static constexpr float kWayBlockReach = 7;    // how far such an owner may be
     static constexpr float kKnifeRest = 0.3f;
+    static constexpr float kRushFrom = 1.9f;   // how near his back it goes straight at an enemy
+    static constexpr float kBackCone = -0.3f;  // cosine from his front beyond which the soldier is behind him
+    static constexpr float kPreyLoyalty = 2;   // a stalked enemy is left only for one this many times nearer
 
+    engine::Ref<MonsterAi> mPrey;
     std::vector<Watch> mWatches;
     std::vector<Beam> mBeams;
     const MapScript* mMapForWatch = nullptr;
@@ -941,7 +1006,6 @@ private:
     float mLastSwitch = -100;
     float mLastHeal = -100;
     float mLastGrenade = -100;
-    float mLastBuy = -100;
     engine::Ref<MonsterAi> mFightTarget;
     float mFightHp = 0;
     float mFightSince = 0;
