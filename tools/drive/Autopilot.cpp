@@ -15,13 +15,17 @@
 #include "battle/actors/map/Pathfinding.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "battle/world/CinemaView.h"
+#include "battle/world/CoverAreas.h"
 #include "battle/world/DoorLogic.h"
 #include "battle/world/LevelTarget.h"
+#include "battle/world/Siren.h"
 #include "battle/world/TeachPrompt.h"
 #include "battle/world/nearToRoleLogic.h"
 #include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
 #include "core/progress/playerWeapon.h"
+#include "engine/light/LightCone.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
 
 namespace drive {
@@ -127,6 +131,7 @@ private:
         heal(*soldier);
 
         Goal goal = chooseGoal(map, me);
+        if (playStealthily(*soldier, map, me, goal)) return;
         breakDoorInTheWay(me, goal);
         MonsterAi* enemy = mStealth ? nullptr : nearestEnemy(map, me, kFireReach, true);
         throwGrenade(map, me, enemy);
@@ -311,7 +316,7 @@ private:
             mProgressTime = now();
         }
         if (now() < mSideStepUntil) d = glm::normalize(engine::Vec2{-d.y, d.x} * mSideSign + d * 0.3f);
-        mDriver.holdStick("move", d);
+        if (!mCautious || cautiousStep(map, me, d)) mDriver.holdStick("move", d);
     }
 
     // --- what to do -------------------------------------------------------------------------------
@@ -665,6 +670,237 @@ private:
     static bool padStillOpening(const zefCommon::CinemaView& view) {
         return view.m_hasPWD && !(view.m_pwdPanel && view.m_pwdPanel->activeInHierarchy());
     }
+
+    // --- stealth ----------------------------------------------------------------------------------
+
+    /// A light that finds the soldier: an enemy's sight cone, a camera's, a lamp's.
+    struct Watch {
+        engine::Vec2 at, face;
+        float halfAngle = 0, radius = 0;  // degrees, units
+    };
+    /// A tripwire's beam, from end to end; `hot` while it shows or is about to.
+    struct Beam {
+        engine::Vec2 a, b;
+        bool hot = false;
+    };
+
+    /// Whether the map asks to be played unseen: it fails after a few sightings, or forbids guns.
+    static bool stealthMission(const MapScript* map) {
+        return map && (map->mRoleHideFaildNum <= kStealthSightings || Global::m_disableGun);
+    }
+
+    /// Plays the frame unseen where the map asks for it: stalks unaware enemies and knifes them from
+    /// behind, keeps out of lights and beams on the way to any goal, and fights only once seen (with
+    /// the knife when guns are forbidden). False leaves the frame to the open play, which then walks
+    /// cautiously and holds its fire.
+    bool playStealthily(playerContral& soldier, MapScript* map, engine::Vec2 me, const Goal& goal) {
+        mCautious = false;
+        if (!stealthMission(map)) return false;
+        gatherWatches(map, soldier);
+        if (MonsterAi* foe = awareFoe(map, me)) {
+            if (!Global::m_disableGun) return false;  // seen: the guns answer
+            mDriver.releaseStick("fire");
+            const engine::Vec2 at = placeOf(foe->object());
+            if (glm::distance(me, at) < 0.9f) {
+                mDriver.releaseStick("move");
+                tapKnife();
+            } else {
+                steer(map, me, at);
+            }
+            return true;
+        }
+        mStealth = true;  // no shots, no doors broken, no open hunting
+        mCautious = true;
+        mDriver.releaseStick("fire");
+        if (knifeOffered(soldier)) {
+            mDriver.releaseStick("move");
+            tapKnife();
+            return true;
+        }
+        const bool hunting = goal.kind == Goal::Hunt && goal.object != mBoss;
+        const bool blocked = mBlockedSince >= 0 && now() - mBlockedSince > kBlockedPatience;
+        if (hunting || goal.kind == Goal::None || blocked)
+            if (MonsterAi* prey = stealthPrey(map, soldier, me, hunting ? 1e9f : kWayBlockReach)) {
+                stalk(map, me, *prey);
+                return true;
+            }
+        return false;
+    }
+
+    void gatherWatches(const MapScript* map, const playerContral& soldier) {
+        mWatches.clear();
+        mBeams.clear();
+        for (engine::LightCone* cone : mWorld.findComponents<engine::LightCone>()) {
+            if (!cone->isActiveAndEnabled() || cone->object().getComponentInParent<playerContral>()) continue;
+            if (const MonsterAi* owner = cone->object().getComponentInParent<MonsterAi>();
+                owner && (!enemyCounts(owner) || owner->monsterState == zefCommon::MONSTER_STATE_DisActive))
+                continue;
+            const engine::Transform& t = cone->transform();
+            const float a = (t.angle() + 90) * kRadians;
+            mWatches.push_back(
+                {placeOf(cone->object()), {std::cos(a), std::sin(a)}, cone->angle() * 0.5f, cone->radius()});
+        }
+        for (zefCommon::Siren* wire : mWorld.findComponents<zefCommon::Siren>()) {
+            const engine::Object* a = wire->EndPoint1.tryGet();
+            const engine::Object* b = wire->EndPoint2.tryGet();
+            if (!wire->isActiveAndEnabled() || !a || !b) continue;
+            const bool hot = wire->isShow || wire->DismissTime - wire->mDisTimeCount < kBeamWarning;
+            mBeams.push_back({placeOf(*a), placeOf(*b), hot});
+        }
+        mSoldierHidden = soldier.mInHideArea;
+        mMapForWatch = map;
+    }
+
+    bool inHidingPlace(engine::Vec2 p) const {
+        for (zefCommon::hideArea* hide : mWorld.findComponents<zefCommon::hideArea>()) {
+            const auto* box =
+                hide->isActiveAndEnabled() ? hide->getComponent<engine::BoxCollider>() : nullptr;
+            if (!box) continue;
+            const engine::Transform& t = hide->transform();
+            const float a = -t.angle() * kRadians;
+            const engine::Vec2 v = p - placeOf(hide->object());
+            engine::Vec2 local{v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)};
+            const engine::Vec2 scale = t.lossyScale();
+            const engine::Vec2 half = box->size() * 0.5f * engine::Vec2{std::abs(scale.x), std::abs(scale.y)};
+            if (std::abs(local.x) < half.x - 0.1f && std::abs(local.y) < half.y - 0.1f) return true;
+        }
+        return false;
+    }
+
+    /// Whether a point lies in a light or on a beam, each widened by `margin` (units; a light's angle
+    /// by a matching part of a turn, as sweeps and walks move it).
+    bool watched(engine::Vec2 p, float margin) const {
+        for (const Beam& beam : mBeams) {
+            if (!beam.hot) continue;
+            const engine::Vec2 ab = beam.b - beam.a;
+            const float len2 = glm::dot(ab, ab);
+            const float t = len2 > 0 ? std::clamp(glm::dot(p - beam.a, ab) / len2, 0.f, 1.f) : 0.f;
+            if (glm::distance(p, beam.a + ab * t) < 0.3f + margin) return true;
+        }
+        if (inHidingPlace(p)) return false;
+        for (const Watch& w : mWatches) {
+            const engine::Vec2 v = p - w.at;
+            const float d = glm::length(v);
+            if (d > w.radius + margin || d < 0.01f) continue;
+            const float off = std::acos(std::clamp(glm::dot(v / d, w.face), -1.f, 1.f)) / kRadians;
+            if (off > w.halfAngle + margin * kMarginDegrees) continue;
+            if (!mMapForWatch || mMapForWatch->inSight(w.at, p)) return true;
+        }
+        return false;
+    }
+
+    /// Filters a step of the cautious walk: true lets it be taken. A step into a light waits for the
+    /// light to sweep or walk on; standing in one's way, the soldier slips to the nearest dark spot,
+    /// a hiding place first.
+    bool cautiousStep(const MapScript* map, engine::Vec2 me, engine::Vec2 d) {
+        const bool here = !mSoldierHidden && watched(me, 0.15f);
+        const bool ahead = watched(me + d * 0.45f, kStepMargin) || watched(me + d * 0.9f, kStepMargin);
+        if (!here && !ahead) {
+            mBlockedSince = -1;
+            return true;
+        }
+        if (mBlockedSince < 0) mBlockedSince = now();
+        if (!here) {
+            mDriver.releaseStick("move");
+            return false;
+        }
+        engine::Vec2 best = -d;
+        float bestScore = -1e9f;
+        for (int i = 0; i < 16; ++i) {
+            const float a = static_cast<float>(i) * 22.5f * kRadians;
+            const engine::Vec2 dir{std::cos(a), std::sin(a)};
+            const engine::Vec2 spot = me + dir * 0.7f;
+            if (map && !clearWay(*map, me, spot)) continue;
+            const float score = glm::dot(dir, d) * 0.5f - (watched(spot, 0.3f) ? 10.f : 0.f) +
+                                (watched(me + dir * 0.35f, 0.15f) ? -2.f : 0.f) +
+                                (inHidingPlace(spot) ? 3.f : 0.f);
+            if (score > bestScore) bestScore = score, best = dir;
+        }
+        mDriver.holdStick("move", best);
+        return false;
+    }
+
+    /// An enemy who has seen the soldier and is after him.
+    MonsterAi* awareFoe(MapScript* map, engine::Vec2 me) const {
+        MonsterAi* best = nullptr;
+        for (const auto& ref : map->monsters) {
+            MonsterAi* m = ref.tryGet();
+            if (!enemyCounts(m) || m->monsterState != zefCommon::MONSTER_STATE_Attack ||
+                m->mcurAtkAblePlayer.empty())
+                continue;
+            if (!best || glm::distance(me, placeOf(m->object())) < glm::distance(me, placeOf(best->object())))
+                best = m;
+        }
+        return best;
+    }
+
+    /// The nearest enemy within `reach` that a knife from behind would take silently.
+    MonsterAi* stealthPrey(MapScript* map, const playerContral& soldier, engine::Vec2 me, float reach) const {
+        MonsterAi* best = nullptr;
+        float bestD = reach;
+        for (const auto& ref : map->monsters) {
+            MonsterAi* m = ref.tryGet();
+            if (!enemyCounts(m) || !m->StealthAtkEnable(const_cast<playerContral*>(&soldier)) ||
+                m->monsterType == zefCommon::monster_type_camer ||
+                m->monsterType == zefCommon::monster_type_turret)
+                continue;
+            const float d = glm::distance(me, placeOf(m->object()));
+            if (d < bestD) best = m, bestD = d;
+        }
+        return best;
+    }
+
+    /// Where to come up on an enemy: behind him, else at a side, out of every light.
+    engine::Vec2 approachSpot(const MapScript* map, const MonsterAi& prey) const {
+        const engine::Vec2 at = placeOf(prey.object());
+        const float facing = (prey.transform().angle() + 90) * kRadians;
+        for (float turn : {0.f, 45.f, -45.f, 90.f, -90.f}) {
+            const float a = facing + 180 * kRadians + turn * kRadians;
+            const engine::Vec2 spot = at + engine::Vec2{std::cos(a), std::sin(a)} * kBehind;
+            if (map && !clearWay(*map, at, spot)) continue;
+            if (!watched(spot, 0.2f)) return spot;
+        }
+        return at + engine::Vec2{-std::cos(facing), -std::sin(facing)} * kBehind;
+    }
+
+    /// Creeps up behind an unaware enemy; the knife follows once the HUD offers the silent kill.
+    void stalk(MapScript* map, engine::Vec2 me, const MonsterAi& prey) {
+        const engine::Vec2 at = placeOf(prey.object());
+        const engine::Vec2 spot = approachSpot(map, prey);
+        const bool close = glm::distance(me, spot) < 0.3f || glm::distance(me, at) < 0.8f;
+        // The last steps go at his back: the light ahead of him is no longer in the way.
+        mCautious = glm::distance(me, at) > 1.3f;
+        steer(map, me, close ? at : spot);
+    }
+
+    bool knifeOffered(const playerContral& soldier) const {
+        const engine::Object* flag = soldier.SteathAtkFlag.tryGet();
+        return flag && flag->activeSelf();
+    }
+
+    void tapKnife() {
+        if (now() - mLastKnife < kKnifeRest) return;
+        mLastKnife = now();
+        tapNamed("atk_dao");
+    }
+
+    static constexpr float kRadians = 0.0174533f;
+    static constexpr int kStealthSightings = 20;  // a map failing after this few sightings is played unseen
+    static constexpr float kBehind = 0.7f;        // how far behind an enemy the stalk ends (knife reach 1)
+    static constexpr float kStepMargin = 0.35f;   // room kept from a light's edge when stepping
+    static constexpr float kMarginDegrees = 40;   // a light's angle widened per unit of margin
+    static constexpr float kBeamWarning = 0.6f;   // seconds before a beam shows again that it counts as on
+    static constexpr float kBlockedPatience = 3;  // seconds held up by a light before its owner is stalked
+    static constexpr float kWayBlockReach = 7;    // how far such an owner may be
+    static constexpr float kKnifeRest = 0.3f;
+
+    std::vector<Watch> mWatches;
+    std::vector<Beam> mBeams;
+    const MapScript* mMapForWatch = nullptr;
+    bool mSoldierHidden = false;
+    bool mCautious = false;
+    float mBlockedSince = -1;
+    float mLastKnife = -100;
 
     Driver& mDriver;
     engine::World& mWorld;
