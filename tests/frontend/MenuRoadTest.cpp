@@ -3,6 +3,7 @@
 #include "MenuRoadFixture.h"
 #include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/CoverView.h"
@@ -10,6 +11,7 @@
 #include "frontend/SelecteMission.h"
 #include "frontend/StartCinema.h"
 #include "ui/framework/ViewParts.h"
+#include "ui/widgets/GuidView.h"
 
 namespace zefUI::testing {
 namespace {
@@ -112,6 +114,7 @@ protected:
         PlayerData::mIsTeachEquip = PlayerData::mIsTeachAddeuip = PlayerData::m_isteachMuliti = true;
         PlayerData::setOpenedLevel(openedLevel);
         Global::mshowSaleShop = false;  // the sale offer a returning player meets on arrival stays shut
+        engine::Settings::current().setInt("jhk", 1);  // the arsenal has shown its introduction
         openMenus(zefCommon::ui_view_choosemission);
         run(0.6f);
         return viewComponent<SelecteMission>();
@@ -172,6 +175,9 @@ TEST_F(MissionSelectTest, PlayStartsTheSelectedMissionThroughTheTeamViewAndALock
     SelecteMission* screen = openAt(1);
     ASSERT_NE(screen, nullptr);
     const engine::Vec3 locked = mark(0, 3)->transform().position();
+    EXPECT_EQ(screen->selectedLevel(), 1) << "the selection follows the counter";
+    tap("PageView/mission_task_1/mission_mark_1");
+    EXPECT_EQ(screen->selectedLevel(), 0);
     press(1, {locked.x, locked.y});
     lift(1, {locked.x, locked.y});
     EXPECT_EQ(screen->selectedLevel(), 0);
@@ -191,6 +197,90 @@ TEST_F(MissionSelectTest, PlayStartsTheSelectedMissionThroughTheTeamViewAndALock
     run(0.6f);
     EXPECT_EQ(switcher->currentView(), zefCommon::ui_view_team);
     EXPECT_NE(viewComponent<TeamView>(), nullptr);
+}
+
+/// The tutorial overlay of mission select, if one is open: what it points at and its text.
+GuidView* missionSelectGuide(engine::World& world) {
+    for (GuidView* g : world.findComponents<GuidView>())
+        if (g->object().activeInHierarchy()) return g;
+    return nullptr;
+}
+
+TEST_F(MissionSelectTest, EachUnfinishedTutorialPointsAtItsButtonAndTheRestWaitUntilItIsDone) {
+    struct Case {
+        const char* name;
+        bool equipDone, weaponDone, ownsArmour, arsenalShown;
+        int openedLevel;
+        const char* target;  // nullptr: no overlay
+        const char* text;    // nullptr: the text panel hidden
+        bool selectsCounter;
+    };
+    const Case cases[] = {
+        {"armour, owned", false, false, true, true, 1, "btn_equip", "Try to add your armor", false},
+        {"armour, none owned", false, false, false, true, 1, nullptr, nullptr, false},
+        {"weapon", true, false, true, true, 1, "btn_equip", "Try to change or add your weapon", false},
+        {"arsenal not yet shown", true, true, true, false, 1, "btn_arsenal", nullptr, false},
+        {"all done", true, true, true, true, 1, nullptr, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerData::setOpenedLevel(c.openedLevel);
+        PlayerData::mListEquip.clear();
+        if (c.ownsArmour) PlayerData::addEquip(0);
+        engine::Settings::current().deleteKey("jhk");
+        if (c.arsenalShown) engine::Settings::current().setInt("jhk", 1);
+        PlayerData::mIsTeachEquip = c.equipDone;
+        PlayerData::mIsTeachAddeuip = c.weaponDone;
+        PlayerData::m_isteachMuliti = true;
+        Global::mshowSaleShop = false;
+        openMenus(zefCommon::ui_view_choosemission);
+        run(1.0f);
+        auto* screen = viewComponent<SelecteMission>();
+        ASSERT_NE(screen, nullptr);
+        GuidView* guide = missionSelectGuide(world);
+        if (!c.target) {
+            EXPECT_EQ(guide, nullptr);
+        } else {
+            ASSERT_NE(guide, nullptr);
+            ASSERT_NE(guide->target(), nullptr);
+            EXPECT_EQ(guide->target()->name(), c.target);
+            if (c.text) {
+                ASSERT_TRUE(parts::shown(guide->textPanel()));
+                const auto* label = guide->textPanel()->getComponentInChildren<engine::Text>();
+                ASSERT_NE(label, nullptr);
+                EXPECT_EQ(label->text(), c.text);
+            } else
+                EXPECT_FALSE(parts::shown(guide->textPanel()));
+            EXPECT_EQ(screen->selectedLevel(), 0);
+            // The next-mission arrow leads the overlay on to the battle button.
+            screen->keyNextMission();
+            EXPECT_EQ(guide->target()->name(), "btn_battle");
+            EXPECT_FALSE(parts::shown(guide->textPanel()));
+        }
+        if (!c.target) {
+            EXPECT_EQ(screen->selectedLevel(), c.selectsCounter ? 1 : 0);
+        }
+        closeMenus();
+    }
+}
+
+TEST_F(MissionSelectTest, TheCurrentMarkGlowsAndAJustWonMissionsMarkBurstsOnceBehindIt) {
+    Global::m_showpassEftInMissionSelected = true;
+    openAt(2);
+    auto effects = [&](int mission) {
+        std::vector<engine::Object*> found;
+        engine::Object* m = mark(0, mission);
+        for (int i = 0; i < m->childCount(); ++i)
+            if (m->child(i)->name().starts_with("ui_missioneft")) found.push_back(m->child(i));
+        return found;
+    };
+    ASSERT_EQ(effects(2).size(), 1u);
+    EXPECT_EQ(effects(2)[0]->getComponent<engine::SkeletonGraphic>()->current(0)->animationName(), "standby");
+    ASSERT_EQ(effects(1).size(), 1u);
+    EXPECT_EQ(mark(0, 1)->child(0), effects(1)[0]) << "drawn behind the mark";
+    EXPECT_EQ(effects(1)[0]->getComponent<engine::SkeletonGraphic>()->current(0)->animationName(), "move2");
+    EXPECT_TRUE(effects(0).empty());
+    EXPECT_FALSE(Global::m_showpassEftInMissionSelected) << "once for each win";
 }
 
 TEST_F(MissionSelectTest, SwipingToTheStageThatHoldsTheCounterSelectsItsCurrentMission) {

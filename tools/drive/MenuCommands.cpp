@@ -131,6 +131,7 @@ void setUpProfile(Driver&, const Command& cmd) {
          {"startteach", "atkteach", "bombteach", "knifteach", "mineteach", "teachbullet", "teachequip"})
         settings.setString(flag, "1");
     settings.setInt("isteachMuliti", 1);
+    settings.setInt("jhk", 1);  // the arsenal's introduction
     settings.save();
     if (!PlayerData::savtoFile()) Driver::fail("profile: the progress could not be saved");
 }
