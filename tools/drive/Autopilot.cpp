@@ -655,20 +655,10 @@ private:
             mDriver.pressKey("Return");
             return true;
         }
-        if (view && padStillOpening(*view)) {
-            mDriver.steps(1);
-            return true;
-        }
         engine::Object* blocker = mDriver.findObject("blocker");
         engine::Object& face = blocker ? *blocker : (view ? view->object() : view2->object());
         if (!mDriver.tapIfReachable(face)) mDriver.steps(1);
         return true;
-    }
-
-    /// Whether a dialogue with a code pad has not shown its pad yet: a tap before then reads its one
-    /// line and closes it unanswered.
-    static bool padStillOpening(const zefCommon::CinemaView& view) {
-        return view.m_hasPWD && !(view.m_pwdPanel && view.m_pwdPanel->activeInHierarchy());
     }
 
     // --- stealth ----------------------------------------------------------------------------------
