@@ -18,6 +18,13 @@ inline const std::filesystem::path& scratchFolder() {
         std::filesystem::create_directories(f, ec);
         return f;
     }();
+    // Gone when the process ends normally (a crash leaves it, beside its report).
+    static const struct Cleanup {
+        ~Cleanup() {
+            std::error_code ec;
+            std::filesystem::remove_all(folder, ec);
+        }
+    } cleanup;
     return folder;
 }
 
