@@ -164,13 +164,23 @@ TEST_P(SaveLimitTest, AFullOrReadOnlyDataFolderLosesNothingSavedAndTheLogSaysWhy
     ASSERT_TRUE(progress && settings);
 
     std::string logged;
-    const int code = saveInChild([&] { return GetParam().limit(mFolder); }, [] { saveRound(5); }, logged);
+    const int code = saveInChild([&] { return GetParam().limit(mFolder); },
+                                 [] {
+                                     saveRound(5);
+                                     // The frames after: the settings are tried again, quietly.
+                                     for (int frame = 0; frame < 50; ++frame)
+                                         engine::Settings::current().save();
+                                 },
+                                 logged);
     std::filesystem::permissions(mFolder, std::filesystem::perms::owner_all);
     if (code == 77) GTEST_SKIP() << "this machine can't make the case " << GetParam().name;
     ASSERT_EQ(code, 0);
 
     EXPECT_NE(logged.find("cannot save progress"), std::string::npos) << logged;
-    EXPECT_NE(logged.find("cannot save stored settings"), std::string::npos) << logged;
+    const auto first = logged.find("cannot save stored settings");
+    EXPECT_NE(first, std::string::npos) << logged;
+    EXPECT_EQ(logged.find("cannot save stored settings", first + 1), std::string::npos)
+        << "said once: " << logged;
     EXPECT_NE(logged.find(GetParam().why), std::string::npos) << logged;
     EXPECT_EQ(engine::files::readAll(PlayerData::saveFilePath()), progress);
     EXPECT_EQ(engine::files::readAll(mFolder / "settings.xml"), settings);
