@@ -144,6 +144,8 @@ TEST_F(SaveCrashTest, KilledAtRandomMomentsWhileSavingEachStartHasTheOldProgress
         settingsOnDisk = storedRound();
     }
     // The kills landed both inside saves and between them.
+    RecordProperty("kills_that_kept_the_old", keptOld);
+    RecordProperty("kills_that_found_the_new", tookNew);
     EXPECT_GT(keptOld, 20);
     EXPECT_GT(tookNew, 20);
 }
