@@ -1,15 +1,15 @@
-// Feeds arbitrary bytes to the room server as a greeted peer in a room, and to the decoder alone.
-// Nothing a peer sends may crash the server or make it misbehave towards the other peer.
+// Arbitrary bytes to the room server as a greeted peer in a room, and to the decoder alone. Nothing a
+// peer sends may crash the server or make it misbehave towards the other peer.
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
 
+#include "FuzzTarget.h"
 #include "net/client/RoomClient.h"
 #include "net/transport/MemoryTransport.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
+KESTROVA_FUZZ_TARGET(packets) {
+    fuzz::quietLog();
+    const std::string bytes(fuzz::text(data, size));
     bool ok = false;
     net::decode(bytes, net::DecodeLimits{}, ok);
 
@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     hostile->send(net::encode(net::message(net::ClientOp::Hello, {"156", "hostile"})), true);
     hostile->send(net::encode(net::message(net::ClientOp::JoinRoom, {"r"})), true);
     // Split the input into several packets at zero bytes, so sequences of operations are tried too.
-    size_t start = 0;
-    for (size_t i = 0; i <= bytes.size(); ++i)
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= bytes.size(); ++i)
         if (i == bytes.size() || bytes[i] == '\0') {
             hostile->send(bytes.substr(start, i - start), true);
             start = i + 1;
