@@ -29,7 +29,11 @@ MessageDialog* MessageDialog::open(engine::World& world, const std::string& titl
 }
 
 void MessageDialog::start() {
-    if (auto* title = mImgTitle.tryGet()) title->setSprite(mTitleTexturePath);
+    if (auto* title = mImgTitle.tryGet()) {
+        title->setSprite(mTitleTexturePath);
+        // A box opened without a title picture shows none, not a blank plate.
+        title->setEnabled(!mTitleTexturePath.empty());
+    }
     if (auto* text = mTextContent.tryGet()) text->setText(mMessageContent);
     if (engine::Object* root = mRoot.tryGet()) popup::boxOpen(*root);
 }
