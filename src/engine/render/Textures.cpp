@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/SdlTexture.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/ReadCount.h"
 #include "engine/storage/Xml.h"
 
 namespace engine {
@@ -116,6 +117,7 @@ void Textures::readIndex(const std::filesystem::path& file) {
 
 SdlTexture* Textures::atlasTexture(Atlas& atlas) {
     if (atlas.texture || atlas.failed) return atlas.texture;
+    files::countRead(atlas.image.string());
     SDL_Surface* loaded = IMG_Load(atlas.image.string().c_str());
     SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (loaded) SDL_FreeSurface(loaded);
