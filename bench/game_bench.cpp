@@ -192,10 +192,14 @@ public:
         options.seed = 1;
         mGame = std::make_unique<app::Game>(options);
         std::string error;
+        auto t0 = Clock::now();
         if (!mGame->start(error)) throw std::runtime_error(error);
+        startMs = msSince(t0);
         if (windowed) {
+            t0 = Clock::now();
             if (!mWindow.open({"Kestrova", 1280, 720, false}, &error)) throw std::runtime_error(error);
             mGame->renderer().attachWindow(mWindow);
+            windowMs = msSince(t0);
         }
         mHost = std::make_unique<BenchHost>(*mGame, windowed ? &mWindow : nullptr);
         mDriver = std::make_unique<drive::Driver>(*mHost, mOut);
@@ -226,6 +230,7 @@ public:
         return mHost->end();
     }
     app::Game& game() { return *mGame; }
+    double startMs = 0, windowMs = 0;  // the game's start, and its window's opening
     engine::Platform& window() { return mWindow; }
 
 private:
@@ -339,6 +344,7 @@ int menus() {
 
 /// The bare window: the game's window flags and renderer, a cleared picture shown.
 int bareChild(int signalFd) {
+    const auto t0 = Clock::now();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("Kestrova", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
@@ -352,6 +358,7 @@ int bareChild(int signalFd) {
     SDL_RenderPresent(renderer);
     const char done = 'b';
     if (write(signalFd, &done, 1) != 1) return 1;
+    std::fprintf(stderr, "bare window: %.1f ms in main\n", msSince(t0));
     for (int i = 0; i < 50; ++i) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -371,10 +378,14 @@ int bareChild(int signalFd) {
 /// The game as its own main() starts it, then a mission with every frame drawn.
 int gameChild(int signalFd, int mission, float seconds) {
     Session session(true);  // the game starts, then its window opens, as in the game's main()
+    const auto t0 = Clock::now();
     session.window().pump(session.game().input());
     session.game().renderer().drawFrame();
+    const double drawMs = msSince(t0);
     const char done = 'g';
     if (write(signalFd, &done, 1) != 1) return 1;
+    std::fprintf(stderr, "game: start %.1f ms, window %.1f ms, first frame %.1f ms\n", session.startMs,
+                 session.windowMs, drawMs);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(session.window().sdlRenderer(), &info);
     std::fprintf(stderr, "game renderer: %s\n", info.name);
