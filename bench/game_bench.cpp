@@ -59,6 +59,13 @@ double msSince(Clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
+/// This thread's processor time, which other work on the machine does not stretch.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 /// A path as the report shows it: below the assets folder, or the file name alone.
 std::string shortPath(std::string_view path) {
     const std::string root = engine::Resources::root().string() + "/";
@@ -78,6 +85,7 @@ std::string listed(const std::map<std::string, int>& files) {
 struct Section {
     int frames = 0;
     double stepMs = 0;  // the frames' own time (logic, and drawing with a window)
+    double cpuMs = 0;   // the processor time of the same
     double wallMs = 0;  // everything, the autopilot's thinking between frames too
     double meanMs = 0, p99Ms = 0, maxMs = 0;
     int slowFrames = 0;  // frames over 20 ms
@@ -87,8 +95,9 @@ struct Section {
     long objects = 0;
 
     double gameSeconds() const { return frames * engine::Clock::kStep; }
-    /// Game time over the frames' own time.
+    /// Game time over the frames' own time, by the clock and by the processor.
     double speed() const { return stepMs > 0 ? gameSeconds() * 1000 / stepMs : 0; }
+    double cpuSpeed() const { return cpuMs > 0 ? gameSeconds() * 1000 / cpuMs : 0; }
 };
 
 /// The game as the scripted player sees it; with a window each step is also drawn and shown.
@@ -100,12 +109,14 @@ public:
     engine::Input& input() override { return mGame.input(); }
     void step() override {
         const auto t0 = Clock::now();
+        const double cpu0 = threadCpuMs();
         const std::uint64_t reads = engine::files::readCount();
         engine::files::watchReads([this](std::string_view path) { ++mFilesRead[shortPath(path)]; });
         if (mWindow) mWindow->pump(mGame.input());
         mGame.step();
         if (mWindow) mGame.renderer().drawFrame();
         mFrameMs.push_back(msSince(t0));
+        mCpuMs += threadCpuMs() - cpu0;
         engine::files::watchReads({});
         const std::uint64_t read = engine::files::readCount() - reads;
         mReads += read;
@@ -137,6 +148,7 @@ public:
 
     void begin() {
         mFrameMs.clear();
+        mCpuMs = 0;
         mFilesRead.clear();
         mReads = 0;
         mFramesThatRead = 0;
@@ -157,6 +169,7 @@ public:
             s.p99Ms = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
             s.maxMs = sorted.back();
         }
+        s.cpuMs = mCpuMs;
         s.reads = mReads;
         s.framesThatRead = mFramesThatRead;
         s.filesRead = mFilesRead;
@@ -173,6 +186,7 @@ private:
     app::Game& mGame;
     engine::Platform* mWindow;
     std::vector<double> mFrameMs;
+    double mCpuMs = 0;
     std::uint64_t mReads = 0;
     int mFramesThatRead = 0;
     std::map<std::string, int> mFilesRead;
@@ -263,15 +277,15 @@ std::vector<std::pair<int, std::string>> playableMissions() {
 
 int missions(float seconds) {
     Session session(false);
-    std::printf("%-8s %-28s %8s %8s %9s %9s %9s %8s %6s\n", "mission", "map", "game_s", "speed", "mean_ms",
-                "p99_ms", "max_ms", "objects", "reads");
+    std::printf("%-8s %-24s %7s %7s %7s %8s %8s %8s %8s %6s\n", "mission", "map", "game_s", "speed", "cpu_x",
+                "mean_ms", "p99_ms", "max_ms", "objects", "reads");
     double slowest = 1e9;
     int slowestKey = -1;
     for (const auto& [key, prefab] : playableMissions()) {
         session.play(missionScript(key));
         const Section s = session.measure("autoplay " + std::to_string(seconds) + "\n");
-        std::printf("%-8d %-28s %8.1f %7.0fx %9.3f %9.3f %9.2f %8ld %6llu\n", key, prefab.c_str() + 8,
-                    s.gameSeconds(), s.speed(), s.meanMs, s.p99Ms, s.maxMs, s.objects,
+        std::printf("%-8d %-24s %7.1f %6.0fx %6.0fx %8.3f %8.3f %8.2f %8ld %6llu\n", key, prefab.c_str() + 8,
+                    s.gameSeconds(), s.speed(), s.cpuSpeed(), s.meanMs, s.p99Ms, s.maxMs, s.objects,
                     static_cast<unsigned long long>(s.reads));
         if (!s.filesRead.empty()) std::printf("         read: %s\n", listed(s.filesRead).c_str());
         std::fflush(stdout);
@@ -281,7 +295,7 @@ int missions(float seconds) {
         }
         session.play("wait 1\n");
     }
-    std::printf("slowest: mission %d at %.0f x real time\n", slowestKey, slowest);
+    std::printf("slowest by the clock: mission %d at %.0f x real time\n", slowestKey, slowest);
     return 0;
 }
 
@@ -384,8 +398,10 @@ int gameChild(int signalFd, int mission, float seconds) {
     const double drawMs = msSince(t0);
     const char done = 'g';
     if (write(signalFd, &done, 1) != 1) return 1;
-    std::fprintf(stderr, "game: start %.1f ms, window %.1f ms, first frame %.1f ms\n", session.startMs,
-                 session.windowMs, drawMs);
+    const auto t1 = Clock::now();
+    session.game().renderer().drawFrame();
+    std::fprintf(stderr, "game: start %.1f ms, window %.1f ms, first frame %.1f ms, second %.1f ms\n",
+                 session.startMs, session.windowMs, drawMs, msSince(t1));
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(session.window().sdlRenderer(), &info);
     std::fprintf(stderr, "game renderer: %s\n", info.name);
