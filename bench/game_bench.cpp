@@ -341,14 +341,16 @@ int menus() {
         const std::string prefab = zefUI::UIManager::viewResource(static_cast<zefCommon::ui_view>(id));
         if (prefab.empty() || id == zefCommon::ui_view_startcinema) continue;
         double ms[2] = {0, 0};
+        std::string firstRead;
         for (double& m : ms) {
-            const auto t0 = Clock::now();
-            session.play("view " + std::to_string(id) + "\n");
-            m = msSince(t0);
+            const Section s = session.measure("view " + std::to_string(id) + "\n");
+            m = s.wallMs;
+            if (&m == ms) firstRead = listed(s.filesRead);
             session.play("view 0\nwait 0.5\n");
         }
         worst = std::max({worst, ms[0], ms[1]});
         std::printf("%-5d %-36s %9.1f %9.1f\n", id, prefab.c_str() + 8, ms[0], ms[1]);
+        if (!firstRead.empty()) std::printf("      first read: %s\n", firstRead.c_str());
     }
     std::printf("slowest view: %.1f ms\n", worst);
     return 0;

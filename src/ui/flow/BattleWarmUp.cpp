@@ -55,9 +55,9 @@ void warmPictures(engine::World& world, const engine::Object& root) {
 
 void warmUp(engine::World& world, const std::string& path) {
     if (path.starts_with("Prefabs/")) {
-        const engine::Object* prefab = engine::Resources::loadPrefab(path);
-        // The menus' own views and dialogs keep their pictures to themselves until they open.
-        if (prefab && !path.starts_with("Prefabs/UI_")) warmPictures(world, *prefab);
+        // Only the templates: the atlas pages of every prefab's pictures would hold far more memory
+        // than one mission draws.
+        engine::Resources::loadPrefab(path);
     } else if (path.starts_with("rigs/")) {
         engine::RigLibrary::load(path);
     } else if (path.starts_with("audios/")) {
