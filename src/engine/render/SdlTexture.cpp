@@ -9,13 +9,7 @@
 
 namespace engine {
 
-SdlTexture::SdlTexture(SDL_Surface* surface, std::filesystem::path source)
-    : mSurface(surface), mSource(std::move(source)), mWidth(surface->w), mHeight(surface->h) {}
-
-SdlTexture::~SdlTexture() {
-    for (const Upload& u : mUploads) SDL_DestroyTexture(u.texture);
-    if (mSurface) SDL_FreeSurface(mSurface);
-}
+SdlTexture::SdlTexture(SDL_Surface* surface) : mSurface(surface) {}
 
 void SdlTexture::prepareLoading() { IMG_Init(IMG_INIT_PNG); }
 
@@ -31,29 +25,20 @@ SDL_Surface* SdlTexture::loadFile(const std::filesystem::path& file) {
     return loaded;
 }
 
-bool SdlTexture::havePixels() const {
-    if (mSurface) return true;
-    SDL_Surface* again = mSource.empty() ? nullptr : loadFile(mSource);
-    if (!again || again->w != mWidth || again->h != mHeight) {
-        log::warn("cannot read {} again: {}", mSource.filename().string(),
-                  again ? "its size changed" : IMG_GetError());
-        if (again) SDL_FreeSurface(again);
-        return false;
-    }
-    mSurface = again;
-    return true;
+SdlTexture::~SdlTexture() {
+    for (const Upload& u : mUploads) SDL_DestroyTexture(u.texture);
+    SDL_FreeSurface(mSurface);
 }
 
 SDL_Texture* SdlTexture::on(SDL_Renderer* renderer) const {
     for (Upload& u : mUploads) {
         if (u.renderer != renderer) continue;
-        if (u.stale && havePixels()) {
+        if (u.stale) {
             SDL_UpdateTexture(u.texture, nullptr, mSurface->pixels, mSurface->pitch);
             u.stale = false;
         }
         return u.texture;
     }
-    if (!havePixels()) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, mSurface);
     if (!texture) {
         log::warn("cannot upload a {}x{} texture: {}", mSurface->w, mSurface->h, SDL_GetError());
@@ -61,22 +46,15 @@ SDL_Texture* SdlTexture::on(SDL_Renderer* renderer) const {
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     mUploads.push_back({renderer, texture, false});
-    // A window's renderer keeps its own copy; a picture that can be read again need not keep one too.
-    SDL_RendererInfo info{};
-    if (!mSource.empty() && SDL_GetRendererInfo(renderer, &info) == 0 &&
-        (info.flags & SDL_RENDERER_ACCELERATED)) {
-        SDL_FreeSurface(mSurface);
-        mSurface = nullptr;
-    }
     return texture;
 }
 
 void SdlTexture::update(int x, int y, int width, int height, const std::uint32_t* rgba) {
-    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > mWidth || y + height > mHeight) {
-        log::warn("texture update {}x{} at {},{} lies outside {}x{}", width, height, x, y, mWidth, mHeight);
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > mSurface->w || y + height > mSurface->h) {
+        log::warn("texture update {}x{} at {},{} lies outside {}x{}", width, height, x, y, mSurface->w,
+                  mSurface->h);
         return;
     }
-    if (!havePixels()) return;
     auto* base = static_cast<std::uint8_t*>(mSurface->pixels);
     for (int row = 0; row < height; ++row)
         std::memcpy(base + (y + row) * mSurface->pitch + x * 4, rgba + row * width, width * 4);

@@ -149,7 +149,7 @@ SdlTexture* Textures::atlasTexture(Atlas& atlas) {
             pages[i]->failed = true;
             continue;
         }
-        mTextures.push_back(std::make_unique<SdlTexture>(loaded[i], pages[i]->image));
+        mTextures.push_back(std::make_unique<SdlTexture>(loaded[i]));
         pages[i]->texture = mTextures.back().get();
     }
     return atlas.texture;
