@@ -4,6 +4,7 @@
 #include "core/progress/PlayerData.h"
 #include "core/services/AdsScript.h"
 #include "core/services/AudioManager.h"
+#include "core/services/FaceBookUtils.h"
 #include "core/services/HttpUtils.h"
 #include "core/services/androidMethd.h"
 #include "engine/audio/AudioSource.h"
@@ -16,6 +17,7 @@
 #include "frontend/FrontRewards.h"
 #include "frontend/RedemptionCodes.h"
 #include "host/ConfigKeys.h"
+#include "ui/dialogs/DialogGet.h"
 #include "ui/framework/Screens.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/ViewParts.h"
@@ -23,6 +25,7 @@
 namespace zefUI {
 namespace {
 
+using zefCommon::FaceBookUtils;
 using zefCommon::Global;
 using zefCommon::PlayerData;
 
@@ -43,6 +46,8 @@ void CoverView::describe(engine::Type<CoverView>& type) {
         .field("mBlogPage", &CoverView::mBlogPage)
         .field("mDeveloperPage", &CoverView::mDeveloperPage)
         .field("mPrivacyPage", &CoverView::mPrivacyPage)
+        .field("mAppLink", &CoverView::mAppLink)
+        .field("mPreviewPicture", &CoverView::mPreviewPicture)
         .method("touchStart", &CoverView::touchStart)
         .method("keyStart", &CoverView::keyStart)
         .method("keyAgree", &CoverView::keyAgree)
@@ -52,6 +57,8 @@ void CoverView::describe(engine::Type<CoverView>& type) {
         .method("keyfb", &CoverView::keyfb)
         .method("keytweeter", &CoverView::keytweeter)
         .method("keyMoreGame", &CoverView::keyMoreGame)
+        .method("keyFbLogin", &CoverView::keyFbLogin)
+        .method("keyInvite", &CoverView::keyInvite)
         .method("keyShowSet", &CoverView::keyShowSet)
         .method("keyDisSet", &CoverView::keyDisSet)
         .method("keyMusic", &CoverView::keyMusic)
@@ -68,7 +75,18 @@ void CoverView::start() {
     zefCommon::AdsScript::RequestInterstitial(false);
     if (engine::Button* b = parts::button(parts::find(mCanves.tryGet(), "Panel")))
         b->onClick.add(*this, [this] { touchStart(); });
+    if (engine::Button* b = parts::button(parts::find(mCanves.tryGet(), "fb")))
+        b->onClick.add(*this, [this] { mInviteMode ? keyInvite() : keyFbLogin(); });
+    if (engine::Settings::current().getInt("loginfb", 0) == 1) showInviteButton();
     if (engine::Settings::current().hasKey("agreeprivacy")) parts::show(m_buttom.tryGet(), false);
+}
+
+void CoverView::onDestroy() {
+    // Only the cover's own handlers: a screen that outlives it keeps its subscriptions.
+    FaceBookUtils& social = FaceBookUtils::FaceBookInstance();
+    if (mLoginHandler >= 0) social.mLoginCallBack.remove(mLoginHandler);
+    if (mInviteHandler >= 0) social.mInviteCallBack.remove(mInviteHandler);
+    mLoginHandler = mInviteHandler = -1;
 }
 
 void CoverView::update() { mtime += world().clock().deltaTime; }
@@ -130,6 +148,56 @@ void CoverView::keyMoreGame() {
     playClickSound(world());
     zefCommon::androidMethd::openByAppStroe(mDeveloperPage);
     zefCommon::androidMethd::onEvent("Moregames_click", "param,1");
+}
+
+void CoverView::showInviteButton() {
+    engine::Object* fb = parts::find(mCanves.tryGet(), "fb");
+    if (!fb) return;
+    parts::setSprite(parts::find(fb, "icon"), "UITexture/cover/cover_btn22");
+    parts::setText(parts::find(fb, "label"), "INVITE");
+    mInviteMode = true;
+}
+
+void CoverView::keyFbLogin() {
+    FaceBookUtils& social = FaceBookUtils::FaceBookInstance();
+    if (social.isLogin) return keyInvite();
+    if (mLoginHandler < 0)
+        mLoginHandler =
+            social.mLoginCallBack.add(*this, [this](std::string r) { FaceLoginSuccess(std::move(r)); });
+    social.Login();
+    playClickSound(world());
+}
+
+void CoverView::FaceLoginSuccess(std::string) {
+    if (!FaceBookUtils::FaceBookInstance().isLogin) return;
+    if (rewards::payLoginReward()) DialogGet::open(world(), rewards::kLoginDiamonds);
+    showInviteButton();
+}
+
+void CoverView::keyInvite() {
+    playClickSound(world());
+    FaceBookUtils& social = FaceBookUtils::FaceBookInstance();
+    if (mInviteHandler < 0)
+        mInviteHandler = social.mInviteCallBack.add(
+            *this, [this](bool ok, std::string r) { inviteSuccess(ok, std::move(r)); });
+    social.InviteFriends(mAppLink, mPreviewPicture);
+}
+
+void CoverView::inviteSuccess(bool success, std::string result) {
+    if (mInviteHandler >= 0) FaceBookUtils::FaceBookInstance().mInviteCallBack.remove(mInviteHandler);
+    mInviteHandler = -1;
+    if (!success) return codeToast(result);
+    if (!Global::mFaceBookinviteReward) return codeToast("Success");
+    Global::mFaceBookinviteReward = false;
+    auto& settings = engine::Settings::current();
+    settings.setString("fbinvite", "False");
+    settings.save();
+    PlayerData::setDiamond(PlayerData::Diamond() + kInviteDiamonds);
+    PlayerData::setPhy(PlayerData::Phy() + kInviteStamina);
+    PlayerData::savtoFile();
+    zefCommon::androidMethd::onTdReward("fbinvite", kInviteDiamonds);
+    if (DialogGet* pop = DialogGet::open(world(), kInviteDiamonds))
+        pop->showSecondLine("X " + std::to_string(kInviteStamina));
 }
 
 void CoverView::setSwitchPictures() {

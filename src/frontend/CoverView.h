@@ -1,7 +1,8 @@
 #pragma once
 // The cover, first view at every start: the game's name over its cover picture, the privacy consent,
 // and a tap anywhere that starts the game (the first time into the training lesson, later into the
-// main page). It also carries the product's links and a sound and music panel.
+// main page). It also carries the product's links, the social login with its one-time reward (after
+// which the same button invites friends, with a daily reward), and a sound and music panel.
 
 #include <string>
 
@@ -31,6 +32,14 @@ public:
     void keyfb();
     void keytweeter();
     void keyMoreGame();
+    /// The social button before the first login: logs in; the first successful login pays 5 Diamond.
+    void keyFbLogin();
+    /// The social button once logged in: an app invitation; the day's first one pays a reward.
+    void keyInvite();
+    void FaceLoginSuccess(std::string result);
+    void inviteSuccess(bool success, std::string result);
+    void fbLoginCallBack(std::string) {}
+    void DailyRewardExit() {}
     void keyShowSet();
     void keyDisSet();
     void keyMusic();
@@ -46,13 +55,19 @@ public:
 
     bool agreed() const { return m_isagree; }
 
+    static constexpr int kInviteDiamonds = 3;
+    static constexpr int kInviteStamina = 5;
+
 protected:
     void start() override;
     void update() override;
+    void onDestroy() override;
 
 private:
     void setSwitchPictures();
     void codeToast(const std::string& text);
+    /// The social button becomes the invitation button.
+    void showInviteButton();
 
     engine::Ref<engine::Object> mCanves;
     engine::Ref<engine::Object> mSettingPanel;
@@ -66,6 +81,11 @@ private:
     std::string mBlogPage;
     std::string mDeveloperPage;
     std::string mPrivacyPage;
+    std::string mAppLink;
+    std::string mPreviewPicture;
+    int mLoginHandler = -1;
+    int mInviteHandler = -1;
+    bool mInviteMode = false;  // the social button invites instead of logging in
     float mtime = 0;
     bool m_isagree = true;
     bool mStarted = false;

@@ -33,6 +33,7 @@ using zefCommon::Global;
 using zefCommon::PlayerData;
 
 constexpr float kSlideTime = 0.5f;
+constexpr float kTeachTextDelay = 0.3f;
 constexpr float kFadeTime = 0.5f;
 
 std::string markName(int mission) { return "mission_mark_" + std::to_string(mission + 1); }
@@ -145,6 +146,7 @@ void SelecteMission::start() {
             switch (markState(d, ol)) {
                 case MarkState::current:
                     mSelectedFlag = engine::Ref<engine::Object>(selected);
+                    addMarkEffect(m, false, "standby", 0);
                     break;
                 case MarkState::locked:
                     parts::show(selected, false);
@@ -158,16 +160,11 @@ void SelecteMission::start() {
             }
             if (d == ol - 1 && Global::m_showpassEftInMissionSelected) {
                 Global::m_showpassEftInMissionSelected = false;
+                addMarkEffect(m, true, k == kMissions - 1 ? "move1" : "move2", 0.5f);
                 // The newly opened mission on the same page: the map shakes as the route opens.
-                if (ol % kMissions != 0 && mPageView.tryGet()) {
+                if (ol % kMissions != 0)
                     for (float at : {0.6f, 1.1f})
-                        engine::Tween::delay(at).linkTo(*this).onComplete([this] {
-                            if (mTeachPanel.tryGet() || !mPageView.tryGet()) return;
-                            engine::Tween::shakePosition(*mPageView, 0.1f, 10, 10);
-                            if (engine::Object* cam = mainCamera(world()))
-                                cam->sendMessage("playeSound", engine::Value(std::string("M16")));
-                        });
-                }
+                        engine::Tween::delay(at).linkTo(*this).onComplete([this] { shakeScreen(); });
             }
             const int stars = d > ol ? 0 : starCount(j * 10 + k);
             for (int i = 0; i < 3; ++i) parts::show(parts::find(m, "star_" + std::to_string(i)), i < stars);
@@ -182,7 +179,8 @@ void SelecteMission::start() {
     if (engine::Object* bar = parts::find(root, "mission_bg_1.png")) slideIn(*bar, 0, 100);
     if (engine::Button* b = parts::button(parts::find(root, "mission_bg_1.png/mission_button_3.png")))
         b->onClick.add(*this, [this] { keyExit(); });
-    if (engine::Object* panel = parts::find(root, "mission_bg_2.png")) slideIn(*panel, 500, 0);
+    if (engine::Object* panel = parts::find(root, "mission_bg_2.png"))
+        slideIn(*panel, 500, 0).linkTo(*this).onComplete([this] { actionIn(); });
     if (engine::Button* b = parts::button(parts::find(root, "mission_bg_2.png/btn_battle")))
         b->onClick.add(*this, [this] { keyPlay(); });
     if (engine::Button* b = parts::button(parts::find(root, "mission_bg_2.png/mission_upgrade")))
@@ -201,23 +199,7 @@ void SelecteMission::start() {
     }
 
     // Prompts of this page. The selection follows the counter unless a prompt leads elsewhere.
-    bool selectFromCounter = false;
-    if (!PlayerData::mIsTeachEquip || !PlayerData::mIsTeachAddeuip) {
-        selectFromCounter = false;
-    } else if (ol > 1 || engine::Settings::current().hasKey("jhk")) {
-        if (!PlayerData::m_isteachMuliti && ol > 3) {
-            if (MessageDialog* box =
-                    MessageDialog::open(world(), "UITexture/frame/message_bg_1",
-                                        "\nThe multiplayer mode has been opened, go and fight!"))
-                box->mCallback.add(*this, [this] {
-                    Global::mshowSaleShop = false;
-                    Global::m_showcitypackage = false;
-                    keyExit();
-                });
-        } else {
-            selectFromCounter = true;
-        }
-    }
+    const bool selectFromCounter = startTutorial();
     if (selectFromCounter) {
         mCurSelectedLevel = ol % kMissions;
         mCurSelectedStage = ol / kMissions;
@@ -235,6 +217,103 @@ void SelecteMission::start() {
     showArrows();
     if (Global::mAdsNum < 1) parts::show(parts::find(mCanvas.tryGet(), "btnjfq"), false);
     zefCommon::androidMethd::onEvent("mission_show", "param,1");
+}
+
+void SelecteMission::addMarkEffect(engine::Object* mark, bool behind, const char* animation, float delay) {
+    engine::Object* effect = engine::Resources::instantiate(world(), "Prefabs/ui_missioneft", mark);
+    if (!effect) return;
+    effect->transform().setLocalPosition({0, 0, 0});
+    if (behind) effect->setSiblingIndex(0);
+    if (auto* rig = effect->getComponent<engine::SkeletonGraphic>()) {
+        if (delay > 0)
+            rig->addAnimation(0, animation, false, delay);
+        else
+            rig->setAnimation(0, animation, false);
+    }
+}
+
+bool SelecteMission::startTutorial() {
+    engine::Object* root = mViewRoot.tryGet();
+    const int ol = PlayerData::OpenedLevel();
+    if (!PlayerData::mIsTeachEquip) {
+        if (!PlayerData::mListEquip.empty()) pointAt(parts::find(root, "btn_equip"), "Try to add your armor");
+        return false;
+    }
+    if (!PlayerData::mIsTeachAddeuip) {
+        pointAt(parts::find(root, "btn_equip"), "Try to change or add your weapon");
+        return false;
+    }
+    if (ol > 1 || engine::Settings::current().hasKey("jhk")) {
+        if (ol <= 1) {
+            // A pointing arrow, not the overlay: it flies from the middle to the left of the battle button.
+            engine::Object* battle = parts::find(root, "mission_bg_2.png/btn_battle");
+            engine::Object* canvas = mCanvas.tryGet();
+            if (battle && canvas)
+                if (engine::Object* arrow =
+                        engine::Resources::instantiate(world(), "Prefabs/teachArrow", canvas)) {
+                    arrow->transform().setLocalPosition({0, 0, 0});
+                    arrow->transform().setLocalScale({2.5f, 2.5f, 1});
+                    parts::show(arrow->findChild("tipng"), false);
+                    const engine::Vec3 to = battle->transform().position() - engine::Vec3{500, 0, 0};
+                    engine::Tween::scale(*arrow, engine::Vec3{1, 1, 1}, kSlideTime);
+                    engine::Tween::move(*arrow, to, kSlideTime);
+                }
+            return true;
+        }
+        if (!PlayerData::m_isteachMuliti && ol > 3) {
+            if (MessageDialog* box =
+                    MessageDialog::open(world(), "UITexture/frame/message_bg_1",
+                                        "\nThe multiplayer mode has been opened, go and fight!"))
+                box->mCallback.add(*this, [this] {
+                    Global::mshowSaleShop = false;
+                    Global::m_showcitypackage = false;
+                    keyExit();
+                });
+            return false;
+        }
+        return true;
+    }
+    pointAt(parts::find(root, "btn_arsenal"), "");
+    return false;
+}
+
+void SelecteMission::pointAt(engine::Object* target, const std::string& text) {
+    engine::Object* canvas = mCanvas.tryGet();
+    if (!target || !canvas) return;
+    engine::Object* panel = engine::Resources::instantiate(world(), "Prefabs/teachPanel", canvas);
+    if (!panel) return;
+    panel->transform().setLocalPosition({0, 0, 0});
+    panel->transform().setLocalScale({1, 1, 1});
+    mTeachPanel = engine::Ref<engine::Object>(panel);
+    GuidView* guide = panel->getComponentInChildren<GuidView>(true);
+    if (!guide) return;
+    guide->setTargetObject(target, canvas, false);
+    if (text.empty()) return parts::show(guide->textPanel(), false);
+    guide->setDescrib(text, kTeachTextDelay);
+    guide->setTextPanelPos({0, 0});
+}
+
+void SelecteMission::pointAtBattle() {
+    engine::Object* panel = mTeachPanel.tryGet();
+    GuidView* guide = panel ? panel->getComponentInChildren<GuidView>(true) : nullptr;
+    if (!guide) return;
+    guide->setTargetObject(parts::find(mViewRoot.tryGet(), "mission_bg_2.png/btn_battle"), mCanvas.tryGet(),
+                           false);
+    parts::show(guide->textPanel(), false);
+}
+
+void SelecteMission::shakeScreen() {
+    if (mTeachPanel.tryGet() || !mPageView.tryGet()) return;
+    engine::Tween::shakePosition(*mPageView, 0.1f, 10, 10);
+    if (engine::Object* cam = mainCamera(world()))
+        cam->sendMessage("playeSound", engine::Value(std::string("M16")));
+}
+
+void SelecteMission::actionIn() {
+    if (PlayerData::OpenedLevel() != 1) return;
+    engine::Object* panel = mTeachPanel.tryGet();
+    if (GuidView* guide = panel ? panel->getComponentInChildren<GuidView>(true) : nullptr)
+        guide->updateClip();
 }
 
 void SelecteMission::showArrows() {
@@ -258,6 +337,10 @@ void SelecteMission::keyNextMission() {
     mCurSelectedLevel = next;
     updateMissionChooseState();
     updateMissionSelected();
+    if (mTeachPanel.tryGet()) {
+        pointAtBattle();
+        zefCommon::androidMethd::onEvent("teach-mission-nextmission", "param,1");
+    }
 }
 
 void SelecteMission::keyLastMission() {
@@ -338,6 +421,7 @@ void SelecteMission::keySelectedMissionMode(int iType) {
                     iType == mission_type_normal);
     }
     updateMissionChooseState();
+    if (PlayerData::OpenedLevel() == 0 && mTeachPanel.tryGet()) pointAtBattle();
     playClickSound(world());
 }
 

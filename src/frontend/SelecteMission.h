@@ -47,6 +47,10 @@ public:
     void pageScrolled();
     void keySelectedMissionMode(int iType);
     void keyPlay();
+    /// The page shake when a newly opened mission lies on the same page (none under a tutorial overlay).
+    void shakeScreen();
+    /// The end of the briefing panel's slide-in: refits the tutorial overlay's hole at the second mission.
+    void actionIn();
     void keyExit();
     void keyEquipment();
     void keyToUpGradeView();
@@ -99,6 +103,14 @@ protected:
 
 private:
     void lockMark(engine::Object* mark, int mission);
+    /// The mark effect "Prefabs/ui_missioneft" under `mark`, playing `animation` once after `delay`.
+    void addMarkEffect(engine::Object* mark, bool behind, const char* animation, float delay);
+    /// Decides this page's tutorial prompt; returns whether the selection follows the opened counter.
+    bool startTutorial();
+    /// Opens the tutorial overlay on `target`, with `text` (none hides the text panel).
+    void pointAt(engine::Object* target, const std::string& text);
+    /// Moves an open tutorial overlay to the battle button, its text panel hidden.
+    void pointAtBattle();
     void showArrows();
     void leave(zefCommon::ui_view next, zefCommon::ui_view back, bool inputOff);
     void childrenFadeOut(engine::Object& o);

@@ -14,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "frontend/ShopView.h"
 #include "loadout/ArsenalRules.h"
+#include "loadout/Gear.h"
 #include "loadout/LoadoutText.h"
 #include "ui/dialogs/BuyDialog.h"
 #include "ui/dialogs/GiftDialog.h"
@@ -295,18 +296,15 @@ void ArsenalView::updateSelected() {
 }
 
 bool ArsenalView::pay(int price, bool diamond, const std::string& itemName) {
-    const int held = diamond ? PlayerData::Diamond() : PlayerData::Gold();
-    if (held < price) {
+    if (!gear::pay({price, diamond})) {
         playSoundError(world());
         keytoShopView(diamond ? kGoldPacks : kCashPacks);
         return false;
     }
     if (diamond) {
-        PlayerData::setDiamond(held - price);
         updateCrystal();
         zefCommon::androidMethd::onPurchase(itemName, 1, static_cast<float>(price));
     } else {
-        PlayerData::setGold(held - price);
         updateGold();
         zefCommon::androidMethd::onUse("Cash", price);
     }

@@ -19,6 +19,7 @@
 #include "engine/ui/RectUtil.h"
 #include "engine/ui/ScrollRect.h"
 #include "frontend/ShopView.h"
+#include "loadout/Gear.h"
 #include "ui/dialogs/BuyDialog.h"
 #include "ui/dialogs/GiftDialog.h"
 #include "ui/dialogs/SellDialog.h"
@@ -127,22 +128,7 @@ PlayerRole* EquipView::role() const {
     return &PlayerData::mListRole[mCurSelectedRoleIdx];
 }
 
-std::int32_t* EquipView::armourSlot(PlayerRole& r, int type) {
-    switch (type) {
-        case 0:
-            return &r.mCurUsedCap;
-        case 1:
-            return &r.mCurUsedVest;
-        case 2:
-            return &r.mCurUsedGloves;
-        case 3:
-            return &r.mCurUsedTrousers;
-        case 4:
-            return &r.mCurUsedBoots;
-        default:
-            return nullptr;
-    }
-}
+std::int32_t* EquipView::armourSlot(PlayerRole& r, int type) { return zefUI::gear::armourSlot(r, type); }
 
 playerWeapon* EquipView::slotGun() const {
     PlayerRole* r = role();
@@ -1047,14 +1033,8 @@ void EquipView::ListCellTouchEnd(engine::Vec2 worldPoint, engine::Vec2, engine::
     if (r && gunSlot()) {
         const int k = mListType;
         playerWeapon* dragged = rowGun(mDragCellIdx);
-        if (dragged && !dragged->mIsUsed && inside(part(slotButton(k + 1)), 2)) {
-            if (playerWeapon* old = PlayerData::getWeaponByGetIdx(r->mCurUsedWeapon[k])) {
-                old->mIsUsed = false;
-                old->mUsedRoleId = -1;
-            }
-            r->mCurUsedWeapon[k] = dragged->mId;
-            dragged->mIsUsed = true;
-            dragged->mUsedRoleId = r->mRoleId;
+        if (dragged && !dragged->mIsUsed && inside(part(slotButton(k + 1)), 2) &&
+            zefUI::gear::wear(*r, k, *dragged)) {
             updateWeapon();
             playSound("ui_equipArmour");
             updatePageWeaponIcon();
@@ -1071,15 +1051,8 @@ void EquipView::ListCellTouchEnd(engine::Vec2 worldPoint, engine::Vec2, engine::
     } else if (r && armourSlotOpen()) {
         const int t = mListType - List_Cell_toukui;
         playerEquip* dragged = rowArmour(mDragCellIdx);
-        if (dragged && !dragged->mIsUsed && (inside(part(slotButton(t + 5)), 1) || inside(part("body"), 1))) {
-            std::int32_t* slot = armourSlot(*r, t);
-            if (playerEquip* old = PlayerData::getEquipByGetIdx(*slot)) {
-                old->mIsUsed = false;
-                old->mUsedRoleId = -1;
-            }
-            *slot = dragged->mId;
-            dragged->mIsUsed = true;
-            dragged->mUsedRoleId = r->mRoleId;
+        if (dragged && !dragged->mIsUsed && (inside(part(slotButton(t + 5)), 1) || inside(part("body"), 1)) &&
+            zefUI::gear::wear(*r, *dragged)) {
             updateEquip();
             playSound("ui_equipArmour");
             updateGetItem(false);
@@ -1236,25 +1209,28 @@ void EquipView::keyUpgrade() {
         playSoundError(world());
         return;
     }
-    int price = g ? g->getUpGradePrice(zefCommon::weapon_attr_idx_A)
-                  : e->getUpgradePrice(zefCommon::equip_attr_idx_def);
+    const std::optional<int> upgradePrice = g ? zefUI::gear::upgradePrice(*g) : zefUI::gear::upgradePrice(*e);
+    if (!upgradePrice) {  // at the top level: the button is hidden, a stray press does nothing
+        playSoundError(world());
+        return;
+    }
+    int price = *upgradePrice;
     const bool teaching = !PlayerData::mIsTeachUpgrade && mTeachPanel.tryGet();
     if (teaching && PlayerData::Gold() < price) price = 0;
-    if (PlayerData::Gold() < price) {
+    if (!zefUI::gear::pay({price, false})) {
         playSoundError(world());
         keyShopDialog(kCashPage);
         return;
     }
-    PlayerData::setGold(PlayerData::Gold() - price);
     zefCommon::androidMethd::onUse("Cash", price);
     std::string name;
     int level = 0;
     if (g) {
-        for (int k = 0; k < 4; ++k) g->setLevel(k, std::min(g->getLevel(k) + 1, kMaxLevel));
+        zefUI::gear::raise(*g);
         name = g->getWpData() ? g->getWpData()->mName : "";
         level = g->getLevel(0);
     } else {
-        for (int k = 0; k < 3; ++k) e->SetLevel(k, std::min(e->Level(k) + 1, kMaxLevel));
+        zefUI::gear::raise(*e);
         name = e->getEquipData() ? e->getEquipData()->mName : "";
         level = e->Level(0);
     }

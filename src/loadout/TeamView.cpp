@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "loadout/CharacterInfo.h"
 #include "loadout/EquipView.h"
+#include "ui/dialogs/GiftDialog.h"
 #include "ui/framework/Screens.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/ViewParts.h"
@@ -67,6 +68,7 @@ void TeamView::describe(engine::Type<TeamView>& type) {
         .method("keyAddPhy", &TeamView::keyAddPhy)
         .method("keyBack", &TeamView::keyBack)
         .method("keyAds", &TeamView::keyAds)
+        .method("keyPackage", &TeamView::keyPackage)
         .method("keyInfo", &TeamView::keyInfo)
         .method("keySkill", &TeamView::keySkill);
 }
@@ -106,6 +108,7 @@ void TeamView::start() {
     keyEquipMent(0);
     updateGold();
     updateCrystal();
+    keyPackage();
     if (Global::mAdsNum <= 0) parts::show(m_adsBtn.tryGet(), false);
 }
 
@@ -391,6 +394,17 @@ void TeamView::keyAds() {
         updateCrystal();
         if (Global::mAdsNum <= 0) parts::show(m_adsBtn.tryGet(), false);
     });
+}
+
+void TeamView::keyPackage() {
+    if (GiftDialog* d = openPopup<GiftDialog>(world(), GiftDialog::prefabPath())) {
+        d->Shpoidx = Global::getCurSaleItem();
+        d->mCallBack.add(*this, [this] {
+            updateGold();
+            updateCrystal();
+        });
+    }
+    playClickSound(world());
 }
 
 void TeamView::keyInfo() {

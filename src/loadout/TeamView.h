@@ -41,6 +41,8 @@ public:
     void keyAddPhy();
     void keyBack();
     void keyAds();
+    /// Opens the running sale offer over the view; the opening shows it at every visit.
+    void keyPackage();
     /// Opens the character panel over the view.
     void keyInfo();
     /// Leaves for the skill trees of the character played.

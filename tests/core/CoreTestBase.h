@@ -3,6 +3,7 @@
 // assets, a fresh data folder with its stored settings, a fixed clock and a seeded random source.
 
 #include <gtest/gtest.h>
+#include "support/SourcePath.h"
 
 #include <atomic>
 #include <filesystem>
@@ -22,9 +23,7 @@
 
 namespace zefCommon::testing {
 
-inline std::filesystem::path fixtureAssets() {
-    return std::filesystem::path(__FILE__).parent_path() / "fixtures";
-}
+inline std::filesystem::path fixtureAssets() { return testsupport::sourceFolder(__FILE__) / "fixtures"; }
 
 class CoreTestBase : public ::testing::Test {
 protected:

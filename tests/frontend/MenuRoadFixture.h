@@ -20,6 +20,7 @@
 #include "frontend/FrontendTypes.h"
 #include "loadout/LoadoutTypes.h"
 #include "loadout/TeamView.h"
+#include "ui/dialogs/GiftDialog.h"
 #include "ui/framework/UIManager.h"
 
 namespace zefUI::testing {
@@ -66,10 +67,16 @@ protected:
         return switcher;
     }
     void closeMenus() {
+        shutOffers();
         if (!switcher) return;
         if (engine::Object* v = view()) world.destroy(v);
         world.destroy(&switcher->object());
         switcher = nullptr;
+        frame();
+    }
+    /// Takes away the sale offers that views open on arrival (the team view at every visit).
+    void shutOffers() {
+        for (GiftDialog* offer : world.findComponents<GiftDialog>()) world.destroy(offer->object().root());
         frame();
     }
     engine::Object* view() const { return switcher ? switcher->viewObject() : nullptr; }

@@ -3,13 +3,17 @@
 #include "MenuRoadFixture.h"
 #include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/CoverView.h"
+#include "frontend/DailyReward.h"
 #include "frontend/MainView.h"
 #include "frontend/SelecteMission.h"
 #include "frontend/StartCinema.h"
+#include "ui/dialogs/MessageDialog.h"
 #include "ui/framework/ViewParts.h"
+#include "ui/widgets/GuidView.h"
 
 namespace zefUI::testing {
 namespace {
@@ -107,9 +111,11 @@ TEST_F(MenuRoadTest, SkippingTheOpeningCinematicStartsTheFirstMissionAndMarksItS
 /// Mission select opened on a given opened-level counter.
 class MissionSelectTest : public MenuRoadTest {
 protected:
-    /// With the armour, weapon and multiplayer tutorials done the selection follows the counter.
+    /// With the armour, weapon and multiplayer tutorials done and the arsenal seen, the selection
+    /// follows the counter.
     SelecteMission* openAt(int openedLevel) {
         PlayerData::mIsTeachEquip = PlayerData::mIsTeachAddeuip = PlayerData::m_isteachMuliti = true;
+        engine::Settings::current().setInt("jhk", 1);
         PlayerData::setOpenedLevel(openedLevel);
         Global::mshowSaleShop = false;  // the sale offer a returning player meets on arrival stays shut
         openMenus(zefCommon::ui_view_choosemission);
@@ -172,25 +178,172 @@ TEST_F(MissionSelectTest, PlayStartsTheSelectedMissionThroughTheTeamViewAndALock
     SelecteMission* screen = openAt(1);
     ASSERT_NE(screen, nullptr);
     const engine::Vec3 locked = mark(0, 3)->transform().position();
+    EXPECT_EQ(screen->selectedLevel(), 1);  // the counter's mission
     press(1, {locked.x, locked.y});
     lift(1, {locked.x, locked.y});
-    EXPECT_EQ(screen->selectedLevel(), 0);
-    tap("PageView/mission_task_1/mission_mark_2");
     EXPECT_EQ(screen->selectedLevel(), 1);
-    EXPECT_EQ(parts::text(part("mission_bg_2.png/smalllevelId")), "2");
-    const auto* level = Global::mLevelData.find(1);
+    tap("PageView/mission_task_1/mission_mark_1");
+    EXPECT_EQ(screen->selectedLevel(), 0);
+    EXPECT_EQ(parts::text(part("mission_bg_2.png/smalllevelId")), "1");
+    const auto* level = Global::mLevelData.find(0);
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(parts::text(part("mission_bg_2.png/mission_name_3.png/reward")),
               "X " + std::to_string(level->Gold()));
 
     tap("mission_bg_2.png/btn_battle");
     screen->keyEquipment();  // a second leaving handler during the fade switches nothing more
-    EXPECT_EQ(PlayerData::mCurFightLevel, 1);
-    EXPECT_EQ(Global::m_curSelectedLodingLevelIdx, 1);
+    EXPECT_EQ(PlayerData::mCurFightLevel, 0);
+    EXPECT_EQ(Global::m_curSelectedLodingLevelIdx, 0);
     EXPECT_TRUE(TeamView::canIntoGame);
     run(0.6f);
     EXPECT_EQ(switcher->currentView(), zefCommon::ui_view_team);
     EXPECT_NE(viewComponent<TeamView>(), nullptr);
+}
+
+/// The tutorial overlay of mission select, if one is open: what it points at and its text.
+GuidView* missionSelectGuide(engine::World& world) {
+    for (GuidView* g : world.findComponents<GuidView>())
+        if (g->object().activeInHierarchy()) return g;
+    return nullptr;
+}
+
+TEST_F(MissionSelectTest, EachUnfinishedTutorialPointsAtItsButtonAndTheRestWaitUntilItIsDone) {
+    struct Case {
+        const char* name;
+        bool equipDone, weaponDone, ownsArmour, arsenalShown;
+        int openedLevel;
+        const char* target;  // nullptr: no overlay
+        const char* text;    // nullptr: the text panel hidden
+        bool selectsCounter;
+    };
+    const Case cases[] = {
+        {"armour, owned", false, false, true, true, 1, "btn_equip", "Try to add your armor", false},
+        {"armour, none owned", false, false, false, true, 1, nullptr, nullptr, false},
+        {"weapon", true, false, true, true, 1, "btn_equip", "Try to change or add your weapon", false},
+        {"arsenal not yet shown", true, true, true, false, 1, "btn_arsenal", nullptr, false},
+        {"all done", true, true, true, true, 1, nullptr, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerData::setOpenedLevel(c.openedLevel);
+        PlayerData::mListEquip.clear();
+        if (c.ownsArmour) PlayerData::addEquip(0);
+        engine::Settings::current().deleteKey("jhk");
+        if (c.arsenalShown) engine::Settings::current().setInt("jhk", 1);
+        PlayerData::mIsTeachEquip = c.equipDone;
+        PlayerData::mIsTeachAddeuip = c.weaponDone;
+        PlayerData::m_isteachMuliti = true;
+        Global::mshowSaleShop = false;
+        openMenus(zefCommon::ui_view_choosemission);
+        run(1.0f);
+        auto* screen = viewComponent<SelecteMission>();
+        ASSERT_NE(screen, nullptr);
+        GuidView* guide = missionSelectGuide(world);
+        if (!c.target) {
+            EXPECT_EQ(guide, nullptr);
+        } else {
+            ASSERT_NE(guide, nullptr);
+            ASSERT_NE(guide->target(), nullptr);
+            EXPECT_EQ(guide->target()->name(), c.target);
+            if (c.text) {
+                ASSERT_TRUE(parts::shown(guide->textPanel()));
+                const auto* label = guide->textPanel()->getComponentInChildren<engine::Text>();
+                ASSERT_NE(label, nullptr);
+                EXPECT_EQ(label->text(), c.text);
+            } else
+                EXPECT_FALSE(parts::shown(guide->textPanel()));
+            EXPECT_EQ(screen->selectedLevel(), 0);
+            // The next-mission arrow leads the overlay on to the battle button.
+            screen->keyNextMission();
+            EXPECT_EQ(guide->target()->name(), "btn_battle");
+            EXPECT_FALSE(parts::shown(guide->textPanel()));
+        }
+        if (!c.target) {
+            EXPECT_EQ(screen->selectedLevel(), c.selectsCounter ? 1 : 0);
+        }
+        closeMenus();
+    }
+}
+
+TEST_F(MissionSelectTest, TheCurrentMarkGlowsAndAJustWonMissionsMarkBurstsOnceBehindIt) {
+    Global::m_showpassEftInMissionSelected = true;
+    openAt(2);
+    auto effects = [&](int mission) {
+        std::vector<engine::Object*> found;
+        engine::Object* m = mark(0, mission);
+        for (int i = 0; i < m->childCount(); ++i)
+            if (m->child(i)->name().starts_with("ui_missioneft")) found.push_back(m->child(i));
+        return found;
+    };
+    ASSERT_EQ(effects(2).size(), 1u);
+    EXPECT_EQ(effects(2)[0]->getComponent<engine::SkeletonGraphic>()->current(0)->animationName(), "standby");
+    ASSERT_EQ(effects(1).size(), 1u);
+    EXPECT_EQ(mark(0, 1)->child(0), effects(1)[0]) << "drawn behind the mark";
+    EXPECT_EQ(effects(1)[0]->getComponent<engine::SkeletonGraphic>()->current(0)->animationName(), "move2");
+    EXPECT_TRUE(effects(0).empty());
+    EXPECT_FALSE(Global::m_showpassEftInMissionSelected) << "once for each win";
+}
+
+TEST_F(MissionSelectTest, TheFirstVisitsPointTheWayFromTheArmourToTheArsenalToTheFirstBattle) {
+    struct Case {
+        bool armourTaught, ownsArmour, weaponTaught, arsenalSeen;
+        int openedLevel;
+        const char* target;  // the control the overlay leaves open, or none
+        const char* text;    // its words, or none (the text panel hidden)
+        bool arrow;          // the battle arrow, which is no overlay
+    };
+    const Case cases[] = {
+        {false, true, false, false, 0, "btn_equip", "Try to add your armor", false},
+        {false, false, false, false, 0, nullptr, nullptr, false},  // no piece to put on yet
+        {true, true, false, true, 0, "btn_equip", "Try to change or add your weapon", false},
+        {true, true, true, false, 0, "btn_arsenal", nullptr, false},
+        {true, true, true, false, 1, "btn_arsenal", nullptr, false},
+        {true, true, true, true, 0, nullptr, nullptr, true},
+        {true, true, true, true, 1, nullptr, nullptr, true},
+        {true, true, true, false, 2, nullptr, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.target ? c.target : "no overlay") + " at counter " +
+                     std::to_string(c.openedLevel));
+        closeMenus();
+        // What the last case opened over the page goes with it.
+        for (DailyReward* box : world.findComponents<DailyReward>()) world.destroy(box->object().root());
+        for (MessageDialog* box : world.findComponents<MessageDialog>()) world.destroy(box->object().root());
+        PlayerData::mIsTeachEquip = c.armourTaught;
+        PlayerData::mIsTeachAddeuip = c.weaponTaught;
+        PlayerData::m_isteachMuliti = true;
+        PlayerData::mListEquip.clear();
+        if (c.ownsArmour) PlayerData::addEquip(0);
+        if (c.arsenalSeen) {
+            engine::Settings::current().setInt("jhk", 1);
+        } else {
+            engine::Settings::current().deleteKey("jhk");
+        }
+        PlayerData::setOpenedLevel(c.openedLevel);
+        PlayerData::mCanGetDailyReward = true;
+        Global::mshowSaleShop = false;
+        openMenus(zefCommon::ui_view_choosemission);
+        run(0.6f);
+        engine::Object* overlay = part("teachPanel(Clone)");
+        ASSERT_EQ(overlay != nullptr, c.target != nullptr);
+        EXPECT_EQ(part("teachArrow(Clone)") != nullptr, c.arrow);
+        // The daily reward waits while an overlay holds the page.
+        EXPECT_EQ(world.findComponent<DailyReward>() != nullptr, c.target == nullptr);
+        if (!overlay) continue;
+        engine::Object* words = overlay->findChild("txtPanel");
+        EXPECT_EQ(parts::shown(words), c.text != nullptr);
+        if (c.text) {
+            EXPECT_EQ(parts::text(words->findChild("describ")), c.text);
+        }
+        // Only the pointed control takes a press: the battle button lies under the overlay.
+        tap("mission_bg_2.png/btn_battle");
+        run(0.6f);
+        EXPECT_EQ(switcher->currentView(), zefCommon::ui_view_choosemission);
+        tap(c.target);
+        run(0.6f);
+        EXPECT_EQ(switcher->currentView(), std::string(c.target) == "btn_equip" ? zefCommon::ui_view_equip
+                                                                                : zefCommon::ui_view_arsenal);
+    }
 }
 
 TEST_F(MissionSelectTest, SwipingToTheStageThatHoldsTheCounterSelectsItsCurrentMission) {

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "frontend/CoverView.h"
 #include "frontend/FaceBookDialog.h"
+#include "frontend/FrontRewards.h"
 #include "frontend/RateView.h"
 #include "frontend/RedemptionCodes.h"
 #include "frontend/SetingView.h"
@@ -361,6 +362,67 @@ TEST_F(ServiceDialogTest, TheShareButtonGoesThroughTheSocialWrapper) {
     ASSERT_EQ(services.social.shares.size(), 1u);
     EXPECT_EQ(services.social.shares[0][0], "https://kestrova.example/play");
     EXPECT_EQ(services.social.invites.size(), 1u);
+}
+
+TEST_F(ServiceDialogTest, TheCoversSocialButtonLogsInOncePaidThenInvitesWithADailyReward) {
+    using zefCommon::FaceBookUtils;
+    openMenus(zefCommon::ui_view_cover);
+    run(0.2f);
+    auto* cover = viewComponent<CoverView>();
+    ASSERT_NE(cover, nullptr);
+    services.social.finishInit();
+    engine::Button* fb = part("fb")->getComponent<engine::Button>();
+    ASSERT_NE(fb, nullptr);
+    EXPECT_EQ(parts::text(part("fb/label")), "LOG IN");
+
+    // A failed login pays nothing and leaves the button a login button.
+    fb->click();
+    services.social.answerLogin({"network down", false, ""}, false);
+    EXPECT_EQ(PlayerData::Diamond(), diamonds);
+    EXPECT_EQ(parts::text(part("fb/label")), "LOG IN");
+
+    fb->click();
+    services.social.answerLogin({"", false, "token"}, true);
+    ASSERT_TRUE(FaceBookUtils::FaceBookInstance().isLogin);
+    EXPECT_EQ(PlayerData::Diamond(), diamonds + zefUI::rewards::kLoginDiamonds);
+    EXPECT_EQ(engine::Settings::current().getInt("loginfb", 0), 1);
+    EXPECT_EQ(parts::text(part("fb/label")), "INVITE");
+    EXPECT_TRUE(std::filesystem::exists(PlayerData::saveFilePath()));
+
+    // The reward is once per install: a login on a later start pays nothing, and the button invites.
+    cover->FaceLoginSuccess("token");
+    EXPECT_EQ(PlayerData::Diamond(), diamonds + zefUI::rewards::kLoginDiamonds);
+
+    // The day's first invitation pays gold and stamina; a second says "Success"; a failure its reason.
+    Global::mFaceBookinviteReward = true;
+    const int stamina = PlayerData::Phy();
+    fb->click();
+    ASSERT_EQ(services.social.invites.size(), 1u);
+    EXPECT_EQ(services.social.invites[0][0], "https://kestrova.example/play");
+    FaceBookUtils::FaceBookInstance().mInviteCallBack(true, "");
+    EXPECT_EQ(PlayerData::Diamond(), diamonds + zefUI::rewards::kLoginDiamonds + CoverView::kInviteDiamonds);
+    EXPECT_EQ(PlayerData::Phy(), stamina + CoverView::kInviteStamina);
+    EXPECT_EQ(engine::Settings::current().getString("fbinvite"), "False");
+    EXPECT_TRUE(onScreen(world, "X 5"));
+    // The handler went with its answer: a stray result reaches no one.
+    FaceBookUtils::FaceBookInstance().mInviteCallBack(true, "");
+    EXPECT_EQ(PlayerData::Diamond(), diamonds + zefUI::rewards::kLoginDiamonds + CoverView::kInviteDiamonds);
+    run(2.2f);
+    fb->click();
+    FaceBookUtils::FaceBookInstance().mInviteCallBack(true, "");
+    EXPECT_TRUE(onScreen(world, "Success"));
+    run(2.2f);
+    fb->click();
+    FaceBookUtils::FaceBookInstance().mInviteCallBack(false, "Invitation cancelled");
+    EXPECT_TRUE(onScreen(world, "Invitation cancelled"));
+    EXPECT_EQ(PlayerData::Diamond(), diamonds + zefUI::rewards::kLoginDiamonds + CoverView::kInviteDiamonds);
+
+    // A later start finds the stored login and shows the invitation button at once.
+    closeMenus();
+    openMenus(zefCommon::ui_view_cover);
+    run(0.2f);
+    EXPECT_EQ(parts::text(part("fb/label")), "INVITE");
+    EXPECT_EQ(FaceBookUtils::FaceBookInstance().mLoginCallBack.count(), 0);
 }
 
 // ---------------------------------------------------------------------------------------------------

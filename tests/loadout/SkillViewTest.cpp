@@ -118,6 +118,7 @@ TEST_F(SkillViewTest, TheFourthSpecialSkillSolidifiesAllFiveLinesAndTheMaximumEn
 TEST_F(SkillViewTest, BackLeadsToTheMainViewAndTheTeamViewLeadsHere) {
     openMenus(zefCommon::ui_view_team);
     run(0.6f);
+    shutOffers();
     tap("btn_skill");
     run(0.6f);
     ASSERT_EQ(switcher->currentView(), zefCommon::ui_view_skill);
@@ -133,6 +134,7 @@ TEST_F(SkillViewTest, TheCharacterPanelShowsTheLevelPlusOneAndTheBestGun) {
     c.mCurUsedWeapon = {-1, -1, -1};
     openMenus(zefCommon::ui_view_team);
     run(0.6f);
+    shutOffers();
     tap("btn_info");
     run(0.6f);
     CharacterInfo* panel = world.findComponent<CharacterInfo>();

@@ -26,6 +26,7 @@ protected:
     TeamView* open() {
         openMenus(zefCommon::ui_view_team);
         run(0.6f);
+        shutOffers();
         return viewComponent<TeamView>();
     }
     static constexpr int kFirstMissionKey = 70;  // above the shipped missions' keys
@@ -69,6 +70,17 @@ TEST_F(TeamViewTest, PlayTakesTwoStaminaAndEntersTheMissionOnlyWithEnoughStamina
         if (!c.enters) {
             EXPECT_EQ(parts::shown(part("PowerPanel")), c.powerWarning);
         }
+    }
+}
+
+TEST_F(TeamViewTest, EveryVisitOpensTheRunningSaleOfferOverTheView) {
+    for (int visit = 0; visit < 2; ++visit) {
+        closeMenus();
+        openMenus(zefCommon::ui_view_team);
+        run(0.6f);
+        const auto offers = world.findComponents<GiftDialog>();
+        ASSERT_EQ(offers.size(), 1u) << "visit " << visit;
+        EXPECT_EQ(offers[0]->Shpoidx, Global::getCurSaleItem());
     }
 }
 

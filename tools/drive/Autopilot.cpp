@@ -9,19 +9,25 @@
 #include <glm/geometric.hpp>
 
 #include "Driver.h"
+#include "MatchPilot.h"
 #include "battle/actors/enemies/MonsterAi.h"
 #include "battle/actors/map/CivilianLogic.h"
 #include "battle/actors/map/MapScript.h"
 #include "battle/actors/map/Pathfinding.h"
+#include "battle/actors/pickups/DropItem.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "battle/world/CinemaView.h"
+#include "battle/world/CoverAreas.h"
 #include "battle/world/DoorLogic.h"
 #include "battle/world/LevelTarget.h"
+#include "battle/world/Siren.h"
 #include "battle/world/TeachPrompt.h"
 #include "battle/world/nearToRoleLogic.h"
 #include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
 #include "core/progress/playerWeapon.h"
+#include "engine/light/LightCone.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
 
 namespace drive {
@@ -108,7 +114,11 @@ private:
             release();
             if (now() - mLastTap > kTapRest) {
                 mLastTap = now();
-                if (!mDriver.tapIfReachable(*mask)) mDriver.pressKey("Return");
+                // The spotlight's hole lets a tap through: the dark around it takes it.
+                bool tapped = false;
+                for (engine::Vec2 beside : {engine::Vec2{0, 0}, engine::Vec2{0, 250}, engine::Vec2{-450, 0}})
+                    if (!tapped) tapped = mDriver.tapIfReachable(*mask, beside);
+                if (!tapped) mDriver.pressKey("Return");
             }
             return;
         }
@@ -127,9 +137,18 @@ private:
         heal(*soldier);
 
         Goal goal = chooseGoal(map, me);
+        if (!carriesRounds(*soldier)) fetchRounds(me, goal);
+        if (playStealthily(*soldier, map, me, goal)) return;
         breakDoorInTheWay(me, goal);
         MonsterAi* enemy = mStealth ? nullptr : nearestEnemy(map, me, kFireReach, true);
+        // Taps and stick moves run frames, in which the enemy may fall and go.
+        const engine::Ref<MonsterAi> fought(enemy);
+        auto stillThere = [&fought] {
+            MonsterAi* m = fought.tryGet();
+            return m && alive(&m->object()) ? m : nullptr;
+        };
         throwGrenade(map, me, enemy);
+        enemy = stillThere();
 
         std::optional<engine::Vec2> walk = chooseWalk(map, me, goal, enemy);
         if (goal.kind == Goal::Rescue && rescueStalled(*soldier) && glm::distance(me, goal.at) > 0.01f)
@@ -153,7 +172,11 @@ private:
             mDriver.releaseStick("move");
         }
 
-        if ((enemy && !working) || shootObject) {
+        enemy = stillThere();
+        // Firing breaks off a rescue too: beside a hostage it holds its fire at an enemy its shots
+        // cannot harm (one behind cover), so that the rescue can run.
+        const bool rescuing = goal.kind == Goal::Rescue && dist <= goal.reach;
+        if ((enemy && !working && !(rescuing && futileFight(enemy))) || shootObject) {
             engine::Vec2 aim = enemy ? placeOf(enemy->object()) - me : goal.at - me;
             if (glm::length(aim) > 0.01f) aim = glm::normalize(aim) * 0.9f;
             mDriver.holdStick("fire", aim);
@@ -172,7 +195,10 @@ private:
             case Goal::Hold:
                 break;
             case Goal::Hunt:
-                if (!(enemy && glm::distance(me, placeOf(enemy->object())) < kStandOff)) walk = goal.at;
+                if (!(enemy && glm::distance(me, placeOf(enemy->object())) < kStandOff))
+                    walk = goal.at;
+                else if (futileFight(enemy))
+                    walk = sideStepFrom(me, placeOf(enemy->object()));  // a corner takes the shots
                 break;
             case Goal::Shoot:
                 if (dist > 2.2f || (dist > 1.4f && map && !map->inSight(me, goal.at)))
@@ -211,6 +237,10 @@ private:
                 walk = me + (engine::Vec2{-n.y, n.x} * mStrafeSign + n * keep) * 2.0f;
             } else if (!heavy && (goal.kind != Goal::Work || dist > goal.reach))
                 walk.reset();
+        } else if (enemy && !walk && goal.kind != Goal::Rescue && goal.kind != Goal::Hold &&
+                   !(goal.kind == Goal::Work && dist <= goal.reach)) {
+            // Standing, its shots do no harm (a timed task at hand keeps it where it stands).
+            walk = sideStepFrom(me, placeOf(enemy->object()));
         }
         return walk;
     }
@@ -311,7 +341,7 @@ private:
             mProgressTime = now();
         }
         if (now() < mSideStepUntil) d = glm::normalize(engine::Vec2{-d.y, d.x} * mSideSign + d * 0.3f);
-        mDriver.holdStick("move", d);
+        if (!mCautious || cautiousStep(map, me, d)) mDriver.holdStick("move", d);
     }
 
     // --- what to do -------------------------------------------------------------------------------
@@ -485,6 +515,19 @@ private:
         return true;
     }
 
+    /// A point beside the soldier, across the line to `from`, for another angle on it; the side
+    /// changes now and then.
+    engine::Vec2 sideStepFrom(engine::Vec2 me, engine::Vec2 from) {
+        const engine::Vec2 away = me - from;
+        if (glm::length(away) < 0.01f) return me;
+        if (now() - mStrafeTurn > kStrafeTurn) {
+            mStrafeTurn = now();
+            mStrafeSign = -mStrafeSign;
+        }
+        const engine::Vec2 n = glm::normalize(away);
+        return me + engine::Vec2{-n.y, n.x} * mStrafeSign * 2.0f;
+    }
+
     /// Whether standing to fight `enemy` has done it no harm for a while (a fence or a post takes the
     /// shots): then the soldier goes on with the objective and fires on the way.
     bool futileFight(MonsterAi* enemy) {
@@ -504,7 +547,7 @@ private:
         for (zefCommon::DoorLogic* door : mWorld.findComponents<zefCommon::DoorLogic>()) {
             if (!door->isActiveAndEnabled() || !door->breakableBySoldier() || door->mHp <= 0 ||
                 door->doorState() == zefCommon::DOOR_STATE_OPEN ||
-                door->doorState() >= zefCommon::DOOR_STATE_BROKEN)
+                door->doorState() == zefCommon::DOOR_STATE_DESTORY)  // a damage stage is not broken open
                 continue;
             const engine::Vec2 toDoor = placeOf(door->object()) - me;
             const float d = glm::length(toDoor);
@@ -537,6 +580,30 @@ private:
         return false;
     }
 
+    /// Whether any carried gun has a round left, in its magazine or its stock.
+    static bool carriesRounds(const playerContral& soldier) {
+        if (Global::m_disableGun) return true;  // the knife needs none
+        const int idx = PlayerData::mCurUsedPlayIdx;
+        if (idx < 0 || idx >= static_cast<int>(PlayerData::mListRole.size())) return true;
+        for (int owned : PlayerData::mListRole[static_cast<size_t>(idx)].mCurUsedWeapon)
+            if (zefCommon::playerWeapon* gun = owned >= 0 ? PlayerData::getWeaponByGetIdx(owned) : nullptr;
+                gun && gun->BulletNum() + gun->BulletNumInCharger() > 0)
+                return true;
+        const zefCommon::playerWeapon* inHand = soldier.getCurUsedWeapon();
+        return inHand && inHand->BulletNum() + inHand->BulletNumInCharger() > 0;
+    }
+
+    /// With every gun empty and no money for more, the nearest box of rounds lying on the map comes first.
+    void fetchRounds(engine::Vec2 me, Goal& goal) {
+        const zefCommon::DropItem* best = nullptr;
+        for (zefCommon::DropItem* item : mWorld.findComponents<zefCommon::DropItem>())
+            if (item->isActiveAndEnabled() && item->mPropType == zefCommon::PROP_ITEM_BULLET &&
+                (!best ||
+                 glm::distance(me, placeOf(item->object())) < glm::distance(me, placeOf(best->object()))))
+                best = item;
+        if (best) goal = Goal{Goal::Go, placeOf(best->object()), 0.1f, &best->object()};
+    }
+
     void keepArmed(playerContral& soldier) {
         // The handgun is the last resort: the gun switch brings out a heavier one while it has rounds.
         if (soldier.CurWeaponData().mGunType == zefCommon::GUN_TYPE_HANDGUN && now() - mLastSwitch > 3 &&
@@ -548,15 +615,21 @@ private:
         zefCommon::playerWeapon* gun = soldier.getCurUsedWeapon();
         if (!gun || now() - mLastArm < 1.0f) return;
         if (gun->BulletNumInCharger() > 0) return;
-        // A reload under way (the spinner on the button) would start again with another press.
-        if (soldier.mBulletTime > 0 || mDriver.findObject("reload")) return;
+        // A reload under way (the spinner on the button) would start again with another press. With no
+        // rounds in reserve none is under way, whatever the timer holds: rounds are bought.
+        if (gun->BulletNum() > 0 && (soldier.mBulletTime > 0 || mDriver.findObject("reload"))) return;
         mLastArm = now();
         if (gun->BulletNum() > 0) {
             tapNamed("btn_reload");
-        } else if (!tapNamed("price")) {
-            // No rounds and none to buy: the other gun.
+        } else if (!roundsAffordable(*gun) || !tapNamed("price")) {
+            // No rounds and none to buy (the price, tapped without the cash, opens the shop): the other gun.
             tapNamed("btn_gunbg_2");
         }
+    }
+
+    static bool roundsAffordable(const zefCommon::playerWeapon& gun) {
+        const zefCommon::structWeapon* data = gun.getWpData();
+        return data && PlayerData::Gold() >= Global::getBulletPrice(data->mGunType);
     }
 
     void heal(playerContral& soldier) {
@@ -656,6 +729,263 @@ private:
         return true;
     }
 
+    // --- stealth ----------------------------------------------------------------------------------
+
+    /// A light that finds the soldier: an enemy's sight cone, a camera's, a lamp's.
+    struct Watch {
+        engine::Vec2 at, face;
+        float halfAngle = 0, radius = 0;  // degrees, units
+        bool walking = false;             // its owner walks a round: it comes on, and turns at the ends
+    };
+    /// A tripwire's beam, from end to end; `hot` while it shows or is about to.
+    struct Beam {
+        engine::Vec2 a, b;
+        bool hot = false;
+    };
+
+    /// Whether the map asks to be played unseen: it fails after a few sightings, or forbids guns.
+    static bool stealthMission(const MapScript* map) {
+        return map && (map->mRoleHideFaildNum <= kStealthSightings || Global::m_disableGun);
+    }
+
+    /// Plays the frame unseen where the map asks for it: stalks unaware enemies and knifes them from
+    /// behind, keeps out of lights and beams on the way to any goal, and fights only once seen (with
+    /// the knife when guns are forbidden). False leaves the frame to the open play, which then walks
+    /// cautiously and holds its fire.
+    bool playStealthily(playerContral& soldier, MapScript* map, engine::Vec2 me, const Goal& goal) {
+        mCautious = false;
+        if (!stealthMission(map)) return false;
+        gatherWatches(map, soldier);
+        if (MonsterAi* foe = awareFoe(map, me)) {
+            if (!Global::m_disableGun) return false;  // seen: the guns answer
+            mDriver.releaseStick("fire");
+            const engine::Vec2 at = placeOf(foe->object());
+            if (glm::distance(me, at) < 0.9f) {
+                mDriver.releaseStick("move");
+                tapKnife();
+            } else {
+                steer(map, me, at);
+            }
+            return true;
+        }
+        mStealth = true;  // no shots, no doors broken, no open hunting
+        mCautious = true;
+        mDriver.releaseStick("fire");
+        if (knifeOffered(soldier)) {
+            mDriver.releaseStick("move");
+            tapKnife();
+            return true;
+        }
+        const bool hunting = goal.kind == Goal::Hunt && goal.object != mBoss;
+        const bool blocked = mBlockedSince >= 0 && now() - mBlockedSince > kBlockedPatience;
+        if (hunting || goal.kind == Goal::None || blocked)
+            if (MonsterAi* prey = stealthPrey(map, soldier, me, hunting ? 1e9f : kWayBlockReach)) {
+                stalk(map, me, *prey);
+                return true;
+            }
+        return false;
+    }
+
+    void gatherWatches(const MapScript* map, const playerContral& soldier) {
+        mWatches.clear();
+        mBeams.clear();
+        for (engine::LightCone* cone : mWorld.findComponents<engine::LightCone>()) {
+            if (!cone->isActiveAndEnabled() || cone->object().getComponentInParent<playerContral>()) continue;
+            const MonsterAi* owner = cone->object().getComponentInParent<MonsterAi>();
+            if (owner && (!enemyCounts(owner) || owner->monsterState == zefCommon::MONSTER_STATE_DisActive))
+                continue;
+            const engine::Transform& t = cone->transform();
+            const float a = (t.angle() + 90) * kRadians;
+            const bool walking = owner && owner->monsterState == zefCommon::MONSTER_STATE_Scanning;
+            mWatches.push_back({placeOf(cone->object()),
+                                {std::cos(a), std::sin(a)},
+                                cone->angle() * 0.5f,
+                                cone->radius(),
+                                walking});
+        }
+        for (zefCommon::Siren* wire : mWorld.findComponents<zefCommon::Siren>()) {
+            const engine::Object* a = wire->EndPoint1.tryGet();
+            const engine::Object* b = wire->EndPoint2.tryGet();
+            if (!wire->isActiveAndEnabled() || !a || !b) continue;
+            const bool hot = wire->isShow || wire->DismissTime - wire->mDisTimeCount < kBeamWarning;
+            mBeams.push_back({placeOf(*a), placeOf(*b), hot});
+        }
+        mSoldierHidden = soldier.mInHideArea;
+        mMapForWatch = map;
+    }
+
+    bool inHidingPlace(engine::Vec2 p) const {
+        for (zefCommon::hideArea* hide : mWorld.findComponents<zefCommon::hideArea>()) {
+            const auto* box =
+                hide->isActiveAndEnabled() ? hide->getComponent<engine::BoxCollider>() : nullptr;
+            if (!box) continue;
+            const engine::Transform& t = hide->transform();
+            const float a = -t.angle() * kRadians;
+            const engine::Vec2 v = p - placeOf(hide->object());
+            engine::Vec2 local{v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)};
+            const engine::Vec2 scale = t.lossyScale();
+            const engine::Vec2 half = box->size() * 0.5f * engine::Vec2{std::abs(scale.x), std::abs(scale.y)};
+            if (std::abs(local.x) < half.x - 0.1f && std::abs(local.y) < half.y - 0.1f) return true;
+        }
+        return false;
+    }
+
+    /// Whether a point lies in a light or on a beam, each widened by `margin` (units; a light's angle
+    /// by a matching part of a turn, as sweeps and walks move it).
+    bool watched(engine::Vec2 p, float margin) const {
+        for (const Beam& beam : mBeams) {
+            if (!beam.hot) continue;
+            const engine::Vec2 ab = beam.b - beam.a;
+            const float len2 = glm::dot(ab, ab);
+            const float t = len2 > 0 ? std::clamp(glm::dot(p - beam.a, ab) / len2, 0.f, 1.f) : 0.f;
+            if (glm::distance(p, beam.a + ab * t) < 0.3f + margin) return true;
+        }
+        if (inHidingPlace(p)) return false;
+        for (const Watch& w : mWatches) {
+            const engine::Vec2 v = p - w.at;
+            const float d = glm::length(v);
+            if (d > w.radius + margin + (w.walking ? kWalkingReach : 0) || d < 0.01f) continue;
+            const float off = std::acos(std::clamp(glm::dot(v / d, w.face), -1.f, 1.f)) / kRadians;
+            if (off > w.halfAngle + margin * kMarginDegrees) continue;
+            if (!mMapForWatch || mMapForWatch->inSight(w.at, p)) return true;
+        }
+        return false;
+    }
+
+    /// Filters a step of the cautious walk: true lets it be taken. A step into a light waits for the
+    /// light to sweep or walk on; standing in one's way, the soldier slips to the nearest dark spot,
+    /// a hiding place first.
+    bool cautiousStep(const MapScript* map, engine::Vec2 me, engine::Vec2 d) {
+        const bool here = !mSoldierHidden && watched(me, kHereMargin);
+        const bool ahead = watched(me + d * 0.45f, kStepMargin) || watched(me + d * 0.9f, kStepMargin);
+        if (!here && !ahead) {
+            mBlockedSince = -1;
+            return true;
+        }
+        if (mBlockedSince < 0) mBlockedSince = now();
+        if (!here) {
+            mDriver.releaseStick("move");
+            return false;
+        }
+        engine::Vec2 best = -d;
+        float bestScore = -1e9f;
+        for (int i = 0; i < 16; ++i) {
+            const float a = static_cast<float>(i) * 22.5f * kRadians;
+            const engine::Vec2 dir{std::cos(a), std::sin(a)};
+            const engine::Vec2 spot = me + dir * 0.7f;
+            if (map && !clearWay(*map, me, spot)) continue;
+            const float score = glm::dot(dir, d) * 0.5f - (watched(spot, kHereMargin + 0.15f) ? 10.f : 0.f) +
+                                (watched(me + dir * 0.35f, kHereMargin) ? -2.f : 0.f) +
+                                (inHidingPlace(spot) ? 3.f : 0.f);
+            if (score > bestScore) bestScore = score, best = dir;
+        }
+        mDriver.holdStick("move", best);
+        return false;
+    }
+
+    /// An enemy who has seen the soldier and is after him.
+    MonsterAi* awareFoe(MapScript* map, engine::Vec2 me) const {
+        MonsterAi* best = nullptr;
+        for (const auto& ref : map->monsters) {
+            MonsterAi* m = ref.tryGet();
+            if (!enemyCounts(m) || m->monsterState != zefCommon::MONSTER_STATE_Attack ||
+                m->mcurAtkAblePlayer.empty())
+                continue;
+            if (!best || glm::distance(me, placeOf(m->object())) < glm::distance(me, placeOf(best->object())))
+                best = m;
+        }
+        return best;
+    }
+
+    /// The enemy within `reach` that a knife from behind would take silently: the one already stalked
+    /// while he still can be, else the nearest.
+    MonsterAi* stealthPrey(MapScript* map, const playerContral& soldier, engine::Vec2 me, float reach) {
+        auto takeable = [&](MonsterAi* m) {
+            return enemyCounts(m) && m->StealthAtkEnable(const_cast<playerContral*>(&soldier)) &&
+                   m->monsterType != zefCommon::monster_type_camer &&
+                   m->monsterType != zefCommon::monster_type_turret;
+        };
+        MonsterAi* best = nullptr;
+        float bestD = reach;
+        for (const auto& ref : map->monsters) {
+            MonsterAi* m = ref.tryGet();
+            if (!takeable(m)) continue;
+            const float d = glm::distance(me, placeOf(m->object()));
+            if (d < bestD) best = m, bestD = d;
+        }
+        MonsterAi* stalked = mPrey.tryGet();
+        if (stalked && takeable(stalked) && best &&
+            glm::distance(me, placeOf(stalked->object())) < bestD * kPreyLoyalty + 0.01f)
+            best = stalked;
+        mPrey = engine::Ref<MonsterAi>(best);
+        return best;
+    }
+
+    /// Where to come up on an enemy: behind him, else at a side, out of every light.
+    engine::Vec2 approachSpot(const MapScript* map, const MonsterAi& prey) const {
+        const engine::Vec2 at = placeOf(prey.object());
+        const float facing = (prey.transform().angle() + 90) * kRadians;
+        for (float turn : {0.f, 45.f, -45.f, 90.f, -90.f}) {
+            const float a = facing + 180 * kRadians + turn * kRadians;
+            const engine::Vec2 spot = at + engine::Vec2{std::cos(a), std::sin(a)} * kBehind;
+            if (map && !clearWay(*map, at, spot)) continue;
+            if (!watched(spot, 0.2f)) return spot;
+        }
+        return at + engine::Vec2{-std::cos(facing), -std::sin(facing)} * kBehind;
+    }
+
+    /// Creeps up behind an unaware enemy; the knife follows once the HUD offers the silent kill. Near
+    /// his back it goes straight at him, as a walking enemy keeps a spot behind him moving.
+    void stalk(MapScript* map, engine::Vec2 me, const MonsterAi& prey) {
+        const engine::Vec2 at = placeOf(prey.object());
+        const float d = glm::distance(me, at);
+        const float facing = (prey.transform().angle() + 90) * kRadians;
+        const engine::Vec2 front{std::cos(facing), std::sin(facing)};
+        const bool atHisBack = d < kRushFrom && d > 0.01f && glm::dot((me - at) / d, front) < kBackCone &&
+                               (!map || clearWay(*map, me, at));
+        if (atHisBack) {
+            mCautious = false;
+            steer(map, me, at);
+            return;
+        }
+        steer(map, me, approachSpot(map, prey));
+    }
+
+    bool knifeOffered(const playerContral& soldier) const {
+        const engine::Object* flag = soldier.SteathAtkFlag.tryGet();
+        return flag && flag->activeSelf();
+    }
+
+    void tapKnife() {
+        if (now() - mLastKnife < kKnifeRest) return;
+        mLastKnife = now();
+        tapNamed("atk_dao");
+    }
+
+    static constexpr float kRadians = 0.0174533f;
+    static constexpr int kStealthSightings = 20;  // a map failing after this few sightings is played unseen
+    static constexpr float kBehind = 0.7f;        // how far behind an enemy the stalk ends (knife reach 1)
+    static constexpr float kStepMargin = 0.35f;   // room kept from a light's edge when stepping
+    static constexpr float kHereMargin = 0.3f;  // nearer than this to a light's edge, the soldier slips away
+    static constexpr float kWalkingReach = 0.8f;  // a walking enemy's light is taken as this much longer
+    static constexpr float kMarginDegrees = 40;   // a light's angle widened per unit of margin
+    static constexpr float kBeamWarning = 0.6f;   // seconds before a beam shows again that it counts as on
+    static constexpr float kBlockedPatience = 3;  // seconds held up by a light before its owner is stalked
+    static constexpr float kWayBlockReach = 7;    // how far such an owner may be
+    static constexpr float kKnifeRest = 0.3f;
+    static constexpr float kRushFrom = 1.9f;   // how near his back it goes straight at an enemy
+    static constexpr float kBackCone = -0.3f;  // cosine from his front beyond which the soldier is behind him
+    static constexpr float kPreyLoyalty = 2;   // a stalked enemy is left only for one this many times nearer
+
+    engine::Ref<MonsterAi> mPrey;
+    std::vector<Watch> mWatches;
+    std::vector<Beam> mBeams;
+    const MapScript* mMapForWatch = nullptr;
+    bool mSoldierHidden = false;
+    bool mCautious = false;
+    float mBlockedSince = -1;
+    float mLastKnife = -100;
+
     Driver& mDriver;
     engine::World& mWorld;
     engine::Ref<MapScript> mMap;
@@ -691,6 +1021,7 @@ private:
 }  // namespace
 
 AutoplayOutcome autoplay(Driver& driver, float seconds, const std::function<bool()>& stop) {
+    if (inMatch(driver)) return autoplayMatch(driver, seconds, stop);
     return Pilot(driver).run(seconds, stop);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Autopilot.h"
 #include "Driver.h"
+#include "MatchPilot.h"
 #include "app/StraightToBattle.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "core/config/GameLoder.h"
@@ -169,6 +170,12 @@ void autoplayCommand(Driver& d, const Command& cmd) {
         auto v = engine::parseFloat(cmd.words[1]);
         if (!v || *v <= 0) Driver::fail("autoplay takes seconds, got '" + cmd.words[1] + "'");
         limit = std::min(*v, kAutoplayLimit);
+    }
+    if (inMatch(d)) {
+        const AutoplayOutcome out = autoplayMatch(d, limit, {});
+        std::cerr << "autoplay: match " << (out.ended ? "over" : "not over") << " after "
+                  << engine::formatFloat(out.seconds) << " s\n";
+        return;
     }
     if (d.host().world().sceneName() != "GameScene")
         d.stepUntil([&] { return d.host().world().sceneName() == "GameScene"; }, 15, "the battle");

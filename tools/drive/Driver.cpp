@@ -397,9 +397,12 @@ void Driver::releaseStick(const std::string& which) {
     steps(1);
 }
 
-bool Driver::tapIfReachable(engine::Object& object) {
+bool Driver::tapIfReachable(engine::Object& object) { return tapIfReachable(object, {0, 0}); }
+
+bool Driver::tapIfReachable(engine::Object& object, engine::Vec2 offset) {
     auto p = mHost.screenPoint(object);
     if (!p) return false;
+    *p += offset;
     engine::Object* target = mHost.pressTarget(*p);
     if (!target || (target != &object && !target->isChildOf(object))) return false;
     tap(*p, &object);

@@ -73,6 +73,9 @@ public:
     /// Taps an object through the real hit test; false (nothing pressed) when something else would
     /// take the press or it is not on screen.
     bool tapIfReachable(engine::Object& object);
+    /// The same, `offset` design pixels from the object's centre (right and down): a panel with a hole
+    /// in its middle is tapped beside the hole.
+    bool tapIfReachable(engine::Object& object, engine::Vec2 offset);
     /// Presses and releases a key.
     void pressKey(const std::string& name) { key(name, ""); }
 

@@ -1,6 +1,7 @@
 #include "MenuCommands.h"
 
 #include "Driver.h"
+#include "Profile.h"
 #include "Script.h"
 #include "core/config/GameLoder.h"
 #include "core/config/Global.h"
@@ -106,59 +107,31 @@ void registerProgressStatics() {
         }
 }
 
-// profile KEY: the progress and gear of a player who has just reached mission KEY, the tutorials done:
-// a new game, every earlier campaign mission won with two of its three stars and the reward that pays,
-// then saved as the game saves.
-void profile(Driver&, const Command& cmd) {
+// profile KEY [bare]: the progress and gear of a player who has just reached mission KEY, the tutorials
+// done: a new game, every earlier campaign mission won with two of its three stars and the reward that
+// pays, and the gear that a careful player buys with it in the menus (see Profile.h); then saved as the
+// game saves. With "bare" the player keeps the gear of a new game and the purse unspent.
+void setUpProfile(Driver&, const Command& cmd) {
     using zefCommon::Global;
     using zefCommon::PlayerData;
-    namespace settlement = zefUI::settlement;
-    if (cmd.words.size() < 2) Driver::fail("profile needs a level key");
+    if (cmd.words.size() < 2 || cmd.words.size() > 3)
+        Driver::fail("profile needs a level key, and may say bare");
     const auto key = engine::parseInt(cmd.words[1]);
+    profile::Options options;
+    if (cmd.words.size() == 3) {
+        if (cmd.words[2] != "bare") Driver::fail("profile: " + cmd.words[2] + " is not bare");
+        options.buyGear = false;
+    }
     if (Global::mWeapons.empty() && !zefCommon::GameLoder::initData())
         Driver::fail("the game data did not load");
-    const zefCommon::LevelData* reached = key ? Global::mLevelData.find(*key) : nullptr;
-    if (!reached) Driver::fail("profile: no mission " + cmd.words[1]);
+    if (!key || !profile::build(*key, options)) Driver::fail("profile: no mission " + cmd.words[1]);
 
-    PlayerData::classInit();
-    zefCommon::GameLoder::setUpNewGame();
-
-    // The tutorials: the training mission, the first gear, upgrade, gun change and arena lessons.
-    PlayerData::mIsTeachGame0 = true;
-    PlayerData::mIsTeachAddeuip = true;
-    PlayerData::mIsTeachUpgrade = true;
-    PlayerData::mIsTeachChangeGun = true;
-    PlayerData::mIsTeachEquip = true;
-    PlayerData::m_isteachMuliti = true;
-    Global::mIsTeachAddBullet = true;
-    PlayerData::addAchiveNum(zefCommon::achiveType_completeTeach, 1);
     auto& settings = engine::Settings::current();
     for (const char* flag :
          {"startteach", "atkteach", "bombteach", "knifteach", "mineteach", "teachbullet", "teachequip"})
         settings.setString(flag, "1");
     settings.setInt("isteachMuliti", 1);
-
-    // The campaign up to the mission reached, in order.
-    const int goal = reached->mType == 0 ? settlement::linearIndex(*key) : 0;
-    zefCommon::PlayerRole& soldier = PlayerData::mListRole.front();
-    for (const auto& [k, level] : Global::mLevelData) {
-        if (level.mType != 0) continue;
-        const int linear = settlement::linearIndex(k);
-        if (linear < 0 || linear >= goal) continue;
-        constexpr int kStars = 2;
-        PlayerData::mStarNum[k] = {1, 1, 0};
-        const settlement::Grade grade = settlement::gradeFor(kStars, level.mTimeLimit, level.mTimeLimit);
-        if (PlayerData::mLevelScore.size() <= static_cast<size_t>(linear))
-            PlayerData::mLevelScore.resize(static_cast<size_t>(linear) + 1, -1);
-        PlayerData::mLevelScore[static_cast<size_t>(linear)] = grade.code;
-        const settlement::Reward reward = settlement::rewardFor(level, grade, soldier.Level());
-        PlayerData::setGold(PlayerData::Gold() + reward.gold);
-        soldier.addExp(reward.experience);
-        for (auto slot : {zefCommon::achiveType_completeLevel4, zefCommon::achiveType_completeLevel6,
-                          zefCommon::achiveType_completeLevel12, zefCommon::achiveType_completeLevel16})
-            PlayerData::addAchiveNum(slot, 1);
-    }
-    PlayerData::setOpenedLevel(goal);
+    settings.setInt("jhk", 1);  // the arsenal's introduction
     settings.save();
     if (!PlayerData::savtoFile()) Driver::fail("profile: the progress could not be saved");
 }
@@ -169,7 +142,7 @@ void addMenuCommands(Driver& driver) {
     registerProgressStatics();
     driver.addCommand("view", showView);
     driver.addCommand("open", openDialog);
-    driver.addCommand("profile", profile);
+    driver.addCommand("profile", setUpProfile);
 }
 
 }  // namespace drive

@@ -133,6 +133,12 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", scene, "Start at another scene than the logo");
     cli.add_flag("--check-content", check, "Load every table, prefab, scene, map, rig and sound, and report");
     cli.add_option("script", script, "The script file, or - for standard input");
+    cli.footer(
+        "Commands, one a line: wait, print, expect, until, set, tap, drag, stick, key, type, send,\n"
+        "background, quit, view ID, open PREFAB, mission KEY [MAP], practice, autoplay [SECONDS], monkey,\n"
+        "tree, shot, stats, spawn, place, and profile KEY [bare]: the progress of a player who has just\n"
+        "reached mission KEY with the gear a careful player buys on the way, or with \"bare\" the gear of a\n"
+        "new game and the purse unspent.");
     CLI11_PARSE(cli, argc, argv);
 
     // No window, no sound card: the same run, only faster.

@@ -13,6 +13,7 @@
 #include "engine/ui/Joystick.h"
 #include "multiplayer/match/BattleView.h"
 #include "multiplayer/match/RoleManager.h"
+#include "net/views/NetTransform.h"
 
 namespace match {
 namespace {
@@ -108,7 +109,11 @@ void NetRoleMovement::Move(float dt) {
     RoleManager* r = m_roleManager.tryGet();
     const float factor = r && r->m_speedBufTime > 0 ? 1.5f : 1.0f;
     const engine::Vec3 p = transform().position();
-    transform().setPosition({p.x + m_velocity.x * dt * factor, p.y + m_velocity.y * dt * factor, -1});
+    const engine::Vec2 step = m_velocity * (dt * factor);
+    transform().setPosition({p.x + step.x, p.y + step.y, -1});
+    // A copy runs on between its owner's streams: where it heard the owner was runs on with it.
+    if (r && !r->isMine())
+        if (auto* sync = getComponent<net::NetTransform>()) sync->shiftTarget(step);
 }
 
 void NetRoleMovement::writeState(net::NetValue::List& out) {

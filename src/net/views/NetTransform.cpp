@@ -41,8 +41,12 @@ void NetTransform::update() {
         transform().setAngle(mTargetAngle);
         return;
     }
-    const float k = std::min(1.0f, followRate * world().clock().unscaledDeltaTime);
-    const engine::Vec2 next = here + (mTarget - here) * k;
+    const float dt = world().clock().unscaledDeltaTime;
+    const float k = std::min(1.0f, followRate * dt);
+    engine::Vec2 glide = (mTarget - here) * k;
+    if (const float most = catchUpSpeed * dt; catchUpSpeed > 0 && glm::length(glide) > most)
+        glide *= most / glm::length(glide);
+    const engine::Vec2 next = here + glide;
     transform().setPosition({next.x, next.y, p.z});
     float turn = std::fmod(mTargetAngle - transform().angle() + 540.f, 360.f) - 180.f;  // the short way
     transform().setAngle(transform().angle() + turn * k);

@@ -43,6 +43,13 @@ void DialogGet::start() {
     if (panel) engine::Tween::scale(*panel, engine::Vec3{1, 1, 1}, kOpenTime);
 }
 
+void DialogGet::showSecondLine(const std::string& text) {
+    engine::Object* line = bg.tryGet() ? bg->findChild("Text2") : nullptr;
+    if (!line) return;
+    line->setActive(true);
+    if (auto* label = line->getComponent<engine::Text>()) label->setText(text);
+}
+
 void DialogGet::keyExit() {
     if (mClosing) return;
     mClosing = true;

@@ -26,6 +26,8 @@ public:
 
     /// The button: folds the pop-up away and destroys it after 0.5 s.
     void keyExit();
+    /// Shows the panel's second reward line "Text2" (hidden in the view object) with `text`.
+    void showSecondLine(const std::string& text);
 
     int num = 2;
     std::string mRewardicom;

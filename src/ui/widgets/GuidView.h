@@ -39,6 +39,7 @@ public:
     engine::Object* clip() const { return mClip.tryGet(); }
     engine::Object* arrow() const { return mArrow.tryGet(); }
     engine::Object* textPanel() const { return mTxtPanel.tryGet(); }
+    engine::Object* target() const { return mTarget.tryGet(); }
 
 protected:
     void update() override;

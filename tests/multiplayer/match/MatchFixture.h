@@ -4,6 +4,7 @@
 // are per device; a device's are put in place while its world steps and set aside after.
 
 #include <gtest/gtest.h>
+#include "support/SourcePath.h"
 
 #include <filesystem>
 #include <functional>
@@ -30,7 +31,7 @@
 namespace match::testing {
 
 inline std::filesystem::path shippedAssets() {
-    return std::filesystem::path(__FILE__).parent_path() / "../../../assets";
+    return testsupport::sourceFolder(__FILE__) / "../../../assets";
 }
 
 struct Device {

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "MatchFixture.h"
+#include "battle/actors/pickups/DropItem.h"
+#include "multiplayer/match/MapNetObject.h"
+#include "multiplayer/match/NetBomb.h"
 #include "multiplayer/match/NetBullet.h"
+#include "multiplayer/match/NetDropItem.h"
+#include "multiplayer/match/NetMonsterAi.h"
 
 namespace match::testing {
 namespace {
@@ -204,6 +209,135 @@ TEST_F(MatchNetworkTest, AHostileClientChangesNothingItMayNotAndCrashesNoOne) {
     b.own->view()->rpc("sendGameTime", Target::Others, net::wireArgs(100.0f));
     settle(0.2f, pumpAll);
     EXPECT_LE(a.hud->m_GameTime, 100);
+}
+
+TEST_F(MatchNetworkTest, AHostileClientsCallsOnTheMapsObjectsMonstersPickUpsAndRoundsChangeNothing) {
+    net::RoomClient evil;
+    evil.connect(hub.connect(), "156");
+    double now = 0;
+    auto pumpAll = [&] {
+        now += engine::Clock::kStep;
+        evil.update(now);
+    };
+    settle(0.2f, pumpAll);
+    evil.joinRoom("arena");
+    settle(0.2f, pumpAll);
+    ASSERT_TRUE(evil.inRoom());
+    evil.setPlayerProps(evil.localActor(), {{"ingame", NetValue("yes")}});
+    startMatch();
+    settle(0.3f, pumpAll);
+
+    auto on = [](Device& d, const char* path, auto* component) {
+        engine::Object* o = d.world.findPath(path);
+        return o ? o->getComponent<std::remove_pointer_t<decltype(component)>>() : nullptr;
+    };
+    auto viewOf = [](engine::Component* c) { return c->getComponent<net::NetView>()->viewId(); };
+    // The state the master's objects are in on both devices: a crate shut, one open, a mine gone off,
+    // a vent on, a pick-up of the master's, and one of Ada's rounds in flight.
+    for (Device* d : {&a, &b}) {
+        on(*d, "arena/crate_s", (NetBox*)nullptr)->m_isopened = true;
+        on(*d, "arena/mine_n", (NetMine*)nullptr)->m_isBombed = true;
+    }
+    a.enter();
+    engine::Object* pickup = createPickup(a.world, {-9, -5, -1}, {1, 0}, zefCommon::PROP_ITEM_GUN, 0, 200);
+    a.leave();
+    ASSERT_NE(pickup, nullptr);
+    const std::int64_t pickupView = pickup->getComponent<net::NetView>()->viewId();
+    a.enter();
+    a.own->ShootStickActive();
+    a.leave();
+    NetBullet* round = nullptr;
+    settle(0.1f, pumpAll);
+    for (int i = 0; i < 20 && !round; ++i) {
+        settle(engine::Clock::kStep, pumpAll);
+        for (NetBullet* r : b.world.findComponents<NetBullet>()) round = r;
+    }
+    a.enter();
+    a.own->ShootStickDisActive();
+    a.leave();
+    ASSERT_NE(round, nullptr);
+    const std::int64_t roundView = viewOf(round);
+    const float adaScore = static_cast<float>(a.hud->findPlayer(ada())->mScore);
+    const int adaGun = b.soldier(ada())->curUsedGunId;
+
+    const auto v3 = net::wireArgs(engine::Vec3{-9, -6, -1}, engine::Vec2{1, 0}, net::Byte{6}, net::Byte{0});
+    struct Case {
+        std::int64_t view;
+        const char* call;
+        NetValue::List args;
+    };
+    const Case cases[] = {
+        // The master's calls, sent by another.
+        {viewOf(on(a, "arena/crate_n", (NetBox*)nullptr)), "Collected", {}},
+        {viewOf(on(a, "arena/crate_s", (NetBox*)nullptr)), "reClose", {}},
+        {viewOf(on(a, "arena/mine_n", (NetMine*)nullptr)), "ReActive", {}},
+        {viewOf(on(a, "arena/vent_w", (MapNetObject*)nullptr)), "RPCEventDisActive", {}},
+        {viewOf(on(a, "arena/gunner", (NetMonsterAi*)nullptr)), "killEvent", net::wireArgs(ada(), 5000)},
+        {viewOf(on(a, "arena/gunner", (NetMonsterAi*)nullptr)), "DropItem", v3},
+        {pickupView, "setEquipAndWeaponIdx", net::wireArgs(net::Byte{200})},
+        // The owner's calls, sent by another.
+        {a.own->view()->viewId(), "changeGun", {}},
+        {roundView, "DestoryBullet", net::wireArgs(engine::Vec3{50, 50, -1})},
+        // Allowed senders but values out of shape: wrong counts, types and non-finite numbers.
+        {viewOf(on(a, "arena/gunner", (NetMonsterAi*)nullptr)),
+         "setDamageRpc",
+         {NetValue(1e30), NetValue("x")}},
+        {viewOf(on(a, "arena/gunner", (NetMonsterAi*)nullptr)),
+         "setDamageRpc",
+         {NetValue(std::nan("")), NetValue(evil.localActor())}},
+        {a.own->view()->viewId(), "updateLevel", {NetValue(1), NetValue(2)}},
+        {a.own->view()->viewId(), "onGunChanged", {NetValue(-1)}},
+        {pickupView, "NetPickup", {NetValue(1)}},
+        {viewOf(on(a, "arena/drum_w", (MapNetObject*)nullptr)), "Bomb", {NetValue(NetValue::List{})}},
+    };
+    for (const Case& c : cases) evil.rpc(c.view, c.call, Target::All, c.args);
+    // A monster's round is the master's to create; a soldier's round must fly at a finite speed.
+    net::ViewCreation boss;
+    boss.owner = evil.localActor();
+    boss.viewId = evil.allocateViewId();
+    boss.prefab = "multi_bullet_boss";
+    evil.instantiate(boss);
+    net::ViewCreation wild = boss;
+    wild.viewId = evil.allocateViewId();
+    wild.prefab = "net_bullet";
+    wild.data = {NetValue(std::nan("")), NetValue(1e300)};
+    wild.x = std::numeric_limits<float>::infinity();
+    evil.instantiate(wild);
+    auto flashAtForgedEnd = [&](Device& d) {
+        // A forged end of Ada's round would put its hit flash where the forger said, for a moment.
+        for (const auto& root : d.world.roots()) {
+            const engine::Vec3 p = root->transform().position();
+            if (std::fabs(p.x - 50) + std::fabs(p.y - 50) < 1) return true;
+        }
+        return false;
+    };
+    bool flashed = false;
+    settle(0.1f, [&] {
+        pumpAll();
+        flashed = flashed || flashAtForgedEnd(a) || flashAtForgedEnd(b);
+    });
+    EXPECT_FALSE(flashed);
+    settle(0.4f, pumpAll);
+
+    for (Device* d : {&a, &b}) {
+        SCOPED_TRACE(d == &a ? "on the master" : "on the other device");
+        EXPECT_FALSE(on(*d, "arena/crate_n", (NetBox*)nullptr)->m_isopened);
+        EXPECT_TRUE(on(*d, "arena/crate_s", (NetBox*)nullptr)->m_isopened);
+        EXPECT_TRUE(on(*d, "arena/mine_n", (NetMine*)nullptr)->m_isBombed);
+        EXPECT_TRUE(on(*d, "arena/vent_w", (MapNetObject*)nullptr)->m_enable);
+        EXPECT_FLOAT_EQ(static_cast<float>(d->hud->findPlayer(ada())->mScore), adaScore);
+        EXPECT_EQ(d->count("multi_bullet_boss"), 0);
+        EXPECT_EQ(d->count("net_prop"), 1);  // the master's pick-up, and no other
+        for (NetDropItem* p : d->world.findComponents<NetDropItem>()) EXPECT_EQ(p->mIdx, 0);
+        EXPECT_NE(on(*d, "arena/gunner", (NetMonsterAi*)nullptr)->m_AnimaState, NetMonsterAi::kDead);
+        for (const auto& root : d->world.roots()) {
+            const engine::Vec3 p = root->transform().position();
+            EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << root->name();
+        }
+    }
+    EXPECT_EQ(b.soldier(ada())->curUsedGunId, adaGun);
+    EXPECT_NE(a.manager, nullptr);
+    EXPECT_NE(b.manager, nullptr);
 }
 
 }  // namespace

@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <deque>
+
+#include <glm/geometric.hpp>
 
 #include "MatchFixture.h"
 #include "multiplayer/match/NetMonsterAi.h"
+#include "multiplayer/match/NetRoleMovement.h"
+#include "net/views/NetTransform.h"
 
 namespace match::testing {
 namespace {
 
 using net::NetValue;
 
-/// Counts what a device receives from the room service.
+/// Counts what a device receives from the room service, and can hand it over some polls late, as a
+/// slow link would.
 class CountingTransport : public net::ClientTransport {
 public:
     CountingTransport(std::unique_ptr<net::ClientTransport> inner, size_t* bytes)
@@ -20,13 +26,22 @@ public:
     std::vector<net::TransportEvent> poll() override {
         auto events = mInner->poll();
         for (const auto& e : events) *mBytes += e.bytes.size();
-        return events;
+        mHeld.push_back(std::move(events));
+        std::vector<net::TransportEvent> out;
+        while (mHeld.size() > holdPolls) {
+            for (auto& e : mHeld.front()) out.push_back(std::move(e));
+            mHeld.pop_front();
+        }
+        return out;
     }
     void close() override { mInner->close(); }
+
+    size_t holdPolls = 0;
 
 private:
     std::unique_ptr<net::ClientTransport> mInner;
     size_t* mBytes;
+    std::deque<std::vector<net::TransportEvent>> mHeld;
 };
 
 /// Three people in one room of the in-memory service, Ada the master; with `computers` the room is
@@ -35,7 +50,9 @@ class MatchThreeDevicesTest : public MatchTest {
 protected:
     void SetUp() override {
         MatchTest::SetUp();
-        c.client.connect(std::make_unique<CountingTransport>(hub.connect(), &received), "156");
+        auto link = std::make_unique<CountingTransport>(hub.connect(), &received);
+        cleoLink = link.get();
+        c.client.connect(std::move(link), "156");
         settle(0.2f);
         a.client.createRoom("arena", net::RoomOptions{});
         settle(0.2f);
@@ -80,6 +97,7 @@ protected:
     net::MemoryHub hub;
     Device a{&hub, "Ada"}, b{&hub, "Ben"}, c{nullptr, "Cleo"};
     size_t received = 0;
+    CountingTransport* cleoLink = nullptr;
 };
 
 TEST_F(MatchThreeDevicesTest, HitsHalfASecondApartGiveTheSameScoresAndRankingEverywhere) {
@@ -103,6 +121,43 @@ TEST_F(MatchThreeDevicesTest, HitsHalfASecondApartGiveTheSameScoresAndRankingEve
         EXPECT_EQ(d->hud->findPlayer(b.client.localActor())->mDiedNum,
                   b.hud->findPlayer(b.client.localActor())->mDiedNum);
     }
+}
+
+TEST_F(MatchThreeDevicesTest, ARunningSoldiersCopyGlidesAtItsSpeedOverASlowLink) {
+    startMatch(false);
+    cleoLink->holdPolls = 5;  // Cleo hears everything about 100 ms late
+    RoleManager* adaOnCleo = c.soldier(a.client.localActor());
+    ASSERT_NE(adaOnCleo, nullptr);
+    // Ada runs one way; once the copy has caught her pace, every frame of it on Cleo's screen moves it
+    // about as far as Ada's speed takes her in a frame, not in steps at each stream.
+    a.hud->m_moveStick->hold({0, 1});
+    settle(0.6f);
+    const float speed = a.own->movement->speed();
+    const float startY = adaOnCleo->position2().y;
+    engine::Vec2 last = adaOnCleo->position2();
+    float worst = 0;
+    run({&a, &b, &c}, 0.8f, [&] {
+        hub.pump();
+        const engine::Vec2 now = adaOnCleo->position2();
+        worst = std::max(worst, glm::distance(now, last) / (speed * engine::Clock::kStep));
+        last = now;
+    });
+    EXPECT_GT(adaOnCleo->position2().y, startY + 0.8f * speed * 0.8f);
+    EXPECT_LE(worst, 1.25f);
+    // She turns back: the copy runs on the old way until it hears, then closes the gap no faster than the
+    // soldier's glide allows on top of its own speed.
+    a.hud->m_moveStick->hold({0, -1});
+    worst = 0;
+    run({&a, &b, &c}, 0.6f, [&] {
+        hub.pump();
+        const engine::Vec2 now = adaOnCleo->position2();
+        worst = std::max(worst, glm::distance(now, last) / (speed * engine::Clock::kStep));
+        last = now;
+    });
+    a.hud->m_moveStick->releaseHold();
+    EXPECT_LE(worst, 1.85f);  // 1 + 2 / 2.45: its own speed and the glide's most
+    settle(0.5f);
+    EXPECT_LT(glm::distance(adaOnCleo->position2(), a.own->position2()), 0.1f);
 }
 
 TEST_F(MatchThreeDevicesTest, AnotherDevicesRoundHurtsTheMastersMonsterOnlyAsItsOwnShooter) {

@@ -317,7 +317,7 @@ void MonsterAi::updateVigilance(float dt) {
 // Sight cone
 
 void MonsterAi::onLightEnter(engine::Object& obj) {
-    if (!obj.compareTag("Player")) return;
+    if (!obj.compareTag("Player") || monsterState == MONSTER_STATE_DETH) return;
     playerContral* soldier = obj.getComponent<playerContral>();
     if (!soldier || soldier->mInHideArea) return;
     if (mMapLogic) mMapLogic->mRoleHideFaildNum -= 1;

@@ -14,6 +14,7 @@
 #include "core/config/WallClock.h"
 #include "core/progress/PlayerData.h"
 #include "engine/base/Random.h"
+#include "engine/light/LightCone.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -314,6 +315,7 @@ void MonsterAi::die() {
     leaveLists();
     playAnimation(monsterAnimaNameDeath, false, MONSTER_ANIMA_STATE_DEATH);
     mcurAtkAblePlayer.clear();
+    if (dlight) dlight->object().setActive(false);  // the dead see nobody
     monsterState = MONSTER_STATE_DETH;
     mAnimaIdx = MONSTER_ANIMA_STATE_DEATH;
     Global::mKillNum += 1;
@@ -379,6 +381,7 @@ void MonsterAi::bombSelfComplete() {
     if (skeletonAnimation) skeletonAnimation->setFrozen(false);
     leaveLists();
     mcurAtkAblePlayer.clear();
+    if (dlight) dlight->object().setActive(false);
     monsterState = MONSTER_STATE_DETH;
     mAnimaIdx = MONSTER_ANIMA_STATE_DEATH;
     Global::mKillNum += 1;

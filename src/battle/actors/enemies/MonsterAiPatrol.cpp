@@ -67,6 +67,9 @@ void MonsterAi::updateScanning(float dt) {
     const engine::Vec2 me = position2D();
     const float dist = distance2D(me, P);
     if (dist > mSpeed * dt) {
+        // The round is walked by position: a velocity left on the body (a walk order given as he
+        // woke) would carry him off each point as he reaches it.
+        stopBody();
         const engine::Vec2 step = me + (P - me) * (dt * mSpeed * mSpeedMole / dist);
         transform().setPosition({step.x, step.y, kPatrolDepth});
         return;

@@ -1,4 +1,5 @@
 #include <glm/geometric.hpp>
+#include "engine/light/LightCone.h"
 
 #include "battle/actors/enemies/EnemyFixture.h"
 #include "engine/tween/Tween.h"
@@ -144,6 +145,18 @@ TEST_F(AlertTest, SoldierInAHidingPlaceCrossesTheSightConeUnseen) {
     EXPECT_EQ(guard->monsterState, MONSTER_STATE_Attack);
     EXPECT_EQ(Global::m_ExposeNum, 1);
     EXPECT_EQ(mapScript->mRoleHideFaildNum, 9999);
+}
+
+TEST_F(AlertTest, AFallenGuardsLightSeesNobody) {
+    engine::Object* cone = world.create("sight", &guard->object());
+    guard->dlight = engine::Ref<engine::LightCone>(cone->addComponent<engine::LightCone>());
+    guard->excuteDamage(1e6f, false, false, nullptr);
+    ASSERT_EQ(guard->monsterState, MONSTER_STATE_DETH);
+    EXPECT_FALSE(cone->activeSelf());
+    guard->onLightEnter(soldier->object());  // a cone that a map switches on again
+    EXPECT_EQ(guard->monsterState, MONSTER_STATE_DETH);
+    EXPECT_EQ(Global::m_ExposeNum, 0);
+    EXPECT_EQ(mapScript->mRoleHideFaildNum, 10000);
 }
 
 }  // namespace

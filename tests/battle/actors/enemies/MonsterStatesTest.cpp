@@ -126,6 +126,19 @@ TEST_F(EnemyFixture, EnemiesStandStillWhileTheGameHolds) {
     EXPECT_GT(at(*m).x, before.x);
 }
 
+TEST_F(EnemyFixture, APatrollerPushedAsHeSetsOffStillWalksHisRound) {
+    MonsterAi* m = enemyAt({0, 0}, [](MonsterAi& m, MonsterData& d) {
+        m.monsterState = MONSTER_STATE_Scanning;
+        m.ScanningPath1 = {{{0, 0}, {}}, {{0, 3}, {}}};
+        d.mMoveSpeed = 90;
+    });
+    frames(1);
+    // A velocity left on his body (a wake-up's walk order) would carry him off each point as he reaches it.
+    m->getComponent<engine::Rigidbody>()->setVelocity({0.9f, 0});
+    ASSERT_TRUE(until([&] { return at(*m).y > 2.9f; }, 10));
+    EXPECT_LT(std::abs(at(*m).x), 0.1f);
+}
+
 TEST_F(EnemyFixture, EnemiesThatKnowTheSoldierBlockSilentKillsWithinFiveUnits) {
     playerContral* s = soldierAt({0, 0});
     MonsterAi* near = enemyAt({5, 0}, [](MonsterAi& m, MonsterData& d) {

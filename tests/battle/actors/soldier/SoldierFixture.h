@@ -3,6 +3,7 @@
 // one gun of each kind, and helpers to make soldiers and enemies and to run frames.
 
 #include <gtest/gtest.h>
+#include "support/SourcePath.h"
 
 #include <glm/geometric.hpp>
 
@@ -53,7 +54,7 @@ class SoldierTest : public CoreTestBase {
 protected:
     void SetUp() override {
         CoreTestBase::SetUp();
-        const auto assets = std::filesystem::path(__FILE__).parent_path() / "../../../../assets";
+        const auto assets = testsupport::sourceFolder(__FILE__) / "../../../../assets";
         engine::Resources::setRoot(assets);
         engine::RigLibrary::setSource([](std::string_view p) { return engine::Resources::loadText(p); });
         engine::registerEngineTypes();
