@@ -256,9 +256,12 @@ private:
     std::unique_ptr<drive::Driver> mDriver;
 };
 
+constexpr int kTrainingKey = 100000;
+
+/// Into mission KEY as a player who has just reached it; the training as a new player.
 std::string missionScript(int key) {
-    return "profile " + std::to_string(key) + "\nmission " + std::to_string(key) +
-           "\nuntil scene == GameScene within 30\n";
+    const std::string profile = key == kTrainingKey ? "" : "profile " + std::to_string(key) + "\n";
+    return profile + "mission " + std::to_string(key) + "\nuntil scene == GameScene within 30\n";
 }
 
 /// The missions of the level table whose maps exist, in key order.
