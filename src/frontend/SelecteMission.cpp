@@ -190,7 +190,7 @@ void SelecteMission::start() {
         if (!arrow) continue;
         slideIn(*arrow, 500, 0);
         if (engine::Button* b = parts::button(arrow))
-            b->onClick.add(*this, [this, next] { next ? keyNextMission() : keyLastMission(); });
+            b->onClick.add(*this, [this, forward = next] { forward ? keyNextMission() : keyLastMission(); });
     }
 
     if (mPageViewScript) {

@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -82,12 +84,18 @@ public:
             for (const auto& c : o.children()) count(*c);
         };
         for (const auto& r : world().roots()) count(*r);
+        // rss_mb is the peak so far; rss_now_mb the pages resident now; heap_mb what is allocated now.
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
+        long pages = 0, resident = 0;
+        std::ifstream("/proc/self/statm") >> pages >> resident;
+        const long rssNow = resident * ::sysconf(_SC_PAGESIZE) / (1024 * 1024);
+        const struct mallinfo2 heap = ::mallinfo2();
         std::ostringstream out;
         out << "frames=" << world().clock().frameCount << " logic_ms_mean=" << mean << " logic_ms_p99=" << p99
             << " draw_calls=" << mGame.renderer().stats().drawCalls << " objects=" << objects
-            << " rss_mb=" << usage.ru_maxrss / 1024;
+            << " rss_mb=" << usage.ru_maxrss / 1024 << " rss_now_mb=" << rssNow
+            << " heap_mb=" << (heap.uordblks + heap.hblkhd) / (1024 * 1024);
         return out.str();
     }
     void background(float seconds) override { mGame.background(seconds); }

@@ -36,38 +36,43 @@ std::optional<std::string> readAll(const std::filesystem::path& path) {
 }
 
 bool writeAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
-    auto fail = [&](const std::string& what) {
-        if (error) *error = what + ": " + std::strerror(errno);
+    // Says what failed and why; the cause is taken before the clean-up calls can change errno.
+    auto fail = [&](const std::string& what, int cause) {
+        if (error) *error = what + ": " + std::strerror(cause);
         return false;
     };
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     const std::filesystem::path temp = path.string() + ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("cannot create " + temp.string());
+    if (fd < 0) return fail("cannot create " + temp.string(), errno);
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
+            const int cause = errno;
             ::close(fd);
             ::unlink(temp.c_str());
-            return fail("cannot write " + temp.string());
+            return fail("cannot write " + temp.string(), cause);
         }
         done += static_cast<size_t>(n);
     }
     if (::fsync(fd) != 0) {
+        const int cause = errno;
         ::close(fd);
         ::unlink(temp.c_str());
-        return fail("cannot sync " + temp.string());
+        return fail("cannot sync " + temp.string(), cause);
     }
     if (::close(fd) != 0) {
+        const int cause = errno;
         ::unlink(temp.c_str());
-        return fail("cannot close " + temp.string());
+        return fail("cannot close " + temp.string(), cause);
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int cause = errno;
         ::unlink(temp.c_str());
-        return fail("cannot replace " + path.string());
+        return fail("cannot replace " + path.string(), cause);
     }
     // Make the rename itself durable.
     if (path.has_parent_path()) {

@@ -11,6 +11,9 @@ Settings& instance() {
     static Settings s;
     return s;
 }
+// The store tries again at the end of every frame while a change is unsaved; a folder that refuses
+// writes is reported once, not fifty times a second, until a save goes through again.
+bool sFailing = false;
 }  // namespace
 
 Settings& Settings::current() { return instance(); }
@@ -125,9 +128,12 @@ bool Settings::save() {
     w.close();
     std::string error;
     if (!files::writeAtomic(mPath, w.result(), &error)) {
-        log::error("cannot save stored settings: {}", error);
+        if (!sFailing) log::error("cannot save stored settings: {}", error);
+        sFailing = true;
         return false;
     }
+    if (sFailing) log::info("stored settings saved again");
+    sFailing = false;
     mDirty = false;
     return true;
 }

@@ -123,11 +123,14 @@ std::string escapeXml(std::string_view text) {
             case '\r':
                 out += "&#13;";
                 break;
-            case '\t':
-                out += "&#9;";
-                break;
+            case '\0':
+                break;  // no XML can hold it; written, it would make the whole file unreadable
             default:
-                out += ch;
+                // Other control characters as references, which the reader turns back into them.
+                if (static_cast<unsigned char>(ch) < 0x20)
+                    out += "&#" + std::to_string(static_cast<int>(ch)) + ";";
+                else
+                    out += ch;
         }
     }
     return out;

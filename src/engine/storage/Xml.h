@@ -79,6 +79,8 @@ private:
     int mDepth = 0;
 };
 
+/// Text for an attribute or an element: markup and control characters as references. Zero bytes, which
+/// no XML file can hold, are left out.
 std::string escapeXml(std::string_view text);
 
 }  // namespace engine

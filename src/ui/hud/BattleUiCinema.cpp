@@ -1,6 +1,7 @@
 // The talk button that opens a story dialogue, the common end of dialogues, and the spotlight.
 
 #include "battle/actors/soldier/playerContral.h"
+#include "battle/world/CinemaView.h"
 #include "core/config/Global.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -63,12 +64,14 @@ void BattleUi::keyCinemaTag() {
     cancelInvoke("stopCinematagAudio");
     sendToCamera("playClickSound");
     sendToCamera("playeSound", "talker_tap");
-    engine::Object* view = engine::Resources::exists("Prefabs/CinemaView", {".xml"})
-                               ? engine::Resources::instantiate(world(), "Prefabs/CinemaView")
-                               : nullptr;
-    if (view)
-        for (const auto& c : view->components())
-            if (c->type().findMethod("setCinemaId")) c->call("setCinemaId", engine::Value(m_cinemaTagIdx));
+    // Opened as a popup like every other dialogue, so it shows on the canvas and reports its end.
+    CinemaView* view = openCinemaView(world(), m_cinemaTagIdx);
+    if (view) {
+        engine::Ref<BattleUi> self(this);
+        view->mEndCallBack = [self](int idx, bool passPwd) {
+            if (BattleUi* hud = self.tryGet()) hud->cinemaEnded(idx, passPwd);
+        };
+    }
     dismissCinemaTag();
     // The end handling; the view calls cinemaEnded when its last line is read.
     engine::Ref<engine::Object> link = m_cinemaLinkObject;

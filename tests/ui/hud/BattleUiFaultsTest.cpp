@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
+#include "battle/world/CinemaView.h"
+#include "battle/world/WorldTypes.h"
+#include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
 #include "engine/storage/Settings.h"
 
@@ -148,6 +151,44 @@ TEST_F(HudTest, ALostTutorialLevelFadesOutAsWonAndStoresNoGunSlot) {
     EXPECT_TRUE(shown("screenPanel"));
     seconds(3.5f);
     EXPECT_FALSE(engine::Settings::current().hasKey("curusedgun"));
+}
+
+/// The dialogue that the talk button opened, once it is up.
+CinemaView* openedByTalkButton(engine::World& world) {
+    for (CinemaView* v : world.findComponents<CinemaView>())
+        if (v->isActiveAndEnabled()) return v;
+    return nullptr;
+}
+
+TEST_F(HudTest, ATalkButtonsCodePadOpensItsLinkOnTheRightCodeOnly) {
+    registerWorldTypes();
+    makePlayer();
+    Cinema pad;
+    pad.mId = 9001;
+    pad.m_pwd = "62";
+    pad.m_hasPwd = true;
+    pad.mFrames.push_back({"UITexture/head/head_player", "A pad on the door.", 0, "Soldier"});
+    Global::mCiname.add(pad.mId, pad);
+    engine::Object* link = world.create("code_ok");
+    link->setActive(false);
+
+    for (const char* code : {"61", "62"}) {
+        SCOPED_TRACE(code);
+        hud->keyShowCinemaTag(pad.mId, link);
+        ASSERT_TRUE(shown("talk"));
+        hud->keyCinemaTag();
+        frames(1);
+        CinemaView* view = openedByTalkButton(world);
+        ASSERT_NE(view, nullptr) << "the dialogue opens as a popup";
+        EXPECT_EQ(Global::mGameState, Game_State_Pause);
+        seconds(1.6f);
+        ASSERT_TRUE(view->m_pwdPanel->activeInHierarchy()) << "the pad shows on the canvas";
+        for (char c : std::string(code)) view->keyInPutPwd(c - '0');
+        view->submitPwd();
+        EXPECT_EQ(link->activeSelf(), std::string(code) == "62") << "its end reaches the HUD";
+        EXPECT_EQ(Global::mGameState, Game_State_Runing);
+        seconds(1.5f);
+    }
 }
 
 }  // namespace

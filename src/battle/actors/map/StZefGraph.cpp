@@ -103,8 +103,9 @@ StZefLine* StZefGraph::AddLine(StZefPoint* startpoint, StZefPoint* endpoint, flo
 }
 
 void StZefGraph::deleteLinesOf(StZefPoint* point) {
+    // Every line, not only those up to mMaxLineId: a copied graph keeps that at 0, and a line left
+    // behind would point at the freed point.
     for (auto& [id, line] : mLines) {
-        if (id > mMaxLineId) break;
         if (line->mEndPoint == point) {
             auto& out = line->mStartPoint->mLinesOut;
             out.erase(std::remove(out.begin(), out.end(), line.get()), out.end());

@@ -96,6 +96,22 @@ StZefGraph& chain(std::unique_ptr<StZefGraph>& holder, const std::vector<std::tu
     return *holder;
 }
 
+TEST(WaypointGraphTest, ACopyHasTheSameWaysAndDeletingFromItLeavesNoLineBehind) {
+    auto g = StZefGraph::read("0,0:1,0;1,0:1,1;1,1:0,0;0,0:0.05,0.02");
+    auto copy = g->CloneGraph();
+    EXPECT_EQ(copy->pointCount(), g->pointCount());
+    EXPECT_EQ(copy->lineCount(), g->lineCount());
+    EXPECT_EQ(copy->mMaxLineId, 0);  // a copy's line counter starts afresh
+    copy->deltPoint(0);
+    EXPECT_EQ(copy->lineCount(), 2);  // only the two lines between points 1 and 2 remain
+    for (int id : copy->pointOrder())
+        for (StZefLine* l : copy->point(id)->mLinesOut) {
+            EXPECT_NE(l->mStartPoint->mId, 0);
+            EXPECT_NE(l->mEndPoint->mId, 0);
+        }
+    EXPECT_EQ(g->lineCount(), 8);  // the original is untouched
+}
+
 TEST(PathSearchTest, FindsTheShorterWayThroughTheMiddle) {
     std::unique_ptr<StZefGraph> holder;
     StZefGraph& g = chain(holder, {{0, 1, 1}, {1, 2, 1}, {0, 2, 3}}, 3);
