@@ -2,6 +2,7 @@
 //
 //   kestrova-pack render SHEET.svg --css PALETTE.css --out DIR
 //   kestrova-pack check INDEX.xml...
+//   kestrova-pack icon INDEX.xml SPRITE SIZE OUT.png
 //
 // Every group whose id holds "__" is a picture; its id is its resource path with "/" written "__".
 // data-pivot and data-border on the group become the sprite's pivot and nine-slice border.
@@ -225,10 +226,40 @@ int check(const std::vector<std::string>& indexes) {
     return errors == 0 ? 0 : 1;
 }
 
+/// The desktop icon: one sprite of a packed atlas, centred on a transparent SIZE x SIZE square (it is
+/// never scaled, so it must fit).
+int icon(const fs::path& index, const std::string& name, int size, const fs::path& out) {
+    pugi::xml_document doc;
+    if (!doc.load_file(index.c_str())) throw std::runtime_error("cannot read " + index.string());
+    const pugi::xml_node atlas = doc.child("atlas");
+    const pugi::xml_node sprite = atlas.find_child_by_attribute("sprite", "name", name.c_str());
+    if (!sprite) throw std::runtime_error(index.string() + " has no sprite " + name);
+    const int sx = sprite.attribute("x").as_int(), sy = sprite.attribute("y").as_int();
+    const int w = sprite.attribute("w").as_int(), h = sprite.attribute("h").as_int();
+    if (w > size || h > size) throw std::runtime_error(name + " is larger than the icon");
+    int iw = 0, ih = 0, channels = 0;
+    const fs::path image = index.parent_path() / atlas.attribute("image").as_string();
+    std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(image.c_str(), &iw, &ih, &channels, 4),
+                                                     stbi_image_free);
+    if (!pixels) throw std::runtime_error("cannot read " + image.string());
+    if (sx < 0 || sy < 0 || sx + w > iw || sy + h > ih)
+        throw std::runtime_error(name + " lies outside its image");
+    std::vector<stbi_uc> square(static_cast<std::size_t>(size) * size * 4, 0);
+    const int ox = (size - w) / 2, oy = (size - h) / 2;
+    for (int row = 0; row < h; ++row)
+        std::memcpy(&square[(static_cast<std::size_t>(oy + row) * size + ox) * 4],
+                    pixels.get() + (static_cast<std::size_t>(sy + row) * iw + sx) * 4,
+                    static_cast<std::size_t>(w) * 4);
+    if (!stbi_write_png(out.c_str(), size, size, 4, square.data(), size * 4))
+        throw std::runtime_error("cannot write " + out.string());
+    return 0;
+}
+
 int usage() {
     std::fprintf(stderr,
                  "usage: kestrova-pack render SHEET.svg --css PALETTE.css --out DIR\n"
-                 "       kestrova-pack check INDEX.xml...\n");
+                 "       kestrova-pack check INDEX.xml...\n"
+                 "       kestrova-pack icon INDEX.xml SPRITE SIZE OUT.png\n");
     return 2;
 }
 
@@ -238,6 +269,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     try {
         if (args.size() >= 2 && args[0] == "check") return check({args.begin() + 1, args.end()});
+        if (args.size() == 5 && args[0] == "icon")
+            return icon(args[1], args[2], wholeNumber(args[3], "icon size"), args[4]);
         if (args.size() < 2 || args[0] != "render") return usage();
         fs::path sheet = args[1], css, out;
         for (std::size_t i = 2; i + 1 < args.size(); i += 2) {

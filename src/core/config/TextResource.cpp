@@ -1,5 +1,6 @@
 #include "core/config/TextResource.h"
 
+#include "engine/resources/Resources.h"
 #include "engine/storage/Files.h"
 
 namespace core {
@@ -11,11 +12,8 @@ TextResourceReader& customReader() {
 }
 
 std::filesystem::path& root() {
-    static std::filesystem::path r = [] {
-        std::error_code ec;
-        const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-        return ec ? std::filesystem::path("assets") : exe.parent_path().parent_path() / "assets";
-    }();
+    // The engine's own search, so that an installed game finds its tables where it finds its pictures.
+    static std::filesystem::path r = engine::Resources::findDefaultRoot();
     return r;
 }
 

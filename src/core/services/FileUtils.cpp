@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/ReadCount.h"
 
 namespace fs = std::filesystem;
 
@@ -60,6 +61,7 @@ std::unique_ptr<BinaryFileWriter> FileUtils::CreateFileWithBinary(const std::str
 std::unique_ptr<std::istream> FileUtils::getFileStream(const std::string& path) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return nullptr;
+    engine::files::countRead(path);
     auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
     if (!*in) return nullptr;
     return in;

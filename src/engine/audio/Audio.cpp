@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
+#include "engine/storage/ReadCount.h"
 
 namespace engine {
 
@@ -91,6 +92,7 @@ AudioClipPtr Audio::clip(std::string_view path) {
     made->mName = std::string(path);
     made->mFile = file->lexically_relative(Resources::root()).generic_string();
     if (mDevice) {
+        files::countRead(file->string());
         Mix_Chunk* chunk = Mix_LoadWAV(file->c_str());
         if (!chunk) {
             log::error("sound {} cannot be decoded: {}", made->mFile, Mix_GetError());

@@ -1,12 +1,29 @@
 #include "engine/render/SdlTexture.h"
 
+#include <SDL_image.h>
+
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/storage/ReadCount.h"
 
 namespace engine {
 
 SdlTexture::SdlTexture(SDL_Surface* surface) : mSurface(surface) {}
+
+void SdlTexture::prepareLoading() { IMG_Init(IMG_INIT_PNG); }
+
+SDL_Surface* SdlTexture::loadFile(const std::filesystem::path& file) {
+    files::countRead(file.string());
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    // The packer writes RGBA already; only another layout is converted (a copy of the whole page).
+    if (loaded && loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        loaded = rgba;
+    }
+    return loaded;
+}
 
 SdlTexture::~SdlTexture() {
     for (const Upload& u : mUploads) SDL_DestroyTexture(u.texture);

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "engine/render/Draw.h"
@@ -17,6 +18,12 @@ public:
     ~SdlTexture() override;
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
+
+    /// A picture file as RGBA32 pixels; nullptr (with SDL's error set) when it cannot be read. Safe to
+    /// call from several threads at once once the image library is set up (see prepareLoading).
+    static SDL_Surface* loadFile(const std::filesystem::path& file);
+    /// Sets up the image library's PNG reader, on the main thread, before loads on other threads.
+    static void prepareLoading();
 
     int width() const override { return mSurface->w; }
     int height() const override { return mSurface->h; }

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/storage/ReadCount.h"
 
 namespace engine {
 namespace {
@@ -161,6 +162,7 @@ GlyphCache::Face* GlyphCache::face(std::string_view family, int pixelSize) {
     auto made = std::make_unique<Face>();
     made->pixelSize = pixelSize;
     if (!path->second.empty()) {
+        files::countRead(path->second.string());
         made->font = TTF_OpenFont(path->second.string().c_str(), pixelSize);
         if (!made->font)
             log::warn("cannot open font {}: {}", fileName, TTF_GetError());

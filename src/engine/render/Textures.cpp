@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/render/SdlTexture.h"
@@ -36,10 +37,18 @@ bool isPlainFileName(std::string_view name) {
            name.find('\\') == std::string_view::npos;
 }
 
+/// The family of an atlas page: its name without a page number ("shop_2" and "shop" are "shop").
+std::string familyOf(std::string stem) {
+    const auto cut = stem.find_last_of('_');
+    if (cut != std::string::npos && cut + 1 < stem.size() &&
+        stem.find_first_not_of("0123456789", cut + 1) == std::string::npos)
+        stem.erase(cut);
+    return stem;
+}
+
 }  // namespace
 
 Textures::Textures() = default;
-Textures::~Textures() = default;
 
 void Textures::setAssetRoot(const std::filesystem::path& root) {
     mRoot = root;
@@ -74,6 +83,7 @@ void Textures::readIndex(const std::filesystem::path& file) {
     }
     Atlas atlas;
     atlas.image = file.parent_path() / std::string(*image);
+    atlas.family = familyOf(atlas.image.stem().string());
     if (auto scale = root.attribute("scale")) {
         if (!parseNumbers(*scale, &atlas.scale, 1) || atlas.scale <= 0) {
             log::error("{}: scale must be a positive number", root.where());
@@ -116,18 +126,36 @@ void Textures::readIndex(const std::filesystem::path& file) {
 
 SdlTexture* Textures::atlasTexture(Atlas& atlas) {
     if (atlas.texture || atlas.failed) return atlas.texture;
-    SDL_Surface* loaded = IMG_Load(atlas.image.string().c_str());
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
-    if (!rgba) {
-        log::error("cannot load atlas image {}: {}", atlas.image.filename().string(), IMG_GetError());
-        atlas.failed = true;
-        return nullptr;
+    // A family's pages ("shop", "shop_1", ...) are drawn together as a rule, so the ones not yet read are
+    // read alongside this one, each on a thread of its own.
+    std::vector<Atlas*> pages{&atlas};
+    for (Atlas& other : mAtlases)
+        if (&other != &atlas && !other.texture && !other.failed && other.family == atlas.family)
+            pages.push_back(&other);
+    std::vector<SDL_Surface*> loaded(pages.size(), nullptr);
+    std::vector<std::string> errors(pages.size());
+    auto read = [&](std::size_t i) {
+        loaded[i] = SdlTexture::loadFile(pages[i]->image);
+        if (!loaded[i]) errors[i] = IMG_GetError();
+    };
+    if (pages.size() > 1) SdlTexture::prepareLoading();
+    std::vector<std::thread> readers;
+    for (std::size_t i = 1; i < pages.size(); ++i) readers.emplace_back(read, i);
+    read(0);
+    for (std::thread& t : readers) t.join();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (!loaded[i]) {
+            log::error("cannot load atlas image {}: {}", pages[i]->image.filename().string(), errors[i]);
+            pages[i]->failed = true;
+            continue;
+        }
+        mTextures.push_back(std::make_unique<SdlTexture>(loaded[i]));
+        pages[i]->texture = mTextures.back().get();
     }
-    mTextures.push_back(std::make_unique<SdlTexture>(rgba));
-    atlas.texture = mTextures.back().get();
     return atlas.texture;
 }
+
+Textures::~Textures() = default;
 
 const SpriteFrame* Textures::sprite(std::string_view path) {
     if (auto it = mFrames.find(path); it != mFrames.end()) return it->second.get();

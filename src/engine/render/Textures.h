@@ -41,7 +41,8 @@ public:
 private:
     struct Atlas {
         std::filesystem::path image;
-        float scale = 2;  // atlas pixels per design pixel
+        std::string family;  // pages of one sheet share it
+        float scale = 2;     // atlas pixels per design pixel
         SdlTexture* texture = nullptr;
         bool failed = false;
     };

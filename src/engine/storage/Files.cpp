@@ -1,4 +1,5 @@
 #include "engine/storage/Files.h"
+#include "engine/storage/ReadCount.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -25,6 +26,7 @@ void setDataFolder(std::filesystem::path f) {
 const std::filesystem::path& dataFolder() { return folder(); }
 
 std::optional<std::string> readAll(const std::filesystem::path& path) {
+    countRead(path.string());
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream out;

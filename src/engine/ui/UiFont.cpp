@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/storage/ReadCount.h"
 
 namespace engine::uifont {
 namespace {
@@ -143,6 +144,7 @@ private:
         TTF_Font* font = nullptr;
         if (start())
             if (auto path = find(id)) {
+                files::countRead(path->string());
                 font = TTF_OpenFont(path->c_str(), std::max(1, size) * kRaster);
                 if (!font) log::warn("text: cannot open {}: {}", path->string(), TTF_GetError());
             }

@@ -1,5 +1,7 @@
 #include "ui/flow/LoadingScene.h"
 
+#include "ui/flow/BattleWarmUp.h"
+
 #include "battle/actors/map/MapScript.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "core/config/Global.h"
@@ -144,9 +146,18 @@ engine::Routine LoadingScene::InstantdMap() {
     Global::mMapObject = engine::Ref<engine::Object>(map);
     if (auto* root = map->getComponent<zefCommon::MapScript>()) root->ReadMapFile();
     map->setActive(false);  // the player's soldier switches it on when it wakes
+    warmPictures(world(), *map);
+    run(warmUpBattle());
     co_await engine::seconds(kMapWait);
     mapLoad = true;
     co_await engine::nextFrame();
+}
+
+engine::Routine LoadingScene::warmUpBattle() {
+    const zefCommon::LevelData* level = Global::mLevelData.find(PlayerData::mCurFightLevel);
+    const std::vector<std::string> paths = battleWarmUpList(level ? level->mMusic : std::string());
+    for (std::size_t next = 0; next < paths.size(); co_await engine::nextFrame())
+        for (int n = 0; n < kWarmUpPerFrame && next < paths.size(); ++n) warmUp(world(), paths[next++]);
 }
 
 void LoadingScene::giveUp(const std::string& why) {

@@ -2,7 +2,8 @@
 // The loading screen between the menus and a single-player mission, the working part of the scenes
 // "Loading" and "LoadingScene". It resets the battle state for a fresh mission, types a line over the
 // chosen mission's picture, loads the mission's map and "GameScene" (held back from activating), creates
-// the map once both are ready, builds its waypoint graph, waits 4 s and then lets "GameScene" in.
+// the map once both are ready, builds its waypoint graph, waits 4 s and then lets "GameScene" in. While
+// it waits it reads what the fight would otherwise read on first use.
 
 #include <memory>
 #include <string>
@@ -32,6 +33,8 @@ public:
 
     /// Seconds the screen holds the created map before the battle opens.
     static constexpr float kMapWait = 4;
+    /// Files the warm-up reads a frame while the map is held.
+    static constexpr int kWarmUpPerFrame = 6;
     /// Seconds the mission's line takes to type.
     static constexpr float kTypeTime = 2;
     static constexpr const char* kTeachPicture = "UITexture/loading/loadingteach";
@@ -60,6 +63,8 @@ private:
     engine::Routine loadMap();
     engine::Routine loadScene();
     engine::Routine InstantdMap();
+    /// Reads what the fight would read on first use (see BattleWarmUp.h), a few files a frame.
+    engine::Routine warmUpBattle();
     /// No level, map or battle scene: back to the menus rather than a screen that never ends.
     void giveUp(const std::string& why);
 };

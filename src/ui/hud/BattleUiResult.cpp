@@ -3,6 +3,7 @@
 #include "battle/actors/map/MapScript.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "core/config/Global.h"
+#include "core/progress/PlayerData.h"
 #include "core/progress/PlayerRole.h"
 #include "core/services/GameObjectPool.h"
 #include "core/services/androidMethd.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "ui/dialogs/ui_relifeDialog.h"
+#include "ui/flow/BattleWarmUp.h"
 #include "ui/hud/BattleUi.h"
 #include "ui/hud/HudRules.h"
 
@@ -106,6 +108,12 @@ engine::Routine BattleUi::LoadMap(std::string str) {
     if (root) root->ReadMapFile();
     for (const auto& soldier : Global::players)
         if (auto* s = soldier.tryGet()) s->mMapScript = engine::Ref<MapScript>(root);
+    // The old part took the cached prefabs with it: what the fight makes copies of is read again while
+    // the overlay still shows, so that no frame of the new part waits for a file.
+    const LevelData* level = Global::mLevelData.find(PlayerData::mCurFightLevel);
+    for (const std::string& path : zefUI::battleWarmUpList(level ? level->mMusic : std::string()))
+        zefUI::warmUp(world(), path);
+    if (part) zefUI::warmPictures(world(), *part);
     if (auto* overlay = MapLoading.tryGet()) world().destroy(overlay);
     co_await engine::nextFrame();
 }

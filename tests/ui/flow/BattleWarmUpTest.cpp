@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/Components.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/World.h"
+#include "engine/skeleton/Rig.h"
+#include "engine/storage/ReadCount.h"
+#include "ui/flow/BattleWarmUp.h"
+
+namespace zefUI {
+namespace {
+
+bool holds(const std::vector<std::string>& list, const std::string& path) {
+    return std::find(list.begin(), list.end(), path) != list.end();
+}
+
+TEST(BattleWarmUpTest, TheListHoldsTheFightsPrefabsRigsAndSoundsAndOnlyTheMissionsOwnTune) {
+    engine::Resources::setRoot(engine::Resources::findDefaultRoot());
+    const std::vector<std::string> list = battleWarmUpList("music_stage_0");
+    for (const char* wanted :
+         {"Prefabs/bullet/bullet_smg", "Prefabs/hit_eft", "Prefabs/UI_relifeDialog", "rigs/hit_eft",
+          "rigs/enemies/bubble", "audios/shoot_smg", "audios/music_stage_0"})
+        EXPECT_TRUE(holds(list, wanted)) << wanted;
+    EXPECT_FALSE(holds(list, "audios/music_training"));
+    EXPECT_TRUE(std::none_of(list.begin(), list.end(), [](const std::string& p) {
+        return p.starts_with("Prefabs/maps/") || p.starts_with("Prefabs/arena/") || p.ends_with(".xml");
+    }));
+}
+
+TEST(BattleWarmUpTest, AWarmedPrefabAndRigAreLaterTakenWithoutReadingAFile) {
+    ::app::registerAllTypes();
+    engine::Resources::setRoot(engine::Resources::findDefaultRoot());
+    engine::RigLibrary::setSource([](std::string_view path) { return engine::Resources::loadText(path); });
+    engine::World world;
+    warmUp(world, "Prefabs/bullet/bullet_handgun");
+    warmUp(world, "rigs/hit_eft");
+    warmUp(world, "elsewhere/ignored");
+    const std::uint64_t before = engine::files::readCount();
+    EXPECT_NE(engine::Resources::loadPrefab("Prefabs/bullet/bullet_handgun"), nullptr);
+    EXPECT_NE(engine::RigLibrary::load("rigs/hit_eft"), nullptr);
+    EXPECT_EQ(engine::files::readCount(), before);
+}
+
+}  // namespace
+}  // namespace zefUI
