@@ -329,7 +329,12 @@ void Driver::monkey(float seconds) {
     for (int i = 0; i < total && !mHost.quitting();) {
         const int action = engine::Random::range(0, 10);
         engine::Vec2 p{engine::Random::range(0.f, 960.f), engine::Random::range(0.f, 540.f)};
-        const bool taken = mHost.pressTarget(p) != nullptr;
+        const engine::Object* target = mHost.pressTarget(p);
+        // The exit dialog's quit button is left alone: a monkey that closes the game plays no more.
+        if (target &&
+            (target->name() == "btn_quit" || (target->parent() && target->parent()->name() == "btn_quit")))
+            continue;
+        const bool taken = target != nullptr;
         const bool loading = mHost.world().sceneName().find("Loading") != std::string::npos;
         sinceTaken = taken || loading ? 0 : sinceTaken + 1;
         if (action < 7) {
