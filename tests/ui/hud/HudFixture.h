@@ -3,6 +3,7 @@
 // tests' own small HUD, and character 0 carrying a rifle in slot 0.
 
 #include "../../battle/actors/soldier/SoldierFixture.h"
+#include "app/Components.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "ui/UiTypes.h"
@@ -16,6 +17,8 @@ class HudTest : public SoldierTest {
 protected:
     void SetUp() override {
         SoldierTest::SetUp();
+        // A map change warms every prefab the battle may show, as the game does with every type known.
+        ::app::registerAllTypes();
         zefUI::registerUiTypes();
         engine::registerType<GameMaskPanel>("GameMaskPanel");
         engine::registerType<HPProgress>("HPProgress");
