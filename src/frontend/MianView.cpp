@@ -137,22 +137,8 @@ void MianView::tutorial() {
 }
 
 void MianView::pointAt(engine::Object* target, const std::string& text, engine::Vec2 textPos) {
-    engine::Object* canvas = mCanvas.tryGet();
-    if (!target || !canvas) return;
-    engine::Object* panel = engine::Resources::instantiate(world(), "Prefabs/teachPanel", canvas);
-    if (!panel) return;
-    panel->transform().setLocalPosition({0, 0, 0});
-    panel->transform().setLocalScale({1, 1, 1});
-    mTeachPanel = engine::Ref<engine::Object>(panel);
-    GuidView* guide = panel->getComponentInChildren<GuidView>(true);
-    if (!guide) return;
-    guide->setTargetObject(target, canvas, false);
-    if (text.empty()) {
-        parts::show(guide->textPanel(), false);
-        return;
-    }
-    guide->setDescrib(text, kTextDelay);
-    guide->setTextPanelPos(textPos);
+    if (engine::Object* panel = GuidView::open(mCanvas.tryGet(), target, text, kTextDelay, textPos))
+        mTeachPanel = engine::Ref<engine::Object>(panel);
 }
 
 void MianView::update() {

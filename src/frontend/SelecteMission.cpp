@@ -278,19 +278,8 @@ bool SelecteMission::startTutorial() {
 }
 
 void SelecteMission::pointAt(engine::Object* target, const std::string& text) {
-    engine::Object* canvas = mCanvas.tryGet();
-    if (!target || !canvas) return;
-    engine::Object* panel = engine::Resources::instantiate(world(), "Prefabs/teachPanel", canvas);
-    if (!panel) return;
-    panel->transform().setLocalPosition({0, 0, 0});
-    panel->transform().setLocalScale({1, 1, 1});
-    mTeachPanel = engine::Ref<engine::Object>(panel);
-    GuidView* guide = panel->getComponentInChildren<GuidView>(true);
-    if (!guide) return;
-    guide->setTargetObject(target, canvas, false);
-    if (text.empty()) return parts::show(guide->textPanel(), false);
-    guide->setDescrib(text, kTeachTextDelay);
-    guide->setTextPanelPos({0, 0});
+    if (engine::Object* panel = GuidView::open(mCanvas.tryGet(), target, text, kTeachTextDelay, {0, 0}))
+        mTeachPanel = engine::Ref<engine::Object>(panel);
 }
 
 void SelecteMission::pointAtBattle() {

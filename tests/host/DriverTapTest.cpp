@@ -23,16 +23,9 @@ public:
         mWorld.step();
         mInput.endStep();
     }
-    engine::Object* pressTarget(engine::Vec2 point) override {
-        engine::UiSystem* ui = engine::UiSystem::find(mWorld);
-        engine::Graphic* g = ui && ui->inputFlows() ? ui->raycast(point) : nullptr;
-        return g ? &g->object() : nullptr;
-    }
+    engine::Object* pressTarget(engine::Vec2 point) override { return drive::uiPressTarget(mWorld, point); }
     std::optional<engine::Vec2> screenPoint(engine::Object& o) override {
-        if (!o.transform().hasRect()) return std::nullopt;
-        const engine::Vec2 mid = (o.transform().rectMin() + o.transform().rectMax()) * 0.5f;
-        const engine::Vec3 p = o.transform().transformPoint({mid.x, mid.y, 0});
-        return engine::Vec2{p.x, p.y};
+        return drive::screenPointOf(mWorld, o);
     }
     bool shot(const std::string&, std::string& error) override {
         error = "no renderer";

@@ -8,11 +8,32 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Statics.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/UiSystem.h"
 
 namespace drive {
+
+engine::Object* uiPressTarget(engine::World& world, engine::Vec2 point) {
+    engine::UiSystem* ui = engine::UiSystem::find(world);
+    if (!ui || !ui->inputFlows()) return nullptr;
+    engine::Graphic* g = ui->raycast(point);
+    return g ? &g->object() : nullptr;
+}
+
+std::optional<engine::Vec2> screenPointOf(engine::World& world, engine::Object& o) {
+    if (o.transform().hasRect()) {
+        const engine::Vec2 mid = (o.transform().rectMin() + o.transform().rectMax()) * 0.5f;
+        const engine::Vec3 p = o.transform().transformPoint({mid.x, mid.y, 0});
+        return engine::Vec2{p.x, p.y};
+    }
+    if (engine::Camera* cam = engine::Camera::main(world))
+        return cam->worldToScreen(o.transform().position());
+    return std::nullopt;
+}
 namespace {
 
 constexpr float kDesignHeight = 540;

@@ -15,6 +15,11 @@
 namespace drive {
 
 /// What the driver needs of the running game.
+/// What a press at `point` (design pixels) reaches through the UI's hit test, if input flows.
+engine::Object* uiPressTarget(engine::World& world, engine::Vec2 point);
+/// Where `o` stands on the screen: a UI rectangle's middle, else its place through the main camera.
+std::optional<engine::Vec2> screenPointOf(engine::World& world, engine::Object& o);
+
 class Host {
 public:
     virtual ~Host() = default;

@@ -51,21 +51,9 @@ public:
         mLogicMs.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
-    engine::Object* pressTarget(engine::Vec2 point) override {
-        engine::UiSystem* ui = engine::UiSystem::find(world());
-        if (!ui || !ui->inputFlows()) return nullptr;
-        engine::Graphic* g = ui->raycast(point);
-        return g ? &g->object() : nullptr;
-    }
+    engine::Object* pressTarget(engine::Vec2 point) override { return drive::uiPressTarget(world(), point); }
     std::optional<engine::Vec2> screenPoint(engine::Object& o) override {
-        if (o.transform().hasRect()) {
-            const engine::Vec2 mid = (o.transform().rectMin() + o.transform().rectMax()) * 0.5f;
-            const engine::Vec3 p = o.transform().transformPoint({mid.x, mid.y, 0});
-            return engine::Vec2{p.x, p.y};
-        }
-        if (engine::Camera* cam = engine::Camera::main(world()))
-            return cam->worldToScreen(o.transform().position());
-        return std::nullopt;
+        return drive::screenPointOf(world(), o);
     }
     bool shot(const std::string& file, std::string& error) override {
         return mGame.renderer().shot(file, &error);

@@ -1,6 +1,8 @@
 #include "ui/widgets/GuidView.h"
 
+#include "engine/resources/Resources.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectUtil.h"
 #include "engine/ui/Text.h"
@@ -76,6 +78,25 @@ void GuidView::setDescrib(const std::string& msg, float delay) {
     if (!panel) return;
     panel->transform().setLocalScale({1, 0, 1});
     engine::Tween::scaleY(*panel, 1, 0.3f).setDelay(delay + (mUpdateclip ? 0.5f : 1.0f));
+}
+
+engine::Object* GuidView::open(engine::Object* canvas, engine::Object* target, const std::string& text,
+                               float delay, engine::Vec2 textPos) {
+    if (!target || !canvas || !canvas->world()) return nullptr;
+    engine::Object* panel = engine::Resources::instantiate(*canvas->world(), "Prefabs/teachPanel", canvas);
+    if (!panel) return nullptr;
+    panel->transform().setLocalPosition({0, 0, 0});
+    panel->transform().setLocalScale({1, 1, 1});
+    GuidView* guide = panel->getComponentInChildren<GuidView>(true);
+    if (!guide) return panel;
+    guide->setTargetObject(target, canvas, false);
+    if (text.empty()) {
+        if (engine::Object* box = guide->textPanel()) box->setActive(false);
+    } else {
+        guide->setDescrib(text, delay);
+        guide->setTextPanelPos(textPos);
+    }
+    return panel;
 }
 
 }  // namespace zefUI

@@ -30,6 +30,10 @@ public:
     /// Points the panel at `obj`; a control that is still moving (or `hastweener`) gets its hole only
     /// at updateClip.
     void setTargetObject(engine::Object* obj, engine::Object* mCanvas, bool hastweener);
+    /// A screen's lesson overlay: "Prefabs/teachPanel" under `canvas`, its hole on `target`, with `text`
+    /// in its panel at `textPos` after `delay` (no text hides the panel). The overlay, or none.
+    static engine::Object* open(engine::Object* canvas, engine::Object* target, const std::string& text,
+                                float delay, engine::Vec2 textPos);
     /// Fits the hole onto the stored target again, after the screen has moved it.
     void updateClip();
     void setTextPanelPos(engine::Vec2 pos);
