@@ -14,6 +14,7 @@
 #include "engine/storage/Config.h"
 #include "engine/storage/Settings.h"
 #include "engine/tween/Tween.h"
+#include "frontend/ShopView.h"
 #include "multiplayer/frontend/NameSet.h"
 #include "multiplayer/frontend/NetEquipData.h"
 #include "multiplayer/frontend/NetLink.h"
@@ -297,7 +298,7 @@ void MutiLaucher::keyShop() {
 void MutiLaucher::keyShopDialog(int idx) {
     if (gated()) return;
     playClickSound(world());
-    (void)idx;  // the shop's tab is chosen by the shop's own entry field once the shop screen is in
+    ShopView::m_toPageIdx = idx == 0 ? 3 : 2;  // cash packs, or gold packs
     leave(zefCommon::ui_view_shop, zefCommon::ui_view_mulity);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/services/AdsScript.h"
 #include "engine/ui/InputField.h"
+#include "frontend/ShopView.h"
 #include "multiplayer/frontend/ContralSelectedDialog.h"
 #include "multiplayer/frontend/MultiplayerTypes.h"
 #include "multiplayer/frontend/MutiLaucher.h"
@@ -112,6 +113,24 @@ TEST_F(LauncherTest, PracticeMarksTheTutorialAndLoadsTheLoadingSceneOffline) {
     run(1.1f);
     EXPECT_EQ(loadedScene, Global::m_MulitiModeScene);
     Global::m_mulitiLoading.reset();
+}
+
+// The "+" beside each purse opens the shop on that currency's packs, and the shop's back returns here.
+TEST_F(LauncherTest, ThePlusBesideEachPurseOpensTheShopOnItsPacks) {
+    PlayerData::mPlayerName = "Kite";
+    PlayerData::m_isteachMuliti = true;
+    engine::Settings::current().setInt("teach_muili_equip", 1);
+    for (const auto& [idx, page] : {std::pair{0, 3}, std::pair{1, 2}}) {
+        openMenus(zefCommon::ui_view_mulity);
+        run(1.5f);
+        ASSERT_NE(launcher(), nullptr);
+        launcher()->keyShopDialog(idx);
+        run(1.5f);
+        ShopView* shop = viewComponent<ShopView>();
+        ASSERT_NE(shop, nullptr) << "purse " << idx;
+        EXPECT_EQ(shop->page(), page) << "purse " << idx;
+        closeMenus();
+    }
 }
 
 TEST_F(LauncherTest, TheAimChooserMarksTheModeInForceAndOnlyTheOtherReacts) {
