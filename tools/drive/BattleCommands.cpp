@@ -120,6 +120,9 @@ void loadMission(Driver& d, const Command& cmd, int key) {
     if (!Global::mIsInTeachLevel)
         Global::m_curSelectedLodingLevelIdx = key % 10 + Global::max_mission_target * (key / 10);
     engine::World& world = d.host().world();
+    // A player leaves a battle through the pause menu's quit, which starts the clock again; this short
+    // cut may be taken from a paused battle, so it does the same.
+    world.setTimeScale(1);
     world.loadScene("Loading");
     d.stepUntil([&] { return world.sceneName() == "Loading" && world.find("UI_loading"); }, 10,
                 "the loading screen");

@@ -129,6 +129,7 @@ void practice(Driver& d, const Command&) {
     client->setOfflineMode(true);
     client->setNickname(zefCommon::PlayerData::mPlayerName);
     client->joinRoom("practice");
+    world.setTimeScale(1);  // as after the pause menu's quit, should the short cut leave a paused battle
     world.loadScene("MultiModeGame");
     d.stepUntil([&] { return world.sceneName() == "MultiModeGame" && soldierCount() >= 8; }, 10,
                 "the practice match with eight soldiers");
