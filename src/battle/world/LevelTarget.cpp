@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "battle/actors/enemies/MonsterAi.h"
+#include "battle/actors/map/CivilianLogic.h"
 #include "battle/actors/map/MapScript.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "battle/world/CinemaView.h"
@@ -59,15 +60,6 @@ std::vector<std::string> splitAlternatives(const std::string& text) {
 /// Signed angle in degrees from +x to `d` (negative when it points down).
 float angleOf(engine::Vec2 d) { return std::atan2(d.y, d.x) * 57.29578f; }
 
-/// A field of the hostage component by its described name ("mSaved", "isdie").
-bool civilianFlag(const engine::Object& o, const char* field) {
-    const engine::TypeInfo* type = engine::findType("CivilianLogic");
-    if (!type) return false;
-    const engine::Component* c = o.getComponent(*type);
-    if (!c) return false;
-    const engine::FieldInfo* f = type->findField(field);
-    return f && f->toText(c) == "true";
-}
 }  // namespace
 
 std::string clockText(float seconds) {
@@ -286,27 +278,27 @@ LevelTarget::Check LevelTarget::checkTask(taskInfo& task, float dt) {
             break;
         }
         case LevelTarget_SaveCivilian: {
+            // A freed hostage is led to its exit: the pointer shows the way there (the last one freed
+            // in list order); until one is freed it shows the waiting hostage nearest the soldier.
             bool anySaved = false, anyLeft = false;
+            engine::Object* exit = nullptr;
             for (std::size_t i = 0; i < task.mObjList.size(); ++i) {
                 engine::Object* civ = task.mObjList[i].tryGet();
-                if (!exists(civ) || civilianFlag(*civ, "isdie")) {
+                const CivilianLogic* hostage = exists(civ) ? civ->getComponent<CivilianLogic>() : nullptr;
+                if (!exists(civ) || (hostage && hostage->isdie)) {
                     hideArrow(i);
                     continue;
                 }
                 anyLeft = true;
-                if (civilianFlag(*civ, "mSaved")) {
+                if (hostage && hostage->mSaved) {
                     anySaved = true;
                     hideArrow(i);
+                    if (engine::Object* to = hostage->mdestnation.tryGet(); exists(to)) exit = to;
                 } else {
                     setMapGuid(static_cast<int>(i), civ);
                 }
             }
-            if (!anySaved)
-                for (const auto& ref : task.mObjList)
-                    if (engine::Object* civ = ref.tryGet();
-                        exists(civ) && !civilianFlag(*civ, "mSaved") && !civilianFlag(*civ, "isdie") &&
-                        (!c.pointAt || distanceTo(*civ) < distanceTo(*c.pointAt)))
-                        c.pointAt = civ;
+            c.pointAt = anySaved ? exit : CivilianLogic::mNearestToRole.tryGet();
             if (Global::mSaveCivilianNum >= task.mIntValue) {
                 sendEvent("teachlevel_saveCivilian");
                 completeWith(false);

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "WorldFixture.h"
+#include "battle/actors/map/CivilianLogic.h"
 #include "engine/render/Sprite.h"
 
 namespace zefCommon::testing {
@@ -253,6 +254,20 @@ TEST_F(LevelTargetTest, ThePointerCirclesTheSoldierTowardsTheTarget) {
     moveTo(soldier, {5, -2});
     frames(1);
     EXPECT_NEAR(target->transform().angle(), 90, 1e-3) << "pointing up at the gate";
+}
+
+TEST_F(LevelTargetTest, ARescuePointsAtTheWaitingHostageThenAtTheExitOfTheOneBeingLed) {
+    load("save_civilian");
+    auto* hostage = named("driver")->addComponent<CivilianLogic>();
+    hostage->mdestnation = engine::Ref<engine::Object>(mark("exit", {0, -5}));
+    seconds(1.2f);
+    auto* pointer = target->getComponent<engine::Sprite>();
+    EXPECT_TRUE(pointer->enabled());
+    EXPECT_NEAR(target->transform().angle(), 33.69f, 0.01f) << "towards the driver at (3, 2)";
+    hostage->mSaved = true;
+    frames(1);
+    EXPECT_TRUE(pointer->enabled());
+    EXPECT_NEAR(target->transform().angle(), 270, 0.01f) << "down to the driver's exit";
 }
 
 TEST_F(LevelTargetTest, ATaskThatNamesADialogueOpensItAndTheChecksWaitForIt) {
