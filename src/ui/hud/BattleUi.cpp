@@ -384,8 +384,8 @@ void BattleUi::BuyCashCallBack() {
     updateBomb1Num();
     if (Global::mupdateBuy) setShown(child("package"), false);
     if (mDialog || endingBegun()) return;
+    // The prefab templates stay cached: the fight goes on taking its copies without reading a file.
     Global::mGameState = Game_State_Runing;
-    engine::Resources::clearCache();
 }
 
 void BattleUi::purchasePause() {
