@@ -228,8 +228,7 @@ void BuyDialog::close() {
     // Resumes a battle held for the purchase; an ending that has begun stands.
     if (Global::mGameState == zefCommon::Game_State_BuyDialog)
         Global::mGameState = zefCommon::Game_State_Runing;
-    world().destroy(&object());
-    engine::Resources::clearCache();
+    world().destroy(&object());  // the prefab templates stay cached for the battle behind
 }
 
 void BuyDialog::onDestroy() {

@@ -205,10 +205,7 @@ void GiftDialog::keyExit() {
         engine::Tween::localMoveY(*p, p->transform().localPosition().y + popup::kDropHeight, popup::kDropTime)
             .setEase(engine::Ease::InBack)
             .linkTo(*this)
-            .onComplete([this] {
-                world().destroy(&object());
-                engine::Resources::clearCache();
-            });
+            .onComplete([this] { world().destroy(&object()); });  // templates stay cached
     } else {
         world().destroy(&object());
     }

@@ -3,6 +3,7 @@
 #include "ui/flow/BattleWarmUp.h"
 
 #include "battle/actors/map/MapScript.h"
+#include "battle/actors/pickups/UAVLogic.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
@@ -102,6 +103,7 @@ void LoadingScene::start() {
     Global::mCameraMinX = Global::mCameraMinY = -100;
     Global::mCameraMaxX = Global::mCameraMaxY = 100;
     Global::showBossWaring = false;
+    zefCommon::UAVLogic::cancollect = true;
     Global::m_requestInstil = true;
     zefCommon::AdsScript::showBanner();
 }

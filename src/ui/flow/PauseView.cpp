@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "net/views/NetSession.h"
 #include "ui/framework/Screens.h"
 #include "ui/framework/UIManager.h"
 #include "ui/hud/BattleUi.h"
@@ -182,8 +183,10 @@ void PauseView::keyQuit() {
     if (Global::mGameMode == zefCommon::GAME_MODE_MULITY) {
         Global::mNextLevel = false;
         UIManager::next_PrefabView = zefCommon::ui_view_mulity;
-        // The match clears its soldiers and disconnects when its scene ends.
-        if (auto* hud = mBulletUi2.tryGet()) hud->call("CleadRoles");
+        // The match manager clears the match's soldiers, which outlive its scene.
+        for (engine::Component* c : world().findComponents<engine::Component>())
+            if (c->type().name == "GameManager") c->call("CleadRoles");
+        if (net::NetSession* session = net::NetSession::of(world())) session->client().disconnect();
     }
     world().loadScene("UIScene");
     playClickSound(world());

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "fmt/format.h"
+#include "ui/dialogs/PackageLogic.h"
 #include "ui/flow/PauseView.h"
 #include "ui/hud/GameMaskPanel.h"
 #include "ui/hud/HudRules.h"
@@ -229,8 +230,7 @@ void BattleUi::offerPackage() {
     }
     const int id = hud::packageOfferId(PlayerData::m_isbuy99, PlayerData::m_isbuy199,
                                        Global::m_curSelectedLodingLevelIdx, engine::Random::range(1, 100));
-    for (const auto& c : package->components())
-        if (c->type().findMethod("setPackageIdx")) c->call("setPackageIdx", engine::Value(id));
+    if (auto* logic = package->getComponent<zefUI::PackageLogic>()) logic->setPackageIdx(id);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -365,11 +365,9 @@ void BattleUi::keyPause() {
 void BattleUi::keyBuy99Package() {
     if (endingBegun()) return;
     purchasePause();
-    int offer = -1;
-    if (engine::Object* package = child("package"))
-        for (const auto& c : package->components())
-            if (const auto* f = c->type().findField("mPackageIdx"))
-                offer = std::atoi(f->toText(c.get()).c_str());
+    engine::Object* package = child("package");
+    const auto* logic = package ? package->getComponent<zefUI::PackageLogic>() : nullptr;
+    const int offer = logic ? logic->getPackageIdx() : -1;
     if (engine::Object* dialog = openPurchaseDialog("UI_shopgift", [this] { BuyCashCallBack(); });
         dialog && offer >= 0)
         setDialogInt(*dialog, "Shpoidx", offer);
@@ -386,8 +384,8 @@ void BattleUi::BuyCashCallBack() {
     updateBomb1Num();
     if (Global::mupdateBuy) setShown(child("package"), false);
     if (mDialog || endingBegun()) return;
+    // The prefab templates stay cached: the fight goes on taking its copies without reading a file.
     Global::mGameState = Game_State_Runing;
-    engine::Resources::clearCache();
 }
 
 void BattleUi::purchasePause() {

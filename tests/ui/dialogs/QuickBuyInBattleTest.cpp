@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../hud/HudFixture.h"
 #include "core/progress/PlayerData.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/ReadCount.h"
 #include "engine/ui/Button.h"
 #include "ui/dialogs/ShopDialog.h"
 
@@ -43,6 +47,41 @@ TEST_F(HudTest, AQuickBuyPurchaseKeepsTheBattleHeldUntilThePacksDialogHasClosed)
     EXPECT_EQ(hud->openDialog(), nullptr);
     EXPECT_EQ(Global::mGameState, Game_State_Runing);
     EXPECT_EQ(text("cash/value"), "10000");
+}
+
+// Closing an in-battle purchase dialog keeps the prefab templates: the fight's next grenade is made
+// without reading a file.
+TEST_F(HudTest, ClosingAPurchaseDialogInBattleKeepsTheFightsPrefabsInMemory) {
+    makePlayer();
+    PlayerData::setGold(0);
+    PlayerData::setHpNum(0);
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        const char* close;
+    };
+    const Case cases[] = {
+        {"cash packs", [this] { hud->buyBullet(); }, "keyBack"},
+        {"medkit quick-buy", [this] { hud->keyAddhp(); }, "keyExit"},
+        {"package offer", [this] { hud->keyBuy99Package(); }, "keyExit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Global::mGameState = Game_State_Runing;
+        ASSERT_NE(engine::Resources::loadPrefab("Prefabs/bomb2"), nullptr);
+        c.open();
+        engine::Object* dialog = hud->openDialog();
+        ASSERT_NE(dialog, nullptr);
+        seconds(0.6f);
+        for (engine::Component* part : dialog->getComponentsInChildren<engine::Component>(true))
+            part->call(c.close);
+        seconds(1.2f);
+        EXPECT_EQ(hud->openDialog(), nullptr);
+        EXPECT_EQ(Global::mGameState, Game_State_Runing);
+        const std::uint64_t before = engine::files::readCount();
+        EXPECT_NE(engine::Resources::loadPrefab("Prefabs/bomb2"), nullptr);
+        EXPECT_EQ(engine::files::readCount(), before);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FlowFixture.h"
+#include "battle/actors/pickups/UAVLogic.h"
 #include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
 #include "engine/ui/Button.h"
@@ -219,6 +220,7 @@ TEST_F(LoadingTest, ResetsTheBattleAndOpensItFourSecondsAfterTheMap) {
     Global::mCollectedBoxNum[0] = 3;
     Global::m_usedBulletInGame = 40;
     Global::mCurCinemaIdx = 5;
+    zefCommon::UAVLogic::cancollect = false;  // a drone was serving when the last mission ended
     engine::Object* screen = engine::Resources::instantiate(world, "Prefabs/UI_loading");
     ASSERT_NE(screen, nullptr);
     frame();
@@ -232,6 +234,7 @@ TEST_F(LoadingTest, ResetsTheBattleAndOpensItFourSecondsAfterTheMap) {
     EXPECT_EQ(Global::m_usedBulletInGame, 0);
     EXPECT_EQ(Global::mCurCinemaIdx, -1);
     EXPECT_TRUE(Global::m_requestInstil);
+    EXPECT_TRUE(zefCommon::UAVLogic::cancollect);
     EXPECT_EQ(textOf("line"), "");  // the line types in from nothing
     EXPECT_EQ(screen->findChild("Canvas/picture")->getComponent<engine::Image>()->sprite(),
               "UITexture/loading/loading_01");

@@ -8,6 +8,8 @@
 #include "engine/storage/Settings.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "ui/dialogs/GiftDialog.h"
+#include "ui/dialogs/PackageLogic.h"
 
 namespace zefCommon::testing {
 namespace {
@@ -227,6 +229,24 @@ TEST_F(HudTest, TwoQuickHitsGiveOneFlashAndALowSoldierKeepsPulsing) {
     auto entry = hud->mHurtEft->current(0);
     ASSERT_TRUE(entry);
     EXPECT_FLOAT_EQ(entry->timeScale, 0.5f);  // the slow pulse
+}
+
+// The package button carries the HUD's own choice of offer into the gift dialog it opens.
+TEST_F(HudTest, ThePackageButtonOpensTheGiftOfferTheHudChose) {
+    PlayerData::m_isbuy99 = PlayerData::m_isbuy199 = 1;
+    Global::m_curSelectedLodingLevelIdx = 4;
+    makePlayer();
+    auto* logic = part("package")->getComponent<zefUI::PackageLogic>();
+    ASSERT_NE(logic, nullptr);
+    EXPECT_EQ(logic->getPackageIdx(), 11);
+    hud->keyBuy99Package();
+    engine::Object* dialog = hud->openDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* gift = dialog->getComponentInChildren<zefUI::GiftDialog>(true);
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(gift->Shpoidx, 11);
+    EXPECT_EQ(Global::mGameState, Game_State_BuyDialog);
+    PlayerData::m_isbuy99 = PlayerData::m_isbuy199 = 0;
 }
 
 TEST_F(HudTest, TheReviveDialogHoldsTheBattle) {
