@@ -115,6 +115,7 @@ void loadMission(Driver& d, const Command& cmd, int key) {
     auto* level = const_cast<zefCommon::LevelData*>(Global::mLevelData.find(key));
     if (!level) Driver::fail("no mission " + cmd.words[1]);
     if (cmd.words.size() > 2) level->mPrefab = "Prefabs/" + cmd.words[2];
+    Global::mGameMode = zefCommon::GAME_MODE_NORMAL;  // as the main page's way into the campaign
     PlayerData::mCurFightLevel = key;
     Global::mIsInTeachLevel = key == kTrainingKey;
     if (!Global::mIsInTeachLevel)

@@ -123,7 +123,9 @@ void practice(Driver& d, const Command&) {
         engine::Resources::instantiate(world, zefCommon::NetEquipData::kPrefab);
     net::RoomClient* client = zefCommon::NetLink::client(world);
     if (!client) Driver::fail("the game has no room client");
-    // As the launcher's practice button: any connection ends, then a local room in offline mode.
+    // As the main page's way into the launcher and its practice button: the multiplayer mode, any
+    // connection ends, then a local room in offline mode.
+    Global::mGameMode = zefCommon::GAME_MODE_MULITY;
     match::GameManager::s_CurPlayerId = 0;
     if (client->connected()) client->disconnect();
     client->setOfflineMode(true);
