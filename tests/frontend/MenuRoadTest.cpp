@@ -9,9 +9,11 @@
 #include "frontend/CoverView.h"
 #include "frontend/DailyReward.h"
 #include "frontend/MainView.h"
+#include "frontend/RateView.h"
 #include "frontend/SelecteMission.h"
 #include "frontend/StartCinema.h"
 #include "ui/dialogs/MessageDialog.h"
+#include "ui/dialogs/OpenBoxDialog.h"
 #include "ui/framework/ViewParts.h"
 #include "ui/widgets/GuidView.h"
 
@@ -93,6 +95,55 @@ TEST_F(MenuRoadTest, ANewPlayerOnTheMainPageIsSentToTheTrainingLesson) {
     run(0.6f);
     EXPECT_EQ(loadedScene, "Loading");
     EXPECT_EQ(PlayerData::mCurFightLevel, 100000);
+}
+
+TEST_F(MenuRoadTest, EveryOtherFailureFromTheThirdBringsTheMainPageAGiftOffer) {
+    PlayerData::mIsTeachGame0 = true;
+    PlayerData::setOpenedLevel(3);
+    struct Case {
+        int failures;
+        bool failedLately;
+        bool offer;
+    };
+    for (const Case c :
+         {Case{2, true, false}, Case{3, true, true}, Case{4, true, false}, Case{5, false, false}}) {
+        SCOPED_TRACE(c.failures);
+        closeMenus();
+        Global::m_faildCount = c.failures;
+        Global::m_showcitypackage = c.failedLately;
+        openMenus(zefCommon::ui_view_main);
+        EXPECT_TRUE(world.findComponents<GiftDialog>().empty()) << "not before the buttons have arrived";
+        run(1.5f);
+        EXPECT_EQ(world.findComponents<GiftDialog>().size(), c.offer ? 1u : 0u);
+        EXPECT_EQ(Global::m_showcitypackage, c.failedLately && !c.offer) << "the flag goes with the offer";
+    }
+}
+
+TEST_F(MenuRoadTest, TheMainPageCelebratesABoughtPackAndLeavesItsBoxesToThePurchase) {
+    PlayerData::mIsTeachGame0 = true;
+    openMenus(zefCommon::ui_view_main);
+    run(1.5f);
+    auto celebrations = [&] {
+        int n = 0;
+        for (engine::SkeletonGraphic* rig : world.findComponents<engine::SkeletonGraphic>())
+            for (engine::Object* o = &rig->object(); o; o = o->parent())
+                if (o->name().starts_with("buy_inShopSuccess")) {
+                    ++n;
+                    break;
+                }
+        return n;
+    };
+    for (const auto& [item, shown] : {std::pair{5, 0}, std::pair{8, 1}, std::pair{15, 1}}) {
+        SCOPED_TRACE(item);
+        Global::mcurBuyidx = item;
+        Global::mupdateBuy = true;
+        frame();
+        Global::mupdateBuy = false;
+        EXPECT_EQ(celebrations(), shown);
+        EXPECT_TRUE(world.findComponents<OpenBoxDialog>().empty());
+        run(2.5f);
+        EXPECT_EQ(celebrations(), 0) << "gone after 2.4 s";
+    }
 }
 
 TEST_F(MenuRoadTest, SkippingTheOpeningCinematicStartsTheFirstMissionAndMarksItSeen) {
@@ -282,6 +333,37 @@ TEST_F(MissionSelectTest, TheCurrentMarkGlowsAndAJustWonMissionsMarkBurstsOnceBe
     EXPECT_EQ(effects(1)[0]->getComponent<engine::SkeletonGraphic>()->current(0)->animationName(), "move2");
     EXPECT_TRUE(effects(0).empty());
     EXPECT_FALSE(Global::m_showpassEftInMissionSelected) << "once for each win";
+}
+
+TEST_F(MissionSelectTest, AWinsRateRequestOpensTheRateDialogFromTheFifthMissionOn) {
+    for (const auto& [ol, asked] : {std::pair{3, false}, std::pair{4, true}}) {
+        SCOPED_TRACE(ol);
+        closeMenus();
+        RateView::hasRateView = false;
+        Global::m_showRateOutGame = true;
+        openAt(ol);
+        EXPECT_EQ(world.findComponents<RateView>().size(), asked ? 1u : 0u);
+        EXPECT_EQ(Global::m_showRateOutGame, !asked) << "the request waits for a later visit";
+        for (RateView* r : world.findComponents<RateView>()) r->KeyExit();
+        frame();
+    }
+}
+
+TEST_F(MissionSelectTest, LeavingFadesThePicturesAndHidesTheRigsAtOnce) {
+    SelecteMission* screen = openAt(2);
+    ASSERT_NE(screen, nullptr);
+    engine::Object* glow = nullptr;
+    engine::Object* m = mark(0, 2);
+    for (int i = 0; i < m->childCount(); ++i)
+        if (m->child(i)->name().starts_with("ui_missioneft")) glow = m->child(i);
+    ASSERT_NE(glow, nullptr);
+    EXPECT_TRUE(glow->activeInHierarchy());
+    screen->keyExit();
+    frame();
+    EXPECT_FALSE(glow->activeInHierarchy()) << "a rig cannot fade";
+    EXPECT_TRUE(m->activeInHierarchy()) << "the mark fades";
+    run(0.6f);
+    EXPECT_EQ(switcher->currentView(), zefCommon::ui_view_main);
 }
 
 TEST_F(MissionSelectTest, TheFirstVisitsPointTheWayFromTheArmourToTheArsenalToTheFirstBattle) {
