@@ -49,6 +49,28 @@ TEST_F(MenuRoadTest, TheCoverTakesNoTapInItsFirstSecondNorWithoutConsentThenLead
     EXPECT_NE(viewComponent<MainView>(), nullptr);
 }
 
+TEST_F(MenuRoadTest, TheCoversSoundAndMusicSwitchesShowTheirStateInPictureAndWord) {
+    openMenus(zefCommon::ui_view_cover);
+    auto* cover = viewComponent<CoverView>();
+    ASSERT_NE(cover, nullptr);
+    Global::mSoundEnable = Global::mMusicEnable = true;
+    cover->keyShowSet();
+    auto sprite = [&](const char* path) { return part(path)->getComponent<engine::Image>()->sprite(); };
+    EXPECT_EQ(sprite("btnsound/icon"), "UITexture/paused/paused_sfx");
+    EXPECT_EQ(sprite("btnmusic/icon"), "UITexture/paused/paused_muisc");
+    cover->keySound();
+    cover->keyMusic();
+    EXPECT_FALSE(Global::mSoundEnable);
+    EXPECT_FALSE(Global::mMusicEnable);
+    EXPECT_EQ(sprite("btnsound/icon"), "UITexture/paused/paused_unsfx");
+    EXPECT_EQ(sprite("btnmusic/icon"), "UITexture/paused/paused_unmusic");
+    EXPECT_EQ(parts::text(part("btnsound/label")), "SOUND: OFF");
+    cover->keySound();
+    cover->keyMusic();
+    EXPECT_EQ(sprite("btnsound/icon"), "UITexture/paused/paused_sfx");
+    EXPECT_EQ(parts::text(part("btnmusic/label")), "MUSIC: ON");
+}
+
 TEST_F(MenuRoadTest, ANewPlayersFirstTapOpensTheTrainingLessonAndReportsItOnce) {
     ASSERT_FALSE(PlayerData::mIsTeachGame0);
     openMenus(zefCommon::ui_view_cover);
