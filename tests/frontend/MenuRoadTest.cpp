@@ -181,6 +181,32 @@ TEST_F(MenuRoadTest, SkippingTheOpeningCinematicStartsTheFirstMissionAndMarksItS
     EXPECT_EQ(engine::Settings::current().getString("teachCinema"), "1");
 }
 
+TEST_F(MenuRoadTest, TheOpeningCinematicPlaysItsStoryToTheEndOrUntilSkippedThenStartsTheFirstMission) {
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skipped" : "played out");
+        closeMenus();
+        loadedScene.clear();
+        PlayerData::mCurFightLevel = 12;
+        openMenus(zefCommon::ui_view_startcinema);
+        ASSERT_NE(viewComponent<StartCinema>(), nullptr) << "the view's own screen, not the stand-in";
+        auto* film = part("film")->getComponent<engine::SkeletonGraphic>();
+        ASSERT_NE(film, nullptr);
+        ASSERT_NE(film->current(0), nullptr);
+        EXPECT_EQ(film->current(0)->animationName(), "play");
+        run(2);
+        if (skip) {
+            tap("btn_skip");
+            frame();
+        } else {
+            run(12);
+            EXPECT_TRUE(loadedScene.empty()) << "still playing";
+            run(3);
+        }
+        EXPECT_EQ(loadedScene, "LoadingScene");
+        EXPECT_EQ(PlayerData::mCurFightLevel, 0);
+    }
+}
+
 /// Mission select opened on a given opened-level counter.
 class MissionSelectTest : public MenuRoadTest {
 protected:
