@@ -20,6 +20,7 @@
 #include "ui/framework/Screens.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/ViewParts.h"
+#include "ui/widgets/GuidView.h"
 
 namespace zefUI {
 namespace {
@@ -110,6 +111,12 @@ void TeamView::start() {
         parts::setTouchable(ok, false);
         parts::show(ok, false);
     }
+    // The first mission: the lesson overlay leaves only the play button to press; short of stamina
+    // the player must be free to leave, so there is no lesson then.
+    if (PlayerData::OpenedLevel() == 0 && canIntoGame && PlayerData::Phy() >= kPlayCost)
+        if (engine::Object* panel =
+                GuidView::open(mCanvas.tryGet(), parts::find(mCanvas.tryGet(), "btnok"), "", 0, {}))
+            mTeachPanel = engine::Ref<engine::Object>(panel);
     keySelectedRole(PlayerData::mCurUsedPlayIdx);
     keyEquipMent(0);
     updateGold();
@@ -131,11 +138,22 @@ void TeamView::slideBy(engine::Object* part, float dx, float dy, bool callExit) 
         .onComplete([this] { actionExitCallback(); });
 }
 
-void TeamView::actionin() { parts::show(parts::find(mCanvas.tryGet(), "phyicon"), true); }
+void TeamView::actionin() {
+    if (GuidView* guide = teachGuide()) guide->updateClip();
+    parts::show(parts::find(mCanvas.tryGet(), "phyicon"), true);
+}
+
+GuidView* TeamView::teachGuide() const {
+    engine::Object* panel = mTeachPanel.tryGet();
+    return panel ? panel->getComponentInChildren<GuidView>(true) : nullptr;
+}
 
 void TeamView::keySelectedRole(int idx) {
-    if (PlayerData::OpenedLevel() == 0 && mTeachPanel.tryGet())
+    if (GuidView* guide = PlayerData::OpenedLevel() == 0 ? teachGuide() : nullptr) {
+        guide->setTargetObject(parts::find(mCanvas.tryGet(), "btnok"), mCanvas.tryGet(), false);
+        parts::show(guide->textPanel(), false);
         zefCommon::androidMethd::onEvent("teach-teamview-battle", "param,1");
+    }
     if (idx == mCurSelectedRoleIdx || !roleAt(idx)) return;
     playClickSound(world());
     if (engine::Object* old = curSelectedRoleBtn.tryGet()) parts::show(parts::find(old, "Image"), true);

@@ -16,6 +16,8 @@ class Object;
 
 namespace zefUI {
 
+class GuidView;
+
 class TeamView : public BaseUI {
 public:
     static void describe(engine::Type<TeamView>& type);
@@ -70,6 +72,7 @@ private:
     void actionExitCallback();
     void toGameScene();
     void openStaminaBuy();
+    GuidView* teachGuide() const;
     void slideBy(engine::Object* part, float dx, float dy, bool callExit);
 
     engine::Ref<engine::Object> mCanvas;

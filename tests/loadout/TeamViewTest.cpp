@@ -11,6 +11,7 @@
 #include "ui/dialogs/BuyDialog.h"
 #include "ui/dialogs/ShopDialog.h"
 #include "ui/framework/ViewParts.h"
+#include "ui/widgets/GuidView.h"
 
 namespace zefUI::testing {
 namespace {
@@ -104,7 +105,37 @@ TEST_F(TeamViewTest, WithoutAMissionChosenPlayIsHiddenAndBackLeadsToMissionSelec
     EXPECT_EQ(PlayerData::Phy(), 15);
 }
 
+TEST_F(TeamViewTest, TheFirstMissionsLessonLeavesOnlyPlayToPressAndGoesWithIt) {
+    struct Case {
+        int ol, stamina;
+        bool lesson;
+    };
+    for (const Case c : {Case{0, 15, true}, Case{1, 15, false}, Case{0, 1, false}}) {
+        SCOPED_TRACE(std::to_string(c.ol) + ", stamina " + std::to_string(c.stamina));
+        closeMenus();
+        loadedScene.clear();
+        for (BuyDialog* d : world.findComponents<BuyDialog>()) world.destroy(d->object().root());
+        PlayerData::setOpenedLevel(c.ol);
+        PlayerData::setPhy(c.stamina);
+        PlayerData::mCurFightLevel = 0;
+        TeamView::canIntoGame = true;
+        open();
+        const bool lesson = !world.findComponents<GuidView>().empty();
+        EXPECT_EQ(lesson, c.lesson) << "short of stamina the player must be able to leave";
+        if (lesson) {
+            tap("equip_role_2");  // the overlay takes the press
+            EXPECT_EQ(viewComponent<TeamView>()->selectedRole(), 0);
+        }
+        tap("btnok");
+        frame();
+        EXPECT_TRUE(world.findComponents<GuidView>().empty());
+        run(1.8f);
+        EXPECT_EQ(loadedScene == "Loading", c.stamina >= TeamView::kPlayCost);
+    }
+}
+
 TEST_F(TeamViewTest, ALockedCharacterIsShownButTheLastUnlockedOnePlaysUntilItIsBought) {
+    PlayerData::setOpenedLevel(1);  // past the first mission's lesson, which leaves only play to press
     TeamView::canIntoGame = true;
     TeamView* team = open();
     ASSERT_NE(team, nullptr);
