@@ -202,6 +202,11 @@ void CoverView::inviteSuccess(bool success, std::string result) {
 
 void CoverView::setSwitchPictures() {
     engine::Object* bg = parts::find(mSettingPanel.tryGet(), "bg");
+    const std::string pictures = "UITexture/" + Global::mResRoottPath + "paused/";
+    parts::setSprite(parts::find(bg, "btnsound/icon"),
+                     pictures + (Global::mSoundEnable ? "paused_sfx" : "paused_unsfx"));
+    parts::setSprite(parts::find(bg, "btnmusic/icon"),
+                     pictures + (Global::mMusicEnable ? "paused_muisc" : "paused_unmusic"));
     parts::setText(parts::find(bg, "btnsound/label"), Global::mSoundEnable ? "SOUND: ON" : "SOUND: OFF");
     parts::setText(parts::find(bg, "btnmusic/label"), Global::mMusicEnable ? "MUSIC: ON" : "MUSIC: OFF");
 }

@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "frontend/FrontRewards.h"
 #include "ui/dialogs/SellDialog.h"
+#include "ui/dialogs/StoreRequest.h"
 #include "ui/framework/Screens.h"
 #include "ui/framework/ViewParts.h"
 
@@ -117,23 +118,23 @@ std::string DailyReward::grantDay(int day) {
         case 1:
             PlayerData::setGold(PlayerData::Gold() + 1000);
             zefCommon::androidMethd::onPurchase("Cash", 1000, 0);
-            return "Cash x1000";
+            return localized("Cash x1000", "現金 X 1000");
         case 2:
             PlayerData::setBomb1(PlayerData::Bomb1() + 5);
             PlayerData::setBomb2(PlayerData::Bomb2() + 5);
             zefCommon::androidMethd::onPurchase("Bomb1", 5, 0);
             zefCommon::androidMethd::onPurchase("Bomb2", 5, 0);
-            return "Grenade x5,Cryo Grenade X5";
+            return localized("Grenade x5,Cryo Grenade X5", "s手榴彈 X5,減速彈 X5");
         case 3:
             showGun(PlayerData::addWeapon(kDayThreeGun).mId);
             return {};
         case 4:
             PlayerData::setDiamond(PlayerData::Diamond() + 50);
-            return "Gold x50";
+            return localized("Gold x50", "金幣 X 50");
         case 5:
             PlayerData::setGold(PlayerData::Gold() + 50000);
             zefCommon::androidMethd::onPurchase("Cash", 50000, 0);
-            return "Cash 50000";
+            return localized("Cash 50000", "現金 X 50000");
         case 6:
             boxnum2 = kBoxesOnBoxDays;
             return {};

@@ -12,7 +12,9 @@
 #include "engine/ui/Image.h"
 #include "frontend/DailyReward.h"
 #include "ui/dialogs/DialogGet.h"
+#include "ui/dialogs/GiftDialog.h"
 #include "ui/dialogs/MessageDialog.h"
+#include "ui/dialogs/StoreRequest.h"
 #include "ui/framework/Screens.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/ViewParts.h"
@@ -101,8 +103,18 @@ void MainView::buttonsIn() {
 }
 
 void MainView::buttonsArrived() {
-    setModesTouchable(true);
     const int ol = PlayerData::OpenedLevel();
+    // Repeated failures in this run: every other one from the third brings a gift offer.
+    if (Global::m_faildCount > 2 && Global::m_faildCount % 2 == 1 && !mTeachPanel.tryGet() && ol > 2 &&
+        Global::m_showcitypackage) {
+        Global::m_showcitypackage = false;
+        const int offer = Global::getShopIdxForDialog();
+        if (offer == kM16GiftOffer)
+            mDialog.watch(rewards::openDialog(world(), GiftDialog::prefabPath(true), {}), {});
+        else if (offer >= 0)
+            mDialog.watch(rewards::openGift(world(), offer), {});
+    }
+    setModesTouchable(true);
     if (PlayerData::mIsTeachGame0) {
         engine::Object* target = nullptr;
         if (ol <= 1)
@@ -218,6 +230,8 @@ void MainView::update() {
         showdaily = true;
         rewards::openDailyReward(world(), [this](bool got) { DailyRewardExit(got); });
     }
+    // A pack bought this frame is celebrated here; the purchase handler opens the boxes it holds.
+    if (Global::mupdateBuy && Global::mcurBuyidx > 7) playBuySuccess(world(), mCanvas.tryGet(), "buy1");
 }
 
 void MainView::onDestroy() { rewards::dropVideoSubscribers(); }

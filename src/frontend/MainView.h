@@ -19,6 +19,7 @@ public:
     static void describe(engine::Type<MainView>& type);
 
     static constexpr int kMultiplayerOpensAbove = 3;  // opened-level counter
+    static constexpr int kM16GiftOffer = 27;          // carried by its own gift dialog
     /// An interstitial is still due in this run of the app.
     static inline bool showinster = true;
 

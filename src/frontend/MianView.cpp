@@ -15,6 +15,7 @@
 #include "loadout/TeamView.h"
 #include "ui/dialogs/DialogGet.h"
 #include "ui/dialogs/MessageDialog.h"
+#include "ui/dialogs/ShopDialog.h"
 #include "ui/framework/Screens.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/ViewParts.h"
@@ -270,8 +271,12 @@ void MianView::keyActiveCode() {
 }
 
 void MianView::keyShopDialog() {
-    mDialog.watch(rewards::openDialog(world(), "Prefabs/" + Global::mResRoottPath + "UI_shop1", {}),
-                  [this] { shopDialogExit(); });
+    engine::Object* dialog =
+        rewards::openDialog(world(), "Prefabs/" + Global::mResRoottPath + "UI_shop1", {});
+    // The currencies follow each pack bought while the dialog stays open, and once more when it goes.
+    if (auto* packs = dialog ? dialog->getComponentInChildren<ShopDialog>(true) : nullptr)
+        packs->mCallBack.add(*this, [this] { shopDialogExit(); });
+    mDialog.watch(dialog, [this] { shopDialogExit(); });
     playClickSound(world());
 }
 

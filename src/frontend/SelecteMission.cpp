@@ -124,7 +124,11 @@ void SelecteMission::start() {
     const int ol = PlayerData::OpenedLevel();
     engine::Object* root = mViewRoot.tryGet();
 
-    if (Global::m_requestInstil) {
+    // One-shot requests of the settlement screens: a rate dialog, else an interstitial.
+    if (Global::m_showRateOutGame && ol > 3) {
+        Global::m_showRateOutGame = false;
+        rewards::openDialog(world(), "Prefabs/" + Global::mResRoottPath + "UI_appraise", {});
+    } else if (Global::m_requestInstil) {
         Global::m_requestInstil = false;
         zefCommon::AdsScript::RequestInterstitial(false);
     }
@@ -537,6 +541,9 @@ void SelecteMission::childrenFadeOut(engine::Object& o) {
         if (o.name() == "staricon") t.linkTo(*this).onComplete([this] { actionExitCallback(); });
     } else if (engine::Text* txt = o.getComponent<engine::Text>()) {
         engine::Tween::fade(*txt, 0, kFadeTime);
+    } else if (o.getComponent<engine::SkeletonGraphic>()) {
+        o.setActive(false);  // a rig cannot fade: it goes at once
+        return;
     }
     for (int i = 0; i < o.childCount(); ++i) childrenFadeOut(*o.child(i));
 }

@@ -5,17 +5,22 @@
 #include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
 #include "core/progress/PlayerRole.h"
+#include "core/progress/playerEquip.h"
 #include "core/progress/playerWeapon.h"
 #include "core/services/androidMethd.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
+#include "frontend/ShopView.h"
 #include "loadout/CharacterInfo.h"
 #include "loadout/EquipView.h"
+#include "ui/dialogs/BuyDialog.h"
 #include "ui/dialogs/GiftDialog.h"
+#include "ui/dialogs/ShopDialog.h"
 #include "ui/framework/Screens.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/ViewParts.h"
+#include "ui/widgets/GuidView.h"
 
 namespace zefUI {
 namespace {
@@ -25,18 +30,13 @@ using zefCommon::PlayerData;
 using zefCommon::PlayerRole;
 
 constexpr float kSlideTime = 0.5f;
+constexpr int kCashPacks = 3;  // shop tabs
+constexpr int kGoldPacks = 2;
+constexpr float kGunTilt = -25;  // degrees: a gun's side view lies aslant in its cell
 
 PlayerRole* roleAt(int idx) {
     if (idx < 0 || idx >= static_cast<int>(PlayerData::mListRole.size())) return nullptr;
     return &PlayerData::mListRole[idx];
-}
-
-/// A float as the panel writes it: whole numbers without a fraction, others to two places.
-std::string number(float v) {
-    if (std::fabs(v - std::round(v)) < 0.005f) return std::to_string(static_cast<long>(std::lround(v)));
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    return buf;
 }
 
 void moveBy(engine::Object& o, float dx, float dy) {
@@ -45,6 +45,13 @@ void moveBy(engine::Object& o, float dx, float dy) {
 }
 
 }  // namespace
+
+std::string TeamView::number(float v) {
+    if (std::fabs(v - std::round(v)) < 0.005f) return std::to_string(static_cast<long>(std::lround(v)));
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    return buf;
+}
 
 void TeamView::describe(engine::Type<TeamView>& type) {
     type.base<BaseUI>()
@@ -104,6 +111,12 @@ void TeamView::start() {
         parts::setTouchable(ok, false);
         parts::show(ok, false);
     }
+    // The first mission: the lesson overlay leaves only the play button to press; short of stamina
+    // the player must be free to leave, so there is no lesson then.
+    if (PlayerData::OpenedLevel() == 0 && canIntoGame && PlayerData::Phy() >= kPlayCost)
+        if (engine::Object* panel =
+                GuidView::open(mCanvas.tryGet(), parts::find(mCanvas.tryGet(), "btnok"), "", 0, {}))
+            mTeachPanel = engine::Ref<engine::Object>(panel);
     keySelectedRole(PlayerData::mCurUsedPlayIdx);
     keyEquipMent(0);
     updateGold();
@@ -125,11 +138,22 @@ void TeamView::slideBy(engine::Object* part, float dx, float dy, bool callExit) 
         .onComplete([this] { actionExitCallback(); });
 }
 
-void TeamView::actionin() { parts::show(parts::find(mCanvas.tryGet(), "phyicon"), true); }
+void TeamView::actionin() {
+    if (GuidView* guide = teachGuide()) guide->updateClip();
+    parts::show(parts::find(mCanvas.tryGet(), "phyicon"), true);
+}
+
+GuidView* TeamView::teachGuide() const {
+    engine::Object* panel = mTeachPanel.tryGet();
+    return panel ? panel->getComponentInChildren<GuidView>(true) : nullptr;
+}
 
 void TeamView::keySelectedRole(int idx) {
-    if (PlayerData::OpenedLevel() == 0 && mTeachPanel.tryGet())
+    if (GuidView* guide = PlayerData::OpenedLevel() == 0 ? teachGuide() : nullptr) {
+        guide->setTargetObject(parts::find(mCanvas.tryGet(), "btnok"), mCanvas.tryGet(), false);
+        parts::show(guide->textPanel(), false);
         zefCommon::androidMethd::onEvent("teach-teamview-battle", "param,1");
+    }
     if (idx == mCurSelectedRoleIdx || !roleAt(idx)) return;
     playClickSound(world());
     if (engine::Object* old = curSelectedRoleBtn.tryGet()) parts::show(parts::find(old, "Image"), true);
@@ -199,36 +223,71 @@ void TeamView::updateEquipment() {
     auto cellText = [&](engine::Object* cell, const char* name, const std::string& v) {
         parts::setText(parts::find(cell, name), v);
     };
+    // The labels of the four figures: a gun's damage, rate, reload and magazine, or a piece's hit
+    // points and defence.
+    auto labels = [&](engine::Object* cell) {
+        for (const char* t : {"l_atk", "l_rate"}) parts::show(parts::find(cell, t), true);
+        parts::setText(parts::find(cell, "l_atk"), guns ? "DMG" : "HP");
+        parts::setText(parts::find(cell, "l_rate"), guns ? "RATE" : "DEF");
+        parts::show(parts::find(cell, "l_reload"), guns);
+        parts::show(parts::find(cell, "textreload"), guns);  // a piece has no reload: its " -" stays unseen
+        parts::show(parts::find(cell, "l_size"), guns);
+        parts::show(parts::find(cell, "size"), guns);
+    };
+    const std::int32_t armour[] = {c->mCurUsedCap, c->mCurUsedVest, c->mCurUsedGloves, c->mCurUsedTrousers,
+                                   c->mCurUsedBoots};
     for (int i = 0; i < 6; ++i) {
         engine::Object* cell = parts::find(cells, "item" + std::to_string(i));
         if (!cell) continue;
         engine::Object* icon = parts::find(cell, "icon");
+        engine::Object* frame = parts::find(cell, "attrbg");
         if (guns && i >= 4) {
             parts::show(cell, false);
             continue;
         }
         parts::show(cell, true);
+        labels(cell);
         for (const char* t : {"textatk", "textreload", "rate", "size"}) cellText(cell, t, " -");
         parts::show(icon, true);
+        parts::show(frame, true);
+        if (icon) icon->transform().setLocalAngle(0);
         if (guns && i < 3) {
             const int id = c->mCurUsedWeapon[i];
             auto it = PlayerData::mListWeapon.find(id);
             if (id < 0 || it == PlayerData::mListWeapon.end()) {
-                parts::show(icon, false);  // an empty slot
+                parts::setSprite(icon, "UITexture/gun_" + std::to_string(i + 1));  // the empty slot's outline
                 continue;
             }
             const zefCommon::playerWeapon& g = it->second;
             if (const auto* wp = g.getWpData()) parts::setSprite(icon, wp->mIcon);
+            if (icon) icon->transform().setLocalAngle(kGunTilt);
             cellText(cell, "textatk", number(g.getAtk()));
             cellText(cell, "textreload", number(g.getBulletTime()));
             cellText(cell, "rate", number(g.getFireRate()));
             cellText(cell, "size", std::to_string(g.getMaxBulletNumInCharge()));
         } else if (guns) {
-            parts::setSprite(icon,
-                             c->mCurUsedItem == 2 ? "UITexture/kit/icon_mine" : "UITexture/kit/icon_grenade");
-            cellText(cell, "textatk", c->mCurUsedItem == 0 ? "1100" : c->mCurUsedItem == 1 ? " -" : "1500");
+            const int item = c->mCurUsedItem;
+            parts::setSprite(icon, item == 0   ? "UITexture/bom_1"
+                                   : item == 1 ? "UITexture/bom_2"
+                                               : "UITexture/frame/item_bg_15");
+            cellText(cell, "textatk", item == 0 ? "1100" : item == 1 ? " -" : "1500");
         } else {
-            parts::show(icon, false);  // armour pieces show on the equipment view
+            auto it = i < 5 ? PlayerData::mListEquip.find(armour[i]) : PlayerData::mListEquip.end();
+            if (it != PlayerData::mListEquip.end()) {
+                const zefCommon::playerEquip& piece = it->second;
+                if (const auto* data = piece.getEquipData()) parts::setSprite(icon, data->mIcon);
+                cellText(cell, "textatk", number(piece.getHp()));
+                cellText(cell, "rate", number(piece.getDef()));
+                continue;
+            }
+            if (i < 5) {  // the empty piece's outline; the sixth cell has none and stays blank
+                parts::setSprite(icon, "UITexture/clothes_" + std::to_string(i + 1));
+                continue;
+            }
+            for (const char* t : {"textatk", "textreload", "rate"}) cellText(cell, t, "");
+            for (const char* t : {"l_atk", "l_rate"}) parts::show(parts::find(cell, t), false);
+            parts::show(icon, false);
+            parts::show(frame, false);
         }
     }
 }
@@ -250,6 +309,12 @@ void TeamView::keyBuyRole() {
     const bool diamond = data->mbuyType != 0;
     const int held = diamond ? PlayerData::Diamond() : PlayerData::Gold();
     if (held < price) {
+        if (ShopDialog* packs = openPopup<ShopDialog>(world(), ShopDialog::prefabPath())) {
+            engine::Ref<TeamView> self(this);
+            packs->mCallBack.add([self] {
+                if (TeamView* v = self.tryGet()) v->shopDialogExit();
+            });
+        }
         if (engine::Object* canvas = mCanvas.tryGet())
             ShowToast(*canvas, diamond ? "need more Gold" : "need more Cash", {1, 1, 1, 1}, kToastBackground,
                       kToastFontSize);
@@ -290,6 +355,7 @@ void TeamView::keyPlay(bool cheackpower) {
     }
     if (PlayerData::Phy() < kPlayCost) {
         playSoundError(world());
+        openStaminaBuy();
         if (engine::Object* canvas = mCanvas.tryGet())
             ShowToast(*canvas, "need more power", {1, 1, 1, 1}, kToastBackground, kToastFontSize);
         return;
@@ -373,14 +439,34 @@ void TeamView::toUpGrade() {
 }
 
 void TeamView::keyShopDialog(int idx) {
-    (void)idx;  // the shop picks its tab from its own entry field
     playClickSound(world());
+    ShopView::m_toPageIdx = idx == 0 ? kCashPacks : kGoldPacks;
     if (UIManager* s = UIManager::find(world())) s->setNextView(zefCommon::ui_view_shop);
     mNextView = zefCommon::ui_view_team;
     actionExit();
 }
 
-void TeamView::keyAddPhy() { playClickSound(world()); }
+void TeamView::keyAddPhy() {
+    openStaminaBuy();
+    playClickSound(world());
+}
+
+void TeamView::openStaminaBuy() {
+    if (BuyDialog* d = openPopup<BuyDialog>(world(), "Prefabs/" + Global::mResRoottPath + "ui_BuyPhy")) {
+        engine::Ref<TeamView> self(this);  // the quick-buy may outlive the view
+        d->buyCallback.add([self](buyType type) {
+            if (TeamView* v = self.tryGet()) v->buyPhyExit(type);
+        });
+        d->mBuyType = buyType_phy;
+    }
+}
+
+void TeamView::buyPhyExit(int type) {
+    (void)type;
+    Global::mUpdatePhy = true;
+    updateGold();
+    updateCrystal();
+}
 
 void TeamView::keyBack() {
     if (UIManager* s = UIManager::find(world())) s->setNextView(zefCommon::ui_view_choosemission);
@@ -418,6 +504,11 @@ void TeamView::keySkill() {
     if (UIManager* s = UIManager::find(world())) s->setNextView(zefCommon::ui_view_skill);
     mNextView = zefCommon::ui_view_team;
     actionExit();
+}
+
+void TeamView::shopDialogExit() {
+    updateGold();
+    updateCrystal();
 }
 
 void TeamView::updateGold() {

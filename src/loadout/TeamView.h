@@ -16,6 +16,8 @@ class Object;
 
 namespace zefUI {
 
+class GuidView;
+
 class TeamView : public BaseUI {
 public:
     static void describe(engine::Type<TeamView>& type);
@@ -26,6 +28,8 @@ public:
     static inline bool canIntoGame = false;
     /// Stamina that one mission takes.
     static constexpr int kPlayCost = 2;
+    /// A figure as the panels write it: whole numbers without a fraction, others to two places.
+    static std::string number(float v);
 
     void keySelectedRole(int idx);
     void keyEquipMent(int idx);
@@ -39,6 +43,8 @@ public:
     void toUpGrade();
     void keyShopDialog(int idx);
     void keyAddPhy();
+    void buyPhyExit(int type);
+    void shopDialogExit();
     void keyBack();
     void keyAds();
     /// Opens the running sale offer over the view; the opening shows it at every visit.
@@ -65,6 +71,8 @@ private:
     void actionExit();
     void actionExitCallback();
     void toGameScene();
+    void openStaminaBuy();
+    GuidView* teachGuide() const;
     void slideBy(engine::Object* part, float dx, float dy, bool callExit);
 
     engine::Ref<engine::Object> mCanvas;

@@ -9,9 +9,11 @@
 #include "frontend/CoverView.h"
 #include "frontend/DailyReward.h"
 #include "frontend/MainView.h"
+#include "frontend/RateView.h"
 #include "frontend/SelecteMission.h"
 #include "frontend/StartCinema.h"
 #include "ui/dialogs/MessageDialog.h"
+#include "ui/dialogs/OpenBoxDialog.h"
 #include "ui/framework/ViewParts.h"
 #include "ui/widgets/GuidView.h"
 
@@ -45,6 +47,28 @@ TEST_F(MenuRoadTest, TheCoverTakesNoTapInItsFirstSecondNorWithoutConsentThenLead
     EXPECT_EQ(switcher->currentView(), zefCommon::ui_view_main);
     EXPECT_EQ(engine::Settings::current().getInt("agreeprivacy"), 1);
     EXPECT_NE(viewComponent<MainView>(), nullptr);
+}
+
+TEST_F(MenuRoadTest, TheCoversSoundAndMusicSwitchesShowTheirStateInPictureAndWord) {
+    openMenus(zefCommon::ui_view_cover);
+    auto* cover = viewComponent<CoverView>();
+    ASSERT_NE(cover, nullptr);
+    Global::mSoundEnable = Global::mMusicEnable = true;
+    cover->keyShowSet();
+    auto sprite = [&](const char* path) { return part(path)->getComponent<engine::Image>()->sprite(); };
+    EXPECT_EQ(sprite("btnsound/icon"), "UITexture/paused/paused_sfx");
+    EXPECT_EQ(sprite("btnmusic/icon"), "UITexture/paused/paused_muisc");
+    cover->keySound();
+    cover->keyMusic();
+    EXPECT_FALSE(Global::mSoundEnable);
+    EXPECT_FALSE(Global::mMusicEnable);
+    EXPECT_EQ(sprite("btnsound/icon"), "UITexture/paused/paused_unsfx");
+    EXPECT_EQ(sprite("btnmusic/icon"), "UITexture/paused/paused_unmusic");
+    EXPECT_EQ(parts::text(part("btnsound/label")), "SOUND: OFF");
+    cover->keySound();
+    cover->keyMusic();
+    EXPECT_EQ(sprite("btnsound/icon"), "UITexture/paused/paused_sfx");
+    EXPECT_EQ(parts::text(part("btnmusic/label")), "MUSIC: ON");
 }
 
 TEST_F(MenuRoadTest, ANewPlayersFirstTapOpensTheTrainingLessonAndReportsItOnce) {
@@ -95,6 +119,55 @@ TEST_F(MenuRoadTest, ANewPlayerOnTheMainPageIsSentToTheTrainingLesson) {
     EXPECT_EQ(PlayerData::mCurFightLevel, 100000);
 }
 
+TEST_F(MenuRoadTest, EveryOtherFailureFromTheThirdBringsTheMainPageAGiftOffer) {
+    PlayerData::mIsTeachGame0 = true;
+    PlayerData::setOpenedLevel(3);
+    struct Case {
+        int failures;
+        bool failedLately;
+        bool offer;
+    };
+    for (const Case c :
+         {Case{2, true, false}, Case{3, true, true}, Case{4, true, false}, Case{5, false, false}}) {
+        SCOPED_TRACE(c.failures);
+        closeMenus();
+        Global::m_faildCount = c.failures;
+        Global::m_showcitypackage = c.failedLately;
+        openMenus(zefCommon::ui_view_main);
+        EXPECT_TRUE(world.findComponents<GiftDialog>().empty()) << "not before the buttons have arrived";
+        run(1.5f);
+        EXPECT_EQ(world.findComponents<GiftDialog>().size(), c.offer ? 1u : 0u);
+        EXPECT_EQ(Global::m_showcitypackage, c.failedLately && !c.offer) << "the flag goes with the offer";
+    }
+}
+
+TEST_F(MenuRoadTest, TheMainPageCelebratesABoughtPackAndLeavesItsBoxesToThePurchase) {
+    PlayerData::mIsTeachGame0 = true;
+    openMenus(zefCommon::ui_view_main);
+    run(1.5f);
+    auto celebrations = [&] {
+        int n = 0;
+        for (engine::SkeletonGraphic* rig : world.findComponents<engine::SkeletonGraphic>())
+            for (engine::Object* o = &rig->object(); o; o = o->parent())
+                if (o->name().starts_with("buy_inShopSuccess")) {
+                    ++n;
+                    break;
+                }
+        return n;
+    };
+    for (const auto& [item, shown] : {std::pair{5, 0}, std::pair{8, 1}, std::pair{15, 1}}) {
+        SCOPED_TRACE(item);
+        Global::mcurBuyidx = item;
+        Global::mupdateBuy = true;
+        frame();
+        Global::mupdateBuy = false;
+        EXPECT_EQ(celebrations(), shown);
+        EXPECT_TRUE(world.findComponents<OpenBoxDialog>().empty());
+        run(2.5f);
+        EXPECT_EQ(celebrations(), 0) << "gone after 2.4 s";
+    }
+}
+
 TEST_F(MenuRoadTest, SkippingTheOpeningCinematicStartsTheFirstMissionAndMarksItSeen) {
     engine::Object* cinema = world.create("UI_StartCinema");
     PlayerData::mCurFightLevel = 12;
@@ -106,6 +179,32 @@ TEST_F(MenuRoadTest, SkippingTheOpeningCinematicStartsTheFirstMissionAndMarksItS
     EXPECT_EQ(loadedScene, "LoadingScene");
     EXPECT_EQ(PlayerData::mCurFightLevel, 0);
     EXPECT_EQ(engine::Settings::current().getString("teachCinema"), "1");
+}
+
+TEST_F(MenuRoadTest, TheOpeningCinematicPlaysItsStoryToTheEndOrUntilSkippedThenStartsTheFirstMission) {
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skipped" : "played out");
+        closeMenus();
+        loadedScene.clear();
+        PlayerData::mCurFightLevel = 12;
+        openMenus(zefCommon::ui_view_startcinema);
+        ASSERT_NE(viewComponent<StartCinema>(), nullptr) << "the view's own screen, not the stand-in";
+        auto* film = part("film")->getComponent<engine::SkeletonGraphic>();
+        ASSERT_NE(film, nullptr);
+        ASSERT_NE(film->current(0), nullptr);
+        EXPECT_EQ(film->current(0)->animationName(), "play");
+        run(2);
+        if (skip) {
+            tap("btn_skip");
+            frame();
+        } else {
+            run(12);
+            EXPECT_TRUE(loadedScene.empty()) << "still playing";
+            run(3);
+        }
+        EXPECT_EQ(loadedScene, "LoadingScene");
+        EXPECT_EQ(PlayerData::mCurFightLevel, 0);
+    }
 }
 
 /// Mission select opened on a given opened-level counter.
@@ -282,6 +381,37 @@ TEST_F(MissionSelectTest, TheCurrentMarkGlowsAndAJustWonMissionsMarkBurstsOnceBe
     EXPECT_EQ(effects(1)[0]->getComponent<engine::SkeletonGraphic>()->current(0)->animationName(), "move2");
     EXPECT_TRUE(effects(0).empty());
     EXPECT_FALSE(Global::m_showpassEftInMissionSelected) << "once for each win";
+}
+
+TEST_F(MissionSelectTest, AWinsRateRequestOpensTheRateDialogFromTheFifthMissionOn) {
+    for (const auto& [ol, asked] : {std::pair{3, false}, std::pair{4, true}}) {
+        SCOPED_TRACE(ol);
+        closeMenus();
+        RateView::hasRateView = false;
+        Global::m_showRateOutGame = true;
+        openAt(ol);
+        EXPECT_EQ(world.findComponents<RateView>().size(), asked ? 1u : 0u);
+        EXPECT_EQ(Global::m_showRateOutGame, !asked) << "the request waits for a later visit";
+        for (RateView* r : world.findComponents<RateView>()) r->KeyExit();
+        frame();
+    }
+}
+
+TEST_F(MissionSelectTest, LeavingFadesThePicturesAndHidesTheRigsAtOnce) {
+    SelecteMission* screen = openAt(2);
+    ASSERT_NE(screen, nullptr);
+    engine::Object* glow = nullptr;
+    engine::Object* m = mark(0, 2);
+    for (int i = 0; i < m->childCount(); ++i)
+        if (m->child(i)->name().starts_with("ui_missioneft")) glow = m->child(i);
+    ASSERT_NE(glow, nullptr);
+    EXPECT_TRUE(glow->activeInHierarchy());
+    screen->keyExit();
+    frame();
+    EXPECT_FALSE(glow->activeInHierarchy()) << "a rig cannot fade";
+    EXPECT_TRUE(m->activeInHierarchy()) << "the mark fades";
+    run(0.6f);
+    EXPECT_EQ(switcher->currentView(), zefCommon::ui_view_main);
 }
 
 TEST_F(MissionSelectTest, TheFirstVisitsPointTheWayFromTheArmourToTheArsenalToTheFirstBattle) {
