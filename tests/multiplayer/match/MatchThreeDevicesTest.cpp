@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <deque>
 
 #include <glm/geometric.hpp>
 
 #include "MatchFixture.h"
+#include "engine/skeleton/Skeleton.h"
 #include "multiplayer/match/NetMonsterAi.h"
 #include "multiplayer/match/NetRoleMovement.h"
 #include "net/views/NetTransform.h"
@@ -158,6 +160,36 @@ TEST_F(MatchThreeDevicesTest, ARunningSoldiersCopyGlidesAtItsSpeedOverASlowLink)
     EXPECT_LE(worst, 1.85f);  // 1 + 2 / 2.45: its own speed and the glide's most
     settle(0.5f);
     EXPECT_LT(glm::distance(adaOnCleo->position2(), a.own->position2()), 0.1f);
+}
+
+TEST_F(MatchThreeDevicesTest, AComputerPlayersCopyStaysAtItsSpawnWhenItDies) {
+    startMatch(true);
+    RoleManager* ai = a.soldier(200);
+    RoleManager* copy = c.soldier(200);
+    ASSERT_NE(ai, nullptr);
+    ASSERT_NE(copy, nullptr);
+    const engine::Vec2 spawn{ai->m_srcPos.x, ai->m_srcPos.y};
+    // It stands far from its spawn on every screen, then Ada's round kills it.
+    a.enter();
+    ai->transform().setPosition({spawn.x + 6, spawn.y, -1});
+    ai->mCurHp = 1;
+    a.leave();
+    settle(0.5f);
+    ASSERT_GT(glm::distance(copy->position2(), spawn), 5.0f);
+    a.enter();
+    GameManager::setDamage(a.client.localActor(), ai, 5000);
+    a.leave();
+    // On Cleo's screen the copy goes to its spawn with the news and from there follows its owner; it
+    // never flicks back to where it fell before the owner's next stream.
+    float worst = 0;
+    bool respawned = false;
+    run({&a, &b, &c}, 0.6f, [&] {
+        hub.pump();
+        respawned = respawned || glm::distance(copy->position2(), spawn) < 0.1f;
+        if (respawned) worst = std::max(worst, glm::distance(copy->position2(), ai->position2()));
+    });
+    EXPECT_TRUE(respawned);
+    EXPECT_LT(worst, 1.0f);
 }
 
 TEST_F(MatchThreeDevicesTest, AnotherDevicesRoundHurtsTheMastersMonsterOnlyAsItsOwnShooter) {
