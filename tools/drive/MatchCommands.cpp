@@ -53,8 +53,8 @@ std::string boardText() {
     std::sort(rows.begin(), rows.end(), match::ranksBefore);
     std::string text;
     for (const auto& r : rows)
-        text += (text.empty() ? "" : ";") + r.mName + " " + std::to_string(r.mScore) + " " +
-                std::to_string(r.mKillNum) + " " + std::to_string(r.mDiedNum);
+        text += (text.empty() ? "" : ";") + r.m_Name + " " + std::to_string(r.m_score) + " " +
+                std::to_string(r.m_killNum) + " " + std::to_string(r.m_diedNum);
     return text;
 }
 
@@ -149,7 +149,7 @@ void hit(Driver&, const Command& cmd) {
     if (!hud || !me || !gm) Driver::fail("hit needs a match with the own soldier in it");
     match::RoleManager* target = nullptr;
     for (const auto& row : hud->playerdata)
-        if (row.mName == cmd.words[1]) target = gm->getRoleManagerById(row.mPlayerId);
+        if (row.m_Name == cmd.words[1]) target = gm->getRoleManagerById(row.m_id);
     if (!target) Driver::fail("no soldier of " + cmd.words[1] + " in the match");
     if (target == me) Driver::fail("a soldier does not hit itself");
     match::GameManager::setDamage(me->playerId(), target, *damage);

@@ -62,7 +62,7 @@ public:
         for (const auto& ref : gm->mRoles) {
             const RoleManager* r = ref.tryGet();
             if (!r || r->isMine()) continue;
-            if (const auto* row = hud->findPlayer(r->playerId())) deaths += row->mDiedNum;
+            if (const auto* row = hud->findPlayer(r->playerId())) deaths += row->m_diedNum;
             const match::NetRoleMovement* m = r->movement.tryGet();
             const float speed = m && m->speed() > 0 ? m->speed() : 2.0f;
             const engine::Vec2 p = r->position2();

@@ -27,18 +27,18 @@ namespace match {
 
 /// One scoreboard record.
 struct netPlayerScoreData {
-    std::string mName;
-    int mPlayerId = 0;
-    int mHeadIcon = 0;
-    int mRoleLevel = 0;
-    int mRoleExp = 0;
-    int mScore = 0;
-    int mKillNum = 0;
-    int mDiedNum = 0;
+    std::string m_Name;
+    int m_id = 0;
+    int m_headicon = 0;
+    int m_roleLevel = 0;
+    int m_roleExp = 0;
+    int m_score = 0;
+    int m_killNum = 0;
+    int m_diedNum = 0;
     /// Who killed this player last (the revenge mark); -1 for nobody.
-    int mLastKillIdx = -1;
+    int m_lastKillIdx = -1;
     /// The "audio" marker of the row that shows this record.
-    engine::Ref<engine::Object> mAudioFlag;
+    engine::Ref<engine::Object> m_audioFlag;
     /// In-match level: 1 + score / 300, at most 10.
     int level() const;
 };

@@ -33,12 +33,12 @@ void setText(engine::Object& row, const char* child, const std::string& text) {
 }
 }  // namespace
 
-int netPlayerScoreData::level() const { return mScore >= 3000 ? 10 : mScore / 300 + 1; }
+int netPlayerScoreData::level() const { return m_score >= 3000 ? 10 : m_score / 300 + 1; }
 
 bool ranksBefore(const netPlayerScoreData& a, const netPlayerScoreData& b) {
-    if (a.mScore != b.mScore) return a.mScore > b.mScore;
-    if (a.mDiedNum != b.mDiedNum) return a.mDiedNum < b.mDiedNum;
-    return a.mPlayerId < b.mPlayerId;
+    if (a.m_score != b.m_score) return a.m_score > b.m_score;
+    if (a.m_diedNum != b.m_diedNum) return a.m_diedNum < b.m_diedNum;
+    return a.m_id < b.m_id;
 }
 
 int BattleView::localPlayerId() const {
@@ -49,13 +49,13 @@ int BattleView::localPlayerId() const {
 
 netPlayerScoreData* BattleView::findPlayer(int playerId) {
     for (auto& d : playerdata)
-        if (d.mPlayerId == playerId) return &d;
+        if (d.m_id == playerId) return &d;
     return nullptr;
 }
 
 int BattleView::getLevel(int playerId) const {
     for (const auto& d : playerdata)
-        if (d.mPlayerId == playerId) return d.level();
+        if (d.m_id == playerId) return d.level();
     return 1;
 }
 
@@ -72,15 +72,15 @@ void BattleView::addPlayer(const std::string& name, int playerId, int headIcon, 
     if (findPlayer(playerId)) return;
     engine::Object* row = makeRow();
     netPlayerScoreData d;
-    d.mName = name;
-    d.mPlayerId = playerId;
-    d.mHeadIcon = headIcon;
-    d.mRoleLevel = roleLevel;
-    d.mRoleExp = roleExp;
+    d.m_Name = name;
+    d.m_id = playerId;
+    d.m_headicon = headIcon;
+    d.m_roleLevel = roleLevel;
+    d.m_roleExp = roleExp;
     if (row) {
         setText(*row, "txtName", name);
         setText(*row, "textScore", "0");
-        d.mAudioFlag = engine::Ref<engine::Object>(row->findChild("audio"));
+        d.m_audioFlag = engine::Ref<engine::Object>(row->findChild("audio"));
     }
     playerdata.push_back(std::move(d));
     if (!row) return;
@@ -93,7 +93,7 @@ void BattleView::addPlayer(const std::string& name, int playerId, int headIcon, 
 void BattleView::KillEvent(int killer, int killed) {
     int bonus = 0;
     std::string anim;
-    if (!playerdata.empty() && playerdata.front().mPlayerId == killed && playerdata.front().mScore >= 1) {
+    if (!playerdata.empty() && playerdata.front().m_id == killed && playerdata.front().m_score >= 1) {
         bonus = 250;
         anim = "9";
     }
@@ -101,29 +101,29 @@ void BattleView::KillEvent(int killer, int killed) {
     std::string killerName, diedName;
     int victimScore = 0;
     for (auto& d : playerdata) {
-        if (d.mPlayerId == killer) {
-            d.mKillNum += 1;
-            if (bonus == 0 && victimScore - d.mScore >= 301) {
+        if (d.m_id == killer) {
+            d.m_killNum += 1;
+            if (bonus == 0 && victimScore - d.m_score >= 301) {
                 bonus = 100;
                 anim = "8";
             }
-            if (bonus < 200 && d.mLastKillIdx == killed) {
+            if (bonus < 200 && d.m_lastKillIdx == killed) {
                 bonus = 200;
                 anim = "7";
-                d.mLastKillIdx = -1;
+                d.m_lastKillIdx = -1;
             }
-            d.mScore += 200 + bonus;
-            killerName = d.mName;
+            d.m_score += 200 + bonus;
+            killerName = d.m_Name;
             if (killer == me)
-                if (auto* t = m_killNum.tryGet()) t->setText(fmt::format("{}", d.mKillNum));
-        } else if (d.mPlayerId == killed) {
-            d.mDiedNum += 1;
-            d.mLastKillIdx = killer;
-            victimScore = d.mScore;
-            d.mScore = std::max(0, d.mScore - d.mScore / 3);
-            diedName = d.mName;
+                if (auto* t = m_killNum.tryGet()) t->setText(fmt::format("{}", d.m_killNum));
+        } else if (d.m_id == killed) {
+            d.m_diedNum += 1;
+            d.m_lastKillIdx = killer;
+            victimScore = d.m_score;
+            d.m_score = std::max(0, d.m_score - d.m_score / 3);
+            diedName = d.m_Name;
             if (killed == me)
-                if (auto* t = m_diedNum.tryGet()) t->setText(fmt::format("{}", d.mDiedNum));
+                if (auto* t = m_diedNum.tryGet()) t->setText(fmt::format("{}", d.m_diedNum));
         }
     }
     updateRank();
@@ -133,7 +133,7 @@ void BattleView::KillEvent(int killer, int killed) {
 void BattleView::killMonster(int killer, int score) {
     const int before = getLevel(killer);
     for (auto& d : playerdata)
-        if (d.mPlayerId == killer) d.mScore += score;
+        if (d.m_id == killer) d.m_score += score;
     RoleManager* r = GameManager::Instance ? GameManager::Instance->getRoleManagerById(killer) : nullptr;
     if (!r || !r->view()) return;
     sendCall(*r->view(), msg::updateLevel, before);
@@ -142,21 +142,21 @@ void BattleView::killMonster(int killer, int score) {
 
 void BattleView::resetLevelandExp(int level, int exp, int playerId) {
     if (auto* d = findPlayer(playerId)) {
-        d->mRoleLevel = level;
-        d->mRoleExp = exp;
+        d->m_roleLevel = level;
+        d->m_roleExp = exp;
     }
 }
 
 void BattleView::paintRow(engine::Object& row, int i, netPlayerScoreData& d) {
     if (engine::Object* lead = row.findChild("Image")) lead->setActive(i == 0);
     engine::Object* audio = row.findChild("audio");
-    if (engine::Object* old = d.mAudioFlag.tryGet(); old && old != audio) old->setActive(false);
-    d.mAudioFlag = engine::Ref<engine::Object>(audio);
-    setText(row, "txtName", d.mName);
-    setText(row, "textScore", fmt::format("{}", d.mScore));
+    if (engine::Object* old = d.m_audioFlag.tryGet(); old && old != audio) old->setActive(false);
+    d.m_audioFlag = engine::Ref<engine::Object>(audio);
+    setText(row, "txtName", d.m_Name);
+    setText(row, "textScore", fmt::format("{}", d.m_score));
     setText(row, "txtRank", fmt::format("{}", i + 1));
     if (auto* img = row.getComponent<engine::Image>())
-        img->setColor(d.mPlayerId == localPlayerId() ? kOwnRow : kOtherRow);
+        img->setColor(d.m_id == localPlayerId() ? kOwnRow : kOtherRow);
 }
 
 void BattleView::updateRank() {

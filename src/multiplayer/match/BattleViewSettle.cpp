@@ -110,17 +110,17 @@ void BattleView::showSettlement() {
         }
         netPlayerScoreData& d = playerdata[static_cast<size_t>(i)];
         if (engine::Object* badge = childOf(row, "tubiao")) badge->setActive(false);
-        d.mRoleExp += settleExp(i, online);
-        int level = d.mRoleLevel;
-        while (level < 150 && d.mRoleExp > junjieStep(level)) {
-            d.mRoleExp -= junjieStep(level);
+        d.m_roleExp += settleExp(i, online);
+        int level = d.m_roleLevel;
+        while (level < 150 && d.m_roleExp > junjieStep(level)) {
+            d.m_roleExp -= junjieStep(level);
             level += 1;
         }
-        d.mRoleLevel = level;
+        d.m_roleLevel = level;
         setText(row, "TextLevel", fmt::format("LV. {}", level));
         if (auto* bar = part<engine::Image>(row, "ImageExp")) {
             bar->setFillAmount(0);
-            const float to = static_cast<float>(d.mRoleExp) / static_cast<float>(junjieStep(level));
+            const float to = static_cast<float>(d.m_roleExp) / static_cast<float>(junjieStep(level));
             engine::Tween::to([bar] { return bar->fillAmount(); }, [bar](float v) { bar->setFillAmount(v); },
                               to, 1)
                 .linkTo(*bar);
@@ -135,29 +135,29 @@ void BattleView::showSettlement() {
             }
         }
         setText(row, "TextCash", fmt::format("{}", settleCash(i, online)));
-        setText(row, "TextName", d.mName);
-        setText(row, "TextKill", fmt::format("{}", d.mKillNum));
-        setText(row, "TextDied", fmt::format("{}", d.mDiedNum));
-        setText(row, "TextScore", fmt::format("{}", d.mScore));
+        setText(row, "TextName", d.m_Name);
+        setText(row, "TextKill", fmt::format("{}", d.m_killNum));
+        setText(row, "TextDied", fmt::format("{}", d.m_diedNum));
+        setText(row, "TextScore", fmt::format("{}", d.m_score));
         if (auto* head = part<engine::Image>(row, "headicon"))
-            head->setSprite(fmt::format("UITexture/choose_p_{}", std::clamp(d.mHeadIcon, 0, 7) + 1));
-        if (d.mKillNum > mostKills) {
-            mostKills = d.mKillNum;
+            head->setSprite(fmt::format("UITexture/choose_p_{}", std::clamp(d.m_headicon, 0, 7) + 1));
+        if (d.m_killNum > mostKills) {
+            mostKills = d.m_killNum;
             mostKillsPlace = i;
         }
-        if (d.mDiedNum < fewestDeaths) {
-            fewestDeaths = d.mDiedNum;
+        if (d.m_diedNum < fewestDeaths) {
+            fewestDeaths = d.m_diedNum;
             fewestDeathsPlace = i;
         }
-        if (d.mPlayerId != me) continue;
+        if (d.m_id != me) continue;
         const int cash = settleCash(i, online);
         PlayerData::setGold(PlayerData::Gold() + cash);
         PlayerData::addJunjieExp(settleExp(i, online));
         rewardgold = cash * 2;
         if (online && i == 0) PlayerData::addAchiveNum(zefCommon::achiveType_winMulitNum, 1);
-        PlayerData::m_MulityHighestScore = std::max(PlayerData::m_MulityHighestScore, d.mScore);
+        PlayerData::m_MulityHighestScore = std::max(PlayerData::m_MulityHighestScore, d.m_score);
         if (i == 0) PlayerData::m_MulityFirstRankNum += 1;
-        PlayerData::m_MulityKillNum += d.mKillNum;
+        PlayerData::m_MulityKillNum += d.m_killNum;
         if (auto* own = row ? row->getComponent<engine::Image>() : nullptr)
             own->setSprite("UITexture/pvp_bit8");
         mLocalPlace = i;

@@ -46,7 +46,7 @@ void NetBullet::startShoot(engine::Vec2 dir) {
 }
 
 void NetBullet::update() {
-    if (mDone) return;
+    if (m_isdestorying) return;
     net::NetView* v = getComponent<net::NetView>();
     if (v && !v->isMine()) return;
     const engine::Vec3 p = transform().position();
@@ -54,7 +54,7 @@ void NetBullet::update() {
 }
 
 void NetBullet::onTriggerEnter(engine::Collider& other) {
-    if (mDone) return;
+    if (m_isdestorying) return;
     net::NetView* v = getComponent<net::NetView>();
     if (v && !v->isMine()) return;  // judged on the shooter's device only
     engine::Object& o = other.object();
@@ -96,7 +96,7 @@ float NetBullet::sideHitFactor(float soldierAngle, float bulletAngle) {
 }
 
 void NetBullet::finish() {
-    mDone = true;
+    m_isdestorying = true;
     const engine::Vec3 p = transform().position();
     if (net::NetView* v = getComponent<net::NetView>())
         sendCall(*v, msg::destoryBullet, p);
@@ -105,7 +105,7 @@ void NetBullet::finish() {
 }
 
 void NetBullet::DestoryBullet(engine::Vec3 pos) {
-    mDone = true;
+    m_isdestorying = true;
     transform().setPosition(pos);
     if (!hitEftPrefab.empty() && engine::Resources::exists(hitEftPrefab, {".xml"}))
         if (engine::Object* fx = engine::Resources::instantiate(world(), hitEftPrefab)) {

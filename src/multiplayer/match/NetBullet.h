@@ -43,7 +43,7 @@ protected:
 private:
     void finish();
     engine::Vec2 mStart{0, 0};
-    bool mDone = false;
+    bool m_isdestorying = false;  // the end has been sent: nothing more is judged
 };
 
 }  // namespace match

@@ -58,6 +58,18 @@ void NetRoleMovement::update() {
     if (auto* body = m_Rigidbody.tryGet()) body->setVelocity({0, 0});
     RoleManager* r = m_roleManager.tryGet();
     if (!r) return;
+    // A copy runs on between its owner's streams, and where it heard the owner was runs on with it, but
+    // only as far as the copy itself got: a copy held up by a wall must not carry that place through the
+    // wall and jump after it. A copy put elsewhere meanwhile (a respawn) carries nothing. (This runs
+    // after the physics step and before the transform's glide.)
+    if (mStepped) {
+        mStepped = false;
+        const engine::Vec3 p = transform().position();
+        const engine::Vec2 travelled = engine::Vec2{p.x, p.y} - mStepFrom;
+        if (auto* sync = getComponent<net::NetTransform>();
+            sync && !r->isMine() && glm::length(travelled) <= mStepLength + 0.05f)
+            sync->shiftTarget(travelled);
+    }
     if (r->m_isAI) {
         if (!r->isMine()) return;
         RoleManager* target = r->mTargetAiEnemy.tryGet();
@@ -110,10 +122,13 @@ void NetRoleMovement::Move(float dt) {
     const float factor = r && r->m_speedBufTime > 0 ? 1.5f : 1.0f;
     const engine::Vec3 p = transform().position();
     const engine::Vec2 step = m_velocity * (dt * factor);
+    if (!mStepped) {
+        mStepFrom = {p.x, p.y};
+        mStepLength = 0;
+    }
+    mStepLength += glm::length(step);
+    mStepped = true;
     transform().setPosition({p.x + step.x, p.y + step.y, -1});
-    // A copy runs on between its owner's streams: where it heard the owner was runs on with it.
-    if (r && !r->isMine())
-        if (auto* sync = getComponent<net::NetTransform>()) sync->shiftTarget(step);
 }
 
 void NetRoleMovement::writeState(net::NetValue::List& out) {

@@ -50,6 +50,13 @@ protected:
     void awake() override;
     void update() override;
     void fixedUpdate() override;
+
+private:
+    /// A copy's place before its own step of the physics step; after the step (walls and bodies have had
+    /// their say) what it really travelled moves the place it glides to.
+    engine::Vec2 mStepFrom{0, 0};
+    float mStepLength = 0;
+    bool mStepped = false;
 };
 
 }  // namespace match

@@ -39,8 +39,10 @@ void RoleManager::setDamage(float damage, int playerIdx) {
         client->raiseEvent(kEventSound,
                            net::NetValue(writeSoundEvent({sound, position2().x, position2().y})));
 
+    // A copy, computer player or not, also moves the place it glides to: else it would flick back to
+    // where it fell until its owner's next stream.
     transform().setPosition({m_srcPos.x, m_srcPos.y, -1});
-    if (!isMine() && !m_isAI)
+    if (!isMine())
         if (auto* sync = getComponent<net::NetTransform>())
             sync->setTarget({m_srcPos.x, m_srcPos.y}, transform().angle());
 

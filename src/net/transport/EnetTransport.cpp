@@ -28,6 +28,14 @@ double seconds() {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+/// ENet thins out a peer's unreliable packets whenever its round trips grow. On a link with jitter and
+/// loss they grow often, and the state streams then stopped for seconds on end: the other devices'
+/// soldiers stood still and jumped. Streams are small and each replaces the last: none is thinned out.
+void keepUnreliableTraffic(ENetPeer* peer) {
+    enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, 0, 0);
+    peer->packetThrottle = ENET_PEER_PACKET_THROTTLE_SCALE;
+}
+
 ENetPacket* packetOf(const std::string& bytes, bool reliable) {
     return enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
 }
@@ -68,6 +76,7 @@ public:
             switch (e.type) {
                 case ENET_EVENT_TYPE_CONNECT:
                     mConnected = true;
+                    keepUnreliableTraffic(e.peer);
                     out.push_back({TransportEvent::Kind::Connected, {}});
                     break;
                 case ENET_EVENT_TYPE_RECEIVE:
@@ -186,6 +195,7 @@ void EnetServer::serviceOnce(int waitMs) {
             case ENET_EVENT_TYPE_CONNECT: {
                 const PeerId id = mImpl->nextPeer++;
                 e.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
+                keepUnreliableTraffic(e.peer);
                 mImpl->peers[id] = e.peer;
                 mImpl->server.connected(id);
                 break;

@@ -58,11 +58,11 @@ protected:
         hud->playerdata.clear();
         for (auto [id, score] : rows) {
             hud->addPlayer("p" + std::to_string(id), id, 0, 0, 0);
-            hud->findPlayer(id)->mScore = score;
+            hud->findPlayer(id)->m_score = score;
         }
         hud->updateRank();
     }
-    int score(int id) { return hud->findPlayer(id)->mScore; }
+    int score(int id) { return hud->findPlayer(id)->m_score; }
 
     engine::World world;
     BattleView* hud = nullptr;
@@ -99,13 +99,13 @@ TEST_F(ScoreboardTest, EachKillPaysTwoHundredAndOneBonus) {
             board({{3, c.leaderScore}, {2, c.victimScore}, {1, c.killerScore}});
         else
             board({{2, c.victimScore}, {1, c.killerScore}, {3, 0}});
-        if (c.revenge) hud->findPlayer(1)->mLastKillIdx = 2;
+        if (c.revenge) hud->findPlayer(1)->m_lastKillIdx = 2;
         hud->KillEvent(1, 2);
         EXPECT_EQ(score(1), c.killerScore + c.gain) << c.what;
-        EXPECT_EQ(hud->findPlayer(1)->mLastKillIdx == 2, c.markKept) << c.what;
-        EXPECT_EQ(hud->findPlayer(1)->mKillNum, 1) << c.what;
-        EXPECT_EQ(hud->findPlayer(2)->mDiedNum, 1) << c.what;
-        EXPECT_EQ(hud->findPlayer(2)->mLastKillIdx, 1) << c.what;
+        EXPECT_EQ(hud->findPlayer(1)->m_lastKillIdx == 2, c.markKept) << c.what;
+        EXPECT_EQ(hud->findPlayer(1)->m_killNum, 1) << c.what;
+        EXPECT_EQ(hud->findPlayer(2)->m_diedNum, 1) << c.what;
+        EXPECT_EQ(hud->findPlayer(2)->m_lastKillIdx, 1) << c.what;
     }
 }
 
@@ -117,19 +117,19 @@ TEST_F(ScoreboardTest, AVictimLosesAThirdAndAMineCreditsNobody) {
     EXPECT_EQ(score(1), 4);
     EXPECT_EQ(score(2), 2);
     EXPECT_EQ(score(3), 0);
-    EXPECT_EQ(hud->findPlayer(1)->mLastKillIdx, -1);
-    EXPECT_EQ(hud->findPlayer(1)->mDiedNum, 1);
+    EXPECT_EQ(hud->findPlayer(1)->m_lastKillIdx, -1);
+    EXPECT_EQ(hud->findPlayer(1)->m_diedNum, 1);
 }
 
 TEST_F(ScoreboardTest, EqualRecordsRankByTheLowerPlayerIdOnEveryDevice) {
     board({{7, 200}, {3, 200}, {5, 400}});
-    hud->findPlayer(3)->mDiedNum = 1;
-    hud->findPlayer(7)->mDiedNum = 1;
+    hud->findPlayer(3)->m_diedNum = 1;
+    hud->findPlayer(7)->m_diedNum = 1;
     hud->updateRank();
     ASSERT_EQ(hud->playerdata.size(), 3u);
-    EXPECT_EQ(hud->playerdata[0].mPlayerId, 5);
-    EXPECT_EQ(hud->playerdata[1].mPlayerId, 3);
-    EXPECT_EQ(hud->playerdata[2].mPlayerId, 7);
+    EXPECT_EQ(hud->playerdata[0].m_id, 5);
+    EXPECT_EQ(hud->playerdata[1].m_id, 3);
+    EXPECT_EQ(hud->playerdata[2].m_id, 7);
 }
 
 TEST_F(ScoreboardTest, MonsterKillsAddScoreWithoutAKill) {
@@ -137,7 +137,7 @@ TEST_F(ScoreboardTest, MonsterKillsAddScoreWithoutAKill) {
     hud->killMonster(1, 150);
     hud->killMonster(-1, 150);  // a grenade's kill
     EXPECT_EQ(score(1), 150);
-    EXPECT_EQ(hud->findPlayer(1)->mKillNum, 0);
+    EXPECT_EQ(hud->findPlayer(1)->m_killNum, 0);
 }
 
 class MatchHudTest : public MatchTest {
@@ -205,8 +205,8 @@ TEST_F(MatchHudTest, TheClockEndsInTheSettlementWhichPaysByPlaceAndSaves) {
     me.enter();
     netPlayerScoreData* mine = me.hud->findPlayer(me.own->playerId());
     ASSERT_NE(mine, nullptr);
-    mine->mScore = 900;
-    mine->mKillNum = 4;
+    mine->m_score = 900;
+    mine->m_killNum = 4;
     PlayerData::m_MulityHighestScore = 1000;  // not beaten: the best stays, the rest still counts
     PlayerData::m_MulityFirstRankNum = 2;
     PlayerData::m_MulityKillNum = 10;
@@ -230,7 +230,7 @@ TEST_F(MatchHudTest, TheClockEndsInTheSettlementWhichPaysByPlaceAndSaves) {
     EXPECT_EQ(rowText(0, "TextLevel"), "LV. 2");
     EXPECT_EQ(rowText(0, "TextCash"), "900");
     EXPECT_EQ(rowText(0, "TextScore"), "900");
-    EXPECT_EQ(me.hud->playerdata[0].mRoleExp, 332);
+    EXPECT_EQ(me.hud->playerdata[0].m_roleExp, 332);
     me.leave();
     // The rewards are on file: a fresh read of the save gives them back.
     const int saved = PlayerData::Gold();

@@ -257,7 +257,7 @@ TEST_F(MatchNetworkTest, AHostileClientsCallsOnTheMapsObjectsMonstersPickUpsAndR
     a.leave();
     ASSERT_NE(round, nullptr);
     const std::int64_t roundView = viewOf(round);
-    const float adaScore = static_cast<float>(a.hud->findPlayer(ada())->mScore);
+    const float adaScore = static_cast<float>(a.hud->findPlayer(ada())->m_score);
     const int adaGun = b.soldier(ada())->curUsedGunId;
 
     const auto v3 = net::wireArgs(engine::Vec3{-9, -6, -1}, engine::Vec2{1, 0}, net::Byte{6}, net::Byte{0});
@@ -325,7 +325,7 @@ TEST_F(MatchNetworkTest, AHostileClientsCallsOnTheMapsObjectsMonstersPickUpsAndR
         EXPECT_TRUE(on(*d, "arena/crate_s", (NetBox*)nullptr)->m_isopened);
         EXPECT_TRUE(on(*d, "arena/mine_n", (NetMine*)nullptr)->m_isBombed);
         EXPECT_TRUE(on(*d, "arena/vent_w", (MapNetObject*)nullptr)->m_enable);
-        EXPECT_FLOAT_EQ(static_cast<float>(d->hud->findPlayer(ada())->mScore), adaScore);
+        EXPECT_FLOAT_EQ(static_cast<float>(d->hud->findPlayer(ada())->m_score), adaScore);
         EXPECT_EQ(d->count("multi_bullet_boss"), 0);
         EXPECT_EQ(d->count("net_prop"), 1);  // the master's pick-up, and no other
         for (NetDropItem* p : d->world.findComponents<NetDropItem>()) EXPECT_EQ(p->mIdx, 0);

@@ -77,13 +77,13 @@ TEST_F(MatchObjectsTest, AMonsterDiesForTheKillersScoreAndComesBackHomeAtFullHea
     const engine::Vec3 home = gunner->m_srcPosistion;
     me.enter();
     const int id = me.own->playerId();
-    const int before = me.hud->findPlayer(id)->mScore;
+    const int before = me.hud->findPlayer(id)->m_score;
     gunner->setDamage(gunner->m_AllHp / 2, id);
     EXPECT_EQ(gunner->target(), me.own);  // the shooter becomes its target
     gunner->setDamage(gunner->m_AllHp, id);
     EXPECT_FALSE(gunner->atttackable);
-    EXPECT_EQ(me.hud->findPlayer(id)->mScore, before + gunner->mDropScore);
-    EXPECT_EQ(me.hud->findPlayer(id)->mKillNum, 0);
+    EXPECT_EQ(me.hud->findPlayer(id)->m_score, before + gunner->mDropScore);
+    EXPECT_EQ(me.hud->findPlayer(id)->m_killNum, 0);
     gunner->setDamage(100, id);  // a dead monster takes nothing
     EXPECT_EQ(gunner->m_curHp, 0);
     me.leave();
@@ -101,10 +101,10 @@ TEST_F(MatchObjectsTest, AGrenadesMonsterKillCreditsNobody) {
     ASSERT_NE(brute, nullptr);
     me.enter();
     const int id = me.own->playerId();
-    const int before = me.hud->findPlayer(id)->mScore;
+    const int before = me.hud->findPlayer(id)->m_score;
     brute->setDamage(brute->m_AllHp, -1);
     EXPECT_EQ(brute->m_AnimaState, NetMonsterAi::kDead);
-    EXPECT_EQ(me.hud->findPlayer(id)->mScore, before);
+    EXPECT_EQ(me.hud->findPlayer(id)->m_score, before);
     me.leave();
 }
 

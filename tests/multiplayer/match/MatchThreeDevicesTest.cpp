@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <deque>
 
 #include <glm/geometric.hpp>
 
 #include "MatchFixture.h"
+#include "engine/skeleton/Skeleton.h"
 #include "multiplayer/match/NetMonsterAi.h"
 #include "multiplayer/match/NetRoleMovement.h"
 #include "net/views/NetTransform.h"
@@ -66,8 +68,12 @@ protected:
             d->client.setPlayerProps(d->client.localActor(), {{"posIdx", NetValue(pos++ * 3)}});
         settle(0.2f);
     }
+    /// Runs the devices and the service, whose clock keeps pace (its flood limits count per second).
     void settle(float seconds) {
-        run({&a, &b, &c}, seconds, [&] { hub.pump(); });
+        run({&a, &b, &c}, seconds, [&] {
+            hub.advance(engine::Clock::kStep);
+            hub.pump();
+        });
     }
     void startMatch(bool computers) {
         if (computers)
@@ -82,7 +88,7 @@ protected:
         std::vector<netPlayerScoreData> rows = d.hud->playerdata;
         std::sort(rows.begin(), rows.end(), ranksBefore);
         std::vector<std::pair<int, int>> out;
-        for (const auto& r : rows) out.emplace_back(r.mPlayerId, r.mScore);
+        for (const auto& r : rows) out.emplace_back(r.m_id, r.m_score);
         return out;
     }
     /// A hit of `damage` by `shooter`'s round on `victim`, judged on the shooter's device.
@@ -116,10 +122,10 @@ TEST_F(MatchThreeDevicesTest, HitsHalfASecondApartGiveTheSameScoresAndRankingEve
     EXPECT_EQ(board(c), reference);
     EXPECT_GT(reference.front().second, 0);
     for (Device* d : {&a, &b, &c}) {
-        EXPECT_EQ(d->hud->findPlayer(a.client.localActor())->mKillNum,
-                  a.hud->findPlayer(a.client.localActor())->mKillNum);
-        EXPECT_EQ(d->hud->findPlayer(b.client.localActor())->mDiedNum,
-                  b.hud->findPlayer(b.client.localActor())->mDiedNum);
+        EXPECT_EQ(d->hud->findPlayer(a.client.localActor())->m_killNum,
+                  a.hud->findPlayer(a.client.localActor())->m_killNum);
+        EXPECT_EQ(d->hud->findPlayer(b.client.localActor())->m_diedNum,
+                  b.hud->findPlayer(b.client.localActor())->m_diedNum);
     }
 }
 
@@ -137,6 +143,7 @@ TEST_F(MatchThreeDevicesTest, ARunningSoldiersCopyGlidesAtItsSpeedOverASlowLink)
     engine::Vec2 last = adaOnCleo->position2();
     float worst = 0;
     run({&a, &b, &c}, 0.8f, [&] {
+        hub.advance(engine::Clock::kStep);
         hub.pump();
         const engine::Vec2 now = adaOnCleo->position2();
         worst = std::max(worst, glm::distance(now, last) / (speed * engine::Clock::kStep));
@@ -149,6 +156,7 @@ TEST_F(MatchThreeDevicesTest, ARunningSoldiersCopyGlidesAtItsSpeedOverASlowLink)
     a.hud->m_moveStick->hold({0, -1});
     worst = 0;
     run({&a, &b, &c}, 0.6f, [&] {
+        hub.advance(engine::Clock::kStep);
         hub.pump();
         const engine::Vec2 now = adaOnCleo->position2();
         worst = std::max(worst, glm::distance(now, last) / (speed * engine::Clock::kStep));
@@ -158,6 +166,114 @@ TEST_F(MatchThreeDevicesTest, ARunningSoldiersCopyGlidesAtItsSpeedOverASlowLink)
     EXPECT_LE(worst, 1.85f);  // 1 + 2 / 2.45: its own speed and the glide's most
     settle(0.5f);
     EXPECT_LT(glm::distance(adaOnCleo->position2(), a.own->position2()), 0.1f);
+}
+
+TEST_F(MatchThreeDevicesTest, ACopyRunningIntoAWallStaysOnItsSideWhileItsOwnerIsSilent) {
+    startMatch(false);
+    RoleManager* adaOnCleo = c.soldier(a.client.localActor());
+    ASSERT_NE(adaOnCleo, nullptr);
+    // Ada runs north into the sandbag lane at y 4.5 and keeps pushing; then Cleo hears nothing for
+    // 1.5 s, as when a poor link stalls, while her copy of Ada runs on as last heard.
+    a.enter();
+    a.own->transform().setPosition({5, 3.6f, -1});
+    a.leave();
+    a.hud->m_moveStick->hold({0, 1});
+    settle(1.2f);
+    ASSERT_LT(a.own->position2().y, 4.4f);
+    ASSERT_GT(adaOnCleo->position2().y, 3.9f);
+    cleoLink->holdPolls = 75;
+    float highest = 0;
+    run({&a, &b, &c}, 2.5f, [&] {
+        hub.advance(engine::Clock::kStep);
+        hub.pump();
+        highest = std::max(highest, adaOnCleo->position2().y);
+    });
+    a.hud->m_moveStick->releaseHold();
+    // The wall holds the copy as it holds Ada: it never jumps through to where it would have run.
+    EXPECT_LT(highest, 4.4f);
+    EXPECT_LT(glm::distance(adaOnCleo->position2(), a.own->position2()), 0.3f);
+}
+
+TEST_F(MatchThreeDevicesTest, AComputerPlayersCopyStaysAtItsSpawnWhenItDies) {
+    startMatch(true);
+    RoleManager* ai = a.soldier(200);
+    RoleManager* copy = c.soldier(200);
+    ASSERT_NE(ai, nullptr);
+    ASSERT_NE(copy, nullptr);
+    const engine::Vec2 spawn{ai->m_srcPos.x, ai->m_srcPos.y};
+    // It stands far from its spawn on every screen, then Ada's round kills it.
+    a.enter();
+    ai->transform().setPosition({spawn.x + 6, spawn.y, -1});
+    ai->mCurHp = 1;
+    a.leave();
+    settle(0.5f);
+    ASSERT_GT(glm::distance(copy->position2(), spawn), 5.0f);
+    a.enter();
+    GameManager::setDamage(a.client.localActor(), ai, 5000);
+    a.leave();
+    // On Cleo's screen the copy goes to its spawn with the news and from there follows its owner; it
+    // never flicks back to where it fell before the owner's next stream.
+    float worst = 0;
+    bool respawned = false;
+    run({&a, &b, &c}, 0.6f, [&] {
+        hub.advance(engine::Clock::kStep);
+        hub.pump();
+        respawned = respawned || glm::distance(copy->position2(), spawn) < 0.1f;
+        if (respawned) worst = std::max(worst, glm::distance(copy->position2(), ai->position2()));
+    });
+    EXPECT_TRUE(respawned);
+    EXPECT_LT(worst, 1.0f);
+}
+
+TEST_F(MatchThreeDevicesTest, AMeleeMonstersStrikeLandsThroughItsRigOnTheSoldierEachDeviceOwns) {
+    startMatch(false);
+    auto bruteOn = [](Device& d) {
+        engine::Object* o = d.world.findPath("arena/brute_n");
+        return o ? o->getComponent<NetMonsterAi>() : nullptr;
+    };
+    NetMonsterAi* master = bruteOn(a);
+    NetMonsterAi* onBen = bruteOn(b);
+    ASSERT_NE(master, nullptr);
+    ASSERT_NE(onBen, nullptr);
+    // Ben stands in the brute's reach, the others far off. Every "attacking1" of the rig on Ben's
+    // device is one strike.
+    const int ben = b.client.localActor();
+    auto stand = [](Device& d, engine::Vec2 at) {
+        d.enter();
+        d.own->transform().setPosition({at.x, at.y, -1});
+        d.leave();
+    };
+    stand(a, {10.6f, -6.6f});
+    stand(c, {-10.6f, -6.6f});
+    stand(b, master->position2() + engine::Vec2{0, 0.6f});
+    int strikes = 0;
+    onBen->getComponent<engine::Skeleton>()->onEvent(
+        *onBen,
+        [&](engine::TrackEntry&, const engine::SkeletonEvent& e) { strikes += e.name == "attacking1"; });
+    const float full = b.own->mAllHp;
+    const int blow = static_cast<int>(master->m_damage * (1 - std::sqrt(b.own->getDefense()) / 100));
+    ASSERT_GT(blow, 0);
+    for (int i = 0; i < 150 && strikes < 2; ++i) settle(engine::Clock::kStep);
+    ASSERT_EQ(strikes, 2);
+    EXPECT_EQ(master->target(), a.soldier(ben));
+    // Each strike is dealt once, by the device that owns the soldier, with the monster's damage less
+    // the armour; the others take Ben's word for it.
+    EXPECT_FLOAT_EQ(b.own->mCurHp, full - 2 * blow);
+    stand(b, {0, -7});
+    settle(0.3f);
+    for (Device* d : {&a, &c}) EXPECT_FLOAT_EQ(d->soldier(ben)->mCurHp, b.own->mCurHp);
+    for (Device* d : {&a, &b, &c})
+        for (Device* other : {&a, &c}) {
+            const RoleManager* r = d->soldier(other->client.localActor());
+            EXPECT_FLOAT_EQ(r->mCurHp, r->mAllHp);
+        }
+    // The hit is Ben's to report: the same blow in Cleo's name is dropped.
+    c.enter();
+    c.client.raiseEvent(kEventDamage, writeDamageEvent({-1, ben, blow}));
+    c.leave();
+    const float before = b.own->mCurHp;
+    settle(0.3f);
+    EXPECT_FLOAT_EQ(b.own->mCurHp, before);
 }
 
 TEST_F(MatchThreeDevicesTest, AnotherDevicesRoundHurtsTheMastersMonsterOnlyAsItsOwnShooter) {
@@ -185,7 +301,7 @@ TEST_F(MatchThreeDevicesTest, AnotherDevicesRoundHurtsTheMastersMonsterOnlyAsIts
     EXPECT_EQ(master->m_AnimaState, NetMonsterAi::kDead);
     EXPECT_EQ(copy->m_AnimaState, NetMonsterAi::kDead);  // the stream brings the owner's state
     for (Device* d : {&a, &b, &c})
-        EXPECT_EQ(d->hud->findPlayer(b.client.localActor())->mScore, master->mDropScore);
+        EXPECT_EQ(d->hud->findPlayer(b.client.localActor())->m_score, master->mDropScore);
 }
 
 TEST_F(MatchThreeDevicesTest, AClientInAFullRoomReceivesAtMostFortyKilobytesASecond) {
@@ -203,6 +319,7 @@ TEST_F(MatchThreeDevicesTest, AClientInAFullRoomReceivesAtMostFortyKilobytesASec
         d->leave();
     }
     settle(seconds);
+    ASSERT_TRUE(a.client.inRoom());  // the master was measured too, not dropped for flooding on the way
     const double rate = static_cast<double>(received - before) / seconds;
     std::printf("a client of a full room received %.1f kB/s\n", rate / 1000);
     EXPECT_LE(rate, 40000);

@@ -67,7 +67,7 @@ TEST_F(PracticeMatchTest, ComputerPlayersRoamFightAndNeverStayOnAWall) {
         }
         bullets = std::max(bullets, static_cast<int>(me.world.findComponents<NetBullet>().size()));
     });
-    for (const auto& row : me.hud->playerdata) deaths += row.mDiedNum;
+    for (const auto& row : me.hud->playerdata) deaths += row.m_diedNum;
     for (int id = 102; id <= 108; ++id)
         EXPECT_LT(longest[id], 6.0f) << "computer player " << id << " stood still";
     EXPECT_GT(bullets, 0);
@@ -114,7 +114,7 @@ TEST_F(PracticeMatchTest, AKillRespawnsAtTheSpawnPointInvulnerableForThreeSecond
     GameManager::excteDamage(me.own->playerId(), 103, 50);  // ignored while invulnerable
     EXPECT_FLOAT_EQ(ai->mCurHp, full);
     me.leave();
-    EXPECT_EQ(me.hud->findPlayer(me.own->playerId())->mKillNum, 1);
+    EXPECT_EQ(me.hud->findPlayer(me.own->playerId())->m_killNum, 1);
     run({&me}, 2.9f);
     EXPECT_TRUE(ai->isIngroHurt);
     run({&me}, 0.2f);
