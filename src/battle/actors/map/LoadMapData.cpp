@@ -284,14 +284,28 @@ void LoadMapData::drawLine() {
     mcanexport = false;
     mLines.clear();
     lineidx = 0;
-    std::vector<engine::Ref<engine::Object>> objs;
     for (const auto& [id, p] : mPoints)
-        if (p) objs.push_back(p);
-    const engine::Vec3 root = transform().position();
-    for (const WaypointLink& l :
-         linkWaypoints(localPoints(), {root.x, root.y}, world().service<engine::Physics>()))
-        mLines[lineidx++] = {objs[l.from], objs[l.to], l.distance};
+        if (p) cheackPointLink(p.get());
     mcanexport = true;
+}
+
+void LoadMapData::cheackPointLink(engine::Object* obj) {
+    if (!obj) return;
+    auto* physics = world().service<engine::Physics>();
+    const engine::Vec3 a = obj->transform().position();
+    for (const auto& [id, q] : mPoints) {
+        if (!q || q.get() == obj) continue;
+        const bool joined = std::any_of(mLines.begin(), mLines.end(), [&](const auto& entry) {
+            const LineData& l = entry.second;
+            return (l.mObj0.get() == obj && l.mObj1.get() == q.get()) ||
+                   (l.mObj0.get() == q.get() && l.mObj1.get() == obj);
+        });
+        if (joined) continue;
+        const engine::Vec3 b = q->transform().position();
+        if (!waypointsSee(physics, {a.x, a.y}, {b.x, b.y})) continue;
+        mLines[lineidx++] = {engine::Ref<engine::Object>(obj), q,
+                             glm::distance(Vec2{a.x, a.y}, Vec2{b.x, b.y})};
+    }
 }
 
 std::string LoadMapData::exportText() const {

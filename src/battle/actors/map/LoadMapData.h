@@ -55,6 +55,8 @@ public:
 
     /// Rebuilds every line from clear sight.
     void drawLine();
+    /// Adds the missing lines from one waypoint to the others it sees.
+    void cheackPointLink(engine::Object* obj);
     /// Adds a waypoint at a map-local point; the lines follow in the next rebuild.
     engine::Object* addPoint(engine::Vec2 local);
     /// The waypoint within 0.1 (map-local), if any.

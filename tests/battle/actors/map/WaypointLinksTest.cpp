@@ -195,6 +195,17 @@ TEST_F(WaypointLinksTest, TheEditorPlacesRemovesAndReloadsWaypointsAndRefusesANa
     EXPECT_EQ(tool->mLines.size(), 3u);
 }
 
+TEST_F(WaypointLinksTest, TheEditorLinksEachWaypointInTurnAndAWallBetweenTwoKeepsThemApart) {
+    auto* tool = root->addComponent<LoadMapData>();
+    world.create("waypoints", root);
+    tool->addPoint({0, 0});            // A
+    tool->addPoint({2, 0});            // B
+    tool->addPoint({2, 2});            // C
+    wall({0.5f, 1.5f}, {1.5f, 0.5f});  // between A and C only
+    tool->drawLine();
+    EXPECT_EQ(tool->exportText(), "0,0:2,0;2,0:2,2");
+}
+
 // The editor on a map in a window: a camera showing the map 1:1 about the origin (half-height 5.4 world
 // units over 540 pixels, so 50 pixels a unit), a canvas with its event system, the kit's controls.
 class WaypointPanelTest : public ::testing::Test {
