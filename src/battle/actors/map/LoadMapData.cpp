@@ -186,8 +186,9 @@ void LoadMapData::buildPanel() {
         auto* input = field->getComponent<engine::InputField>();
         input->setCharacterLimit(kNameLimit);
         input->setText(saveFileName);
-        input->onValueChanged.add(*this, [self](const std::string& text) {
-            if (LoadMapData* tool = self.tryGet()) tool->saveFileName = text;
+        // Typing edits the name; a longer name that a load brought stays whole (the field shows its start).
+        input->onValueChanged.add(*this, [self, input](const std::string& text) {
+            if (LoadMapData* tool = self.tryGet(); tool && input->isFocused()) tool->saveFileName = text;
         });
     }
 }
@@ -202,9 +203,10 @@ void LoadMapData::setPanelHidden(bool hidden) {
 // The name field and the load buttons, after the name or the folder changed.
 void LoadMapData::showPanel() {
     if (mNameField)
-        if (auto* input = mNameField->getComponent<engine::InputField>();
-            input && !input->isFocused() && input->text() != saveFileName)
-            input->setText(saveFileName);
+        if (auto* input = mNameField->getComponent<engine::InputField>(); input && !input->isFocused()) {
+            const std::string shown = saveFileName.substr(0, kNameLimit);
+            if (input->text() != shown) input->setText(shown);
+        }
 }
 
 void LoadMapData::listFiles() {

@@ -321,11 +321,34 @@ TEST_F(WaypointPanelTest, RightClicksPlaceAndRemoveAndTheButtonsExportLoadAndHid
     EXPECT_NE(world.find("btnExport"), nullptr);
 }
 
-TEST_F(WaypointPanelTest, AnEmptiedNameFieldRefusesTheExport) {
+TEST_F(WaypointPanelTest, TypingEditsTheNameAndALongLoadedNameStaysWhole) {
     auto* field = world.find("fieldFileName")->getComponent<engine::InputField>();
     EXPECT_EQ(field->text(), "range");
-    field->setText("");
+    field->focus();
+    field->backspace();
+    field->type("ge_2");
+    EXPECT_EQ(tool->saveFileName, "rangge_2");
+    field->endEdit();
+
+    // A file whose name is longer than the field's fifteen characters loads and saves under that name.
+    { std::ofstream(folder / "map" / "proving_ground_2.txt") << "0,0:1,0"; }
+    tool->listFiles();
+    frame();
+    click(LoadMapData::loadButtonPlace(0));
+    frame();
+    EXPECT_EQ(tool->saveFileName, "proving_ground_2");
+    EXPECT_EQ(field->text(), "proving_ground_");
+    click(LoadMapData::kExportPlace);
+    EXPECT_TRUE(std::filesystem::exists(folder / "map" / "proving_ground_2.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "map" / "proving_ground_.txt"));
+}
+
+TEST_F(WaypointPanelTest, AnEmptiedNameFieldRefusesTheExport) {
+    auto* field = world.find("fieldFileName")->getComponent<engine::InputField>();
+    field->focus();
+    for (int i = 0; i < 5; ++i) field->backspace();
     EXPECT_EQ(tool->saveFileName, "");
+    field->endEdit();
     std::vector<std::string> warnings;
     engine::log::ScopedListener listen([&](engine::log::Level level, std::string_view text) {
         if (level == engine::log::Level::Warning) warnings.emplace_back(text);
