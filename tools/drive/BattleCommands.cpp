@@ -45,6 +45,21 @@ void addVariable(const char* name, T& target) {
     if (!engine::statics::find(name)) engine::statics::variable(name, target);
 }
 
+// The table id of the gun in a slot of the character played, -1 for none. Setting it puts a new gun
+// of that table id, full and with three magazines spare, into the slot; the soldier takes it up on its
+// next "flushGun".
+template <int Slot>
+std::int32_t gunKind() {
+    const auto* gun = PlayerData::getWeaponByGetIdx(playedRole().mCurUsedWeapon[Slot]);
+    return gun ? gun->mWeaponId : -1;
+}
+template <int Slot>
+void setGunKind(std::int32_t id) {
+    zefCommon::playerWeapon& gun = PlayerData::addWeapon(id);
+    gun.mIsUsed = true;
+    playedRole().mCurUsedWeapon[Slot] = gun.mId;
+}
+
 void registerBattleStatics() {
     addVariable("Global.mGameState", Global::mGameState);
     addVariable("Global.mHpPecnet", Global::mHpPecnet);
@@ -77,19 +92,9 @@ void registerBattleStatics() {
     addProperty(
         "PlayedRole.Gun1", +[] { return playedRole().mCurUsedWeapon[1]; },
         +[](std::int32_t v) { playedRole().mCurUsedWeapon[1] = v; });
-    // A new gun of table id N, full and with three magazines spare, into the second slot; reads the
-    // table id of the gun there. The soldier takes it up on its next "flushGun".
-    addProperty(
-        "PlayedRole.GunKind1",
-        +[] {
-            const auto* gun = PlayerData::getWeaponByGetIdx(playedRole().mCurUsedWeapon[1]);
-            return gun ? gun->mWeaponId : -1;
-        },
-        +[](std::int32_t v) {
-            zefCommon::playerWeapon& gun = PlayerData::addWeapon(v);
-            gun.mIsUsed = true;
-            playedRole().mCurUsedWeapon[1] = gun.mId;
-        });
+    addProperty("PlayedRole.GunKind0", gunKind<0>, setGunKind<0>);
+    addProperty("PlayedRole.GunKind1", gunKind<1>, setGunKind<1>);
+    addProperty("PlayedRole.GunKind2", gunKind<2>, setGunKind<2>);
     addProperty(
         "PlayedRole.Gun2", +[] { return playedRole().mCurUsedWeapon[2]; }, +[](std::int32_t) {});
     addProperty(

@@ -136,6 +136,11 @@ void setUpProfile(Driver&, const Command& cmd) {
     if (!PlayerData::savtoFile()) Driver::fail("profile: the progress could not be saved");
 }
 
+// save: writes the progress as the game does after a change.
+void saveProgress(Driver&, const Command&) {
+    if (!zefCommon::PlayerData::savtoFile()) Driver::fail("save: the progress could not be saved");
+}
+
 }  // namespace
 
 void addMenuCommands(Driver& driver) {
@@ -143,6 +148,7 @@ void addMenuCommands(Driver& driver) {
     driver.addCommand("view", showView);
     driver.addCommand("open", openDialog);
     driver.addCommand("profile", setUpProfile);
+    driver.addCommand("save", saveProgress);
 }
 
 }  // namespace drive

@@ -132,7 +132,8 @@ int main(int argc, char** argv) {
     cli.footer(
         "Commands, one a line: wait, print, expect, until, set, tap, drag, stick, key, type, send,\n"
         "background, quit, view ID, open PREFAB, mission KEY [MAP], practice, autoplay [SECONDS], monkey,\n"
-        "tree, shot, stats, spawn, place, and profile KEY [bare]: the progress of a player who has just\n"
+        "tree, shot, stats, spawn, place, save (the progress, as the game saves it), and profile KEY [bare]: "
+        "the progress of a player who has just\n"
         "reached mission KEY with the gear a careful player buys on the way, or with \"bare\" the gear of a\n"
         "new game and the purse unspent.");
     CLI11_PARSE(cli, argc, argv);

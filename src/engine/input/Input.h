@@ -4,7 +4,7 @@
 //
 // Positions are design pixels of the 960 x 540 canvas, origin at the bottom left. Keys are named by
 // their place on the keyboard (SDL scancode names: "W", "Space", "Escape", "Return", "Left"), so WASD
-// works on any layout.
+// works on any layout. The right mouse button is the key "Mouse Right", at the hover position.
 
 #include <string>
 #include <string_view>
@@ -26,6 +26,7 @@ struct Pointer {
 class Input {
 public:
     static constexpr int kMouse = 0;
+    static constexpr const char* kRightMouseKey = "Mouse Right";
 
     // Fed by the platform.
     void pointerDown(int id, Vec2 position);

@@ -151,10 +151,16 @@ void Platform::handle(const SDL_Event& event, Input& input, std::vector<AppEvent
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
                 input.pointerDown(Input::kMouse, mouseAt(event.button.x, event.button.y));
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_RIGHT) {
+                input.hover(mouseAt(event.button.x, event.button.y));
+                input.keyDown(Input::kRightMouseKey);
+            }
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
                 input.pointerUp(Input::kMouse, mouseAt(event.button.x, event.button.y));
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_RIGHT)
+                input.keyUp(Input::kRightMouseKey);
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;

@@ -6,6 +6,7 @@
 
 #include "battle/actors/map/MapScript.h"
 #include "battle/actors/map/StZefGraph.h"
+#include "battle/world/TimeEvent.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -14,7 +15,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 namespace zefCommon {
 namespace {
@@ -32,11 +36,14 @@ public:
     void draw(engine::DrawContext& ctx) override {
         LoadMapData* tool = mTool.tryGet();
         if (!tool) return;
-        const engine::Color line{0.44f, 0.81f, 0.34f, 0.6f}, dot{0.25f, 0.82f, 0.88f, 1},
+        const engine::Color line{0.18f, 0.95f, 0.3f, 0.8f}, dot{0.25f, 0.82f, 0.88f, 1},
             ring{0.06f, 0.08f, 0.1f, 1};
         if (tool->mShowPointLine)
             for (const auto& [id, l] : tool->mLines)
                 if (l.mObj0 && l.mObj1) bar(ctx, at(*l.mObj0), at(*l.mObj1), 0.014f, line);
+        // Enemy spawn areas: their outlines and the lines to the enemies they wake.
+        for (const TriggerParam* area : tool->object().getComponentsInChildren<TriggerParam>())
+            for (const TriggerParam::Line& l : area->drawLine()) bar(ctx, l.from, l.to, 0.02f, line);
         for (const auto& [id, p] : tool->mPoints) {
             if (!p) continue;
             square(ctx, at(*p), 0.11f, ring);
@@ -74,6 +81,22 @@ std::string pointsPrefab(const std::vector<Vec2>& points) {
     return xml + "</object>\n";
 }
 
+constexpr const char* kHideLabel = "隐藏ui";
+constexpr const char* kShowLabel = "显示ui";
+constexpr const char* kExportLabel = "导出数据";
+constexpr const char* kLoadLabel = "加载:";
+
+// Labels in the body face, which keeps small letters and file names as they are.
+void setLabel(engine::Object& button, const std::string& label) {
+    if (engine::Object* l = button.findChild("label"))
+        if (auto* text = l->getComponent<engine::Text>()) {
+            text->setStyle("body");
+            text->setFontSize(13);
+            text->setText(label);
+            l->transform().rect().sizeDelta = {-6, -4};
+        }
+}
+
 }  // namespace
 
 void LoadMapData::describe(engine::Type<LoadMapData>& type) {
@@ -104,11 +127,86 @@ void LoadMapData::start() {
     if (saveFileName.empty())
         if (auto* map = getComponent<MapScript>())
             saveFileName = map->mapfile.substr(0, map->mapfile.rfind('.'));
+    buildPanel();
     listFiles();
     engine::Object* overlay = world().create("waypointOverlay", &object());
     overlay->transform().setLocalPosition({0, 0, -5});
     overlay->addComponent<WaypointOverlay>()->mTool = engine::Ref<LoadMapData>(this);
     drawLine();
+}
+
+engine::Vec2 LoadMapData::loadButtonPlace(int c) {
+    return {10.f + 110.f * static_cast<float>(c / 6), 80.f + 40.f * static_cast<float>(c % 6)};
+}
+
+// A control of the panel at a GUI place (top left corner, pixels from the screen's top left).
+engine::Object* LoadMapData::control(const std::string& name, Vec2 place, const std::string& label) {
+    engine::Object* canvas = world().find("Canvas");
+    if (!canvas) return nullptr;
+    const bool isField = label.empty();
+    engine::Object* o = engine::Resources::instantiate(
+        world(), isField ? "Prefabs/kit/TextField" : "Prefabs/kit/SecondButton",
+        mPanel && name != "btnToggleUi" ? mPanel.get() : canvas);
+    if (!o) return nullptr;
+    o->setName(name);
+    o->transform().makeRect();
+    engine::RectLayout& rect = o->transform().rect();
+    rect.anchorMin = rect.anchorMax = {0, 1};
+    rect.pivot = {0, 1};
+    rect.sizeDelta = kControlSize;
+    rect.anchoredPosition = {place.x, -place.y};
+    if (!isField) setLabel(*o, label);
+    return o;
+}
+
+void LoadMapData::buildPanel() {
+    engine::Object* canvas = world().find("Canvas");
+    if (!canvas) return;
+    engine::Object* panel = world().create("waypointPanel", canvas);
+    panel->transform().makeRect();
+    panel->transform().rect().anchorMin = {0, 0};
+    panel->transform().rect().anchorMax = {1, 1};
+    panel->transform().rect().sizeDelta = {0, 0};
+    mPanel = engine::Ref<engine::Object>(panel);
+    if (engine::Object* help = world().find("editorHelp"))
+        if (help->parent()) mHelp = engine::Ref<engine::Object>(help->parent());
+    const engine::Ref<LoadMapData> self(this);
+    if (engine::Object* toggle = control("btnToggleUi", kTogglePlace, kHideLabel)) {
+        mToggle = engine::Ref<engine::Object>(toggle);
+        toggle->getComponent<engine::Button>()->onClick.add(*this, [self] {
+            if (LoadMapData* tool = self.tryGet()) tool->setPanelHidden(!tool->mDisGui);
+        });
+    }
+    if (engine::Object* button = control("btnExport", kExportPlace, kExportLabel))
+        button->getComponent<engine::Button>()->onClick.add(*this, [self] {
+            if (LoadMapData* tool = self.tryGet()) tool->exportFile();
+        });
+    if (engine::Object* field = control("fieldFileName", kNamePlace, "")) {
+        mNameField = engine::Ref<engine::Object>(field);
+        auto* input = field->getComponent<engine::InputField>();
+        input->setCharacterLimit(kNameLimit);
+        input->setText(saveFileName);
+        // Typing edits the name; a longer name that a load brought stays whole (the field shows its start).
+        input->onValueChanged.add(*this, [self, input](const std::string& text) {
+            if (LoadMapData* tool = self.tryGet(); tool && input->isFocused()) tool->saveFileName = text;
+        });
+    }
+}
+
+void LoadMapData::setPanelHidden(bool hidden) {
+    mDisGui = hidden;
+    if (mPanel) mPanel->setActive(!hidden);
+    if (mHelp) mHelp->setActive(!hidden);
+    if (mToggle) setLabel(*mToggle, hidden ? kShowLabel : kHideLabel);
+}
+
+// The name field and the load buttons, after the name or the folder changed.
+void LoadMapData::showPanel() {
+    if (mNameField)
+        if (auto* input = mNameField->getComponent<engine::InputField>(); input && !input->isFocused()) {
+            const std::string shown = saveFileName.substr(0, kNameLimit);
+            if (input->text() != shown) input->setText(shown);
+        }
 }
 
 void LoadMapData::listFiles() {
@@ -118,6 +216,25 @@ void LoadMapData::listFiles() {
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
         if (name.size() > 4 && name.ends_with(".txt")) mFileList[name] = entry.path().string();
+    }
+    for (auto& b : mLoadButtons)
+        if (b) {
+            b->setActive(false);
+            world().destroy(b.get());
+        }
+    mLoadButtons.clear();
+    if (!mPanel) return;
+    const engine::Ref<LoadMapData> self(this);
+    int c = 0;
+    for (const auto& [name, path] : mFileList) {
+        engine::Object* button =
+            control("btnLoad" + std::to_string(c), loadButtonPlace(c), kLoadLabel + name);
+        ++c;
+        if (!button) continue;
+        mLoadButtons.emplace_back(button);
+        button->getComponent<engine::Button>()->onClick.add(*this, [self, file = path] {
+            if (LoadMapData* tool = self.tryGet()) tool->loadFile(file);
+        });
     }
 }
 
@@ -169,14 +286,28 @@ void LoadMapData::drawLine() {
     mcanexport = false;
     mLines.clear();
     lineidx = 0;
-    std::vector<engine::Ref<engine::Object>> objs;
     for (const auto& [id, p] : mPoints)
-        if (p) objs.push_back(p);
-    const engine::Vec3 root = transform().position();
-    for (const WaypointLink& l :
-         linkWaypoints(localPoints(), {root.x, root.y}, world().service<engine::Physics>()))
-        mLines[lineidx++] = {objs[l.from], objs[l.to], l.distance};
+        if (p) cheackPointLink(p.get());
     mcanexport = true;
+}
+
+void LoadMapData::cheackPointLink(engine::Object* obj) {
+    if (!obj) return;
+    auto* physics = world().service<engine::Physics>();
+    const engine::Vec3 a = obj->transform().position();
+    for (const auto& [id, q] : mPoints) {
+        if (!q || q.get() == obj) continue;
+        const bool joined = std::any_of(mLines.begin(), mLines.end(), [&](const auto& entry) {
+            const LineData& l = entry.second;
+            return (l.mObj0.get() == obj && l.mObj1.get() == q.get()) ||
+                   (l.mObj0.get() == q.get() && l.mObj1.get() == obj);
+        });
+        if (joined) continue;
+        const engine::Vec3 b = q->transform().position();
+        if (!waypointsSee(physics, {a.x, a.y}, {b.x, b.y})) continue;
+        mLines[lineidx++] = {engine::Ref<engine::Object>(obj), q,
+                             glm::distance(Vec2{a.x, a.y}, Vec2{b.x, b.y})};
+    }
 }
 
 std::string LoadMapData::exportText() const {
@@ -225,6 +356,7 @@ bool LoadMapData::exportFile() {
 engine::Object* LoadMapData::createTriggerObject() {
     engine::Object* trigger = world().create("trigger", &object());
     trigger->setTag("editortrigger");
+    trigger->addComponent<TriggerParam>();
     return trigger;
 }
 
@@ -259,50 +391,43 @@ void LoadMapData::update() {
         drawLine();
         return;
     }
-    // The view.
-    Vec2 pan{0, 0};
-    if (input->key("Left") || input->key("A")) pan.x -= 1;
-    if (input->key("Right") || input->key("D")) pan.x += 1;
-    if (input->key("Up") || input->key("W")) pan.y += 1;
-    if (input->key("Down") || input->key("S")) pan.y -= 1;
-    const bool ctrl = input->key("Left Ctrl") || input->key("Right Ctrl");
-    if (ctrl) pan = {0, 0};
-    const float size = camera->orthographicSize();
-    engine::Transform& view = camera->transform();
-    const engine::Vec3 v = view.position();
-    view.setPosition({v.x + pan.x * size * engine::Time::unscaledDeltaTime(),
-                      v.y + pan.y * size * engine::Time::unscaledDeltaTime(), v.z});
-    if (input->key("Q")) camera->setOrthographicSize(std::min(40.f, size * 1.02f));
-    if (input->key("E")) camera->setOrthographicSize(std::max(1.5f, size / 1.02f));
-    if (input->wheelSteps() != 0)
-        camera->setOrthographicSize(std::clamp(size * std::pow(0.9f, input->wheelSteps()), 1.5f, 40.f));
-    if (ctrl && input->keyPressed("S")) exportFile();
-    if (input->keyPressed("L")) {
-        const auto file = sAssetFolder / "map" / (saveFileName + ".txt");
-        loadFile(file);
-    }
-    if (input->keyPressed("H")) mDisGui = !mDisGui;
+    const engine::UiSystem* ui = engine::UiSystem::find(world());
+    // While the name is typed the keys are letters, not shortcuts.
+    if (!ui || !ui->wantsText()) keys(*input, *camera);
+    showPanel();
     if (engine::Object* help = world().find("editorHelp"))
         if (auto* text = help->getComponent<engine::Text>()) {
-            text->setText(
-                mDisGui
-                    ? std::string()
-                    : "Click: add a waypoint   Drag: move   Shift+click: remove\n"
-                      "Arrows/WASD: move the view   Q/E or wheel: zoom   Ctrl+S: save   L: load   H: hide\n" +
-                          saveFileName + ".txt   " + std::to_string(mPoints.size()) + " waypoints   " +
-                          std::to_string(mLines.size()) + " lines   " + mStatus);
+            text->setText(mDisGui
+                              ? std::string()
+                              : "Right click: add or remove a waypoint   Click: add   Drag: move   "
+                                "Shift+click: remove\n"
+                                "Arrows/WASD: move the view   Q/E or wheel: zoom   Ctrl+S: save   L: load   "
+                                "H: hide\n" +
+                                    saveFileName + ".txt   " + std::to_string(mPoints.size()) +
+                                    " waypoints   " + std::to_string(mLines.size()) + " lines   " + mStatus);
         }
 
-    // The mouse.
+    // The right button: remove the waypoint under it, or add one there.
+    if (input->keyPressed(engine::Input::kRightMouseKey)) {
+        const engine::Vec3 w = camera->screenToWorld(input->hoverPosition());
+        const Vec2 at = local({w.x, w.y});
+        if (engine::Object* p = pointNear(at, kPickReach)) {
+            removePoint(p);
+            return;  // the lines follow in the next frame
+        }
+        addPoint(at);
+    }
+    // The left button, unless the panel took the press.
     if (const engine::Pointer* mouse = input->pointer(engine::Input::kMouse)) {
         const engine::Vec3 w = camera->screenToWorld(mouse->position);
         const Vec2 at = local({w.x, w.y});
-        if (mouse->pressed) {
+        const bool onPanel = ui && ui->pointerOverUi(engine::Input::kMouse);
+        if (mouse->pressed && !onPanel) {
             const bool shift = input->key("Left Shift") || input->key("Right Shift");
             if (shift) {
                 if (engine::Object* p = pointNear(at, kPickReach)) {
                     removePoint(p);
-                    return;  // the lines follow in the next frame
+                    return;
                 }
             } else if (engine::Object* p = pointNear(at, kGrabReach)) {
                 mDragging = engine::Ref<engine::Object>(p);
@@ -316,6 +441,28 @@ void LoadMapData::update() {
         if (mouse->released) mDragging.reset();
     }
     drawLine();
+}
+
+void LoadMapData::keys(const engine::Input& input, engine::Camera& camera) {
+    Vec2 pan{0, 0};
+    if (input.key("Left") || input.key("A")) pan.x -= 1;
+    if (input.key("Right") || input.key("D")) pan.x += 1;
+    if (input.key("Up") || input.key("W")) pan.y += 1;
+    if (input.key("Down") || input.key("S")) pan.y -= 1;
+    const bool ctrl = input.key("Left Ctrl") || input.key("Right Ctrl");
+    if (ctrl) pan = {0, 0};
+    const float size = camera.orthographicSize();
+    engine::Transform& view = camera.transform();
+    const engine::Vec3 v = view.position();
+    view.setPosition({v.x + pan.x * size * engine::Time::unscaledDeltaTime(),
+                      v.y + pan.y * size * engine::Time::unscaledDeltaTime(), v.z});
+    if (input.key("Q")) camera.setOrthographicSize(std::min(40.f, size * 1.02f));
+    if (input.key("E")) camera.setOrthographicSize(std::max(1.5f, size / 1.02f));
+    if (input.wheelSteps() != 0)
+        camera.setOrthographicSize(std::clamp(size * std::pow(0.9f, input.wheelSteps()), 1.5f, 40.f));
+    if (ctrl && input.keyPressed("S")) exportFile();
+    if (input.keyPressed("L")) loadFile(sAssetFolder / "map" / (saveFileName + ".txt"));
+    if (input.keyPressed("H")) setPanelHidden(!mDisGui);
 }
 
 int editWaypoints(engine::World& world, const std::string& map, const std::filesystem::path& assets,

@@ -3,9 +3,12 @@
 // lines between those that see each other, lets the mouse place, move and remove waypoints, and saves
 // the map's waypoint file (and the waypoint objects themselves) into an assets folder.
 //
-// Mouse: a click on open ground adds a waypoint, a drag moves one, a click with Shift held removes the
-// one within 0.1. Keys: arrows or WASD move the view, Q and E zoom, Ctrl+S saves, L loads the file
-// back, H hides the help. Outside the editing mode the component removes itself when it first runs.
+// Mouse: a right click adds a waypoint, or removes the one within 0.1; a left click on open ground
+// adds one too, a drag moves one, a click with Shift held removes one. The panel in the top left
+// names the file, saves it ("导出数据") and loads any waypoint file of the folder ("加载:" and its
+// name); the button in the top right hides and shows the panel. Keys do the same: arrows or WASD move
+// the view, Q and E zoom, Ctrl+S saves, L loads the named file back, H hides the panel. Outside the
+// editing mode the component removes itself when it first runs.
 
 #include <filesystem>
 #include <map>
@@ -14,6 +17,11 @@
 
 #include "battle/actors/map/WaypointLinks.h"
 #include "engine/scene/Object.h"
+
+namespace engine {
+class Camera;
+class Input;
+}  // namespace engine
 
 namespace zefCommon {
 
@@ -34,7 +42,7 @@ public:
     std::string saveFileName;                      // without ".txt"
     std::map<std::string, std::string> mFileList;  // the map folder's ".txt" files: name to full path
     std::map<int, LineData> mLines;
-    bool mDisGui = false;  // the help is hidden
+    bool mDisGui = false;  // the panel is hidden
     bool mcanexport = false;
 
     /// Whether the game runs its editing mode; only then does the tool stay.
@@ -47,6 +55,8 @@ public:
 
     /// Rebuilds every line from clear sight.
     void drawLine();
+    /// Adds the missing lines from one waypoint to the others it sees.
+    void cheackPointLink(engine::Object* obj);
     /// Adds a waypoint at a map-local point; the lines follow in the next rebuild.
     engine::Object* addPoint(engine::Vec2 local);
     /// The waypoint within 0.1 (map-local), if any.
@@ -64,15 +74,36 @@ public:
     void updateMonsterData() {}
     /// Replaces the waypoints with the distinct points of a waypoint file.
     bool loadFile(const std::filesystem::path& file);
-    /// The map folder's waypoint files.
+    /// The map folder's waypoint files (and their load buttons).
     void listFiles();
+    /// Hides or shows the panel.
+    void setPanelHidden(bool hidden);
+
+    /// The panel's controls: GUI pixels from the top left of the 960 x 540 screen, each 100 x 30.
+    static constexpr engine::Vec2 kControlSize{100, 30};
+    static constexpr engine::Vec2 kTogglePlace{800, 20};
+    static constexpr engine::Vec2 kExportPlace{10, 40};
+    static constexpr engine::Vec2 kNamePlace{120, 40};
+    static constexpr int kNameLimit = 15;
+    /// Where the c-th (from 0) file's load button sits: columns of six.
+    static engine::Vec2 loadButtonPlace(int c);
 
     engine::Object* group() const;
     std::vector<engine::Vec2> localPoints() const;
     std::string status() const { return mStatus; }
 
 private:
+    void buildPanel();
+    void keys(const engine::Input& input, engine::Camera& camera);
+    void showPanel();
+    engine::Object* control(const std::string& name, engine::Vec2 place, const std::string& label);
+
     engine::Ref<engine::Object> mDragging;
+    engine::Ref<engine::Object> mPanel;   // the controls that hiding takes away
+    engine::Ref<engine::Object> mHelp;    // the key help along the bottom
+    engine::Ref<engine::Object> mToggle;  // "隐藏ui" / "显示ui"
+    engine::Ref<engine::Object> mNameField;
+    std::vector<engine::Ref<engine::Object>> mLoadButtons;
     std::string mStatus;
     engine::Vec2 local(engine::Vec2 world) const;
 };

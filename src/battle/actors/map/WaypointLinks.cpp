@@ -9,17 +9,18 @@
 #include "engine/scene/World.h"
 
 namespace zefCommon {
-namespace {
+
 // Walls block a link; doors and explosives do not, as they open or go off during play and the way
 // through them must be known.
-bool blocked(engine::Physics& physics, engine::Vec2 from, engine::Vec2 way, float distance) {
+bool waypointsSee(engine::Physics* physics, engine::Vec2 from, engine::Vec2 to) {
+    if (!physics) return true;
+    const engine::Vec2 way = to - from;
     for (const engine::RaycastHit& hit :
-         physics.raycastAll(from, way, distance, engine::Layers::bit(engine::Layers::kMap), false))
+         physics->raycastAll(from, way, glm::length(way), engine::Layers::bit(engine::Layers::kMap), false))
         if (!hit.collider->object().compareTag("door") && !hit.collider->object().compareTag("explosive"))
-            return true;
-    return false;
+            return false;
+    return true;
 }
-}  // namespace
 
 std::vector<WaypointLink> linkWaypoints(const std::vector<engine::Vec2>& points, engine::Vec2 origin,
                                         engine::Physics* physics) {
@@ -33,7 +34,7 @@ std::vector<WaypointLink> linkWaypoints(const std::vector<engine::Vec2>& points,
             if (j == i || linked[static_cast<size_t>(i) * n + j]) continue;
             const engine::Vec2 way = points[j] - points[i];
             const float d = glm::length(way);
-            if (physics && blocked(*physics, origin + points[i], way, d)) continue;
+            if (!waypointsSee(physics, origin + points[i], origin + points[j])) continue;
             linked[static_cast<size_t>(i) * n + j] = linked[static_cast<size_t>(j) * n + i] = 1;
             links.push_back({i, j, d});
         }

@@ -23,6 +23,9 @@ struct WaypointLink {
     float distance = 0;
 };
 
+/// Whether two world points see each other past the walls (always, without physics).
+bool waypointsSee(engine::Physics* physics, engine::Vec2 from, engine::Vec2 to);
+
 /// Links map-local waypoints of a map whose root stands at the world point `origin`. Without physics
 /// every pair links.
 std::vector<WaypointLink> linkWaypoints(const std::vector<engine::Vec2>& points, engine::Vec2 origin,

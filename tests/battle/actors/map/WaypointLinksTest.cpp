@@ -12,10 +12,20 @@
 #include "battle/actors/map/MapParts.h"
 #include "battle/actors/map/StZefGraph.h"
 #include "battle/actors/map/WaypointLinks.h"
+#include "engine/EngineTypes.h"
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "support/SourcePath.h"
 
 namespace zefCommon {
 namespace {
@@ -183,6 +193,169 @@ TEST_F(WaypointLinksTest, TheEditorPlacesRemovesAndReloadsWaypointsAndRefusesANa
     EXPECT_EQ(tool->saveFileName, "kestrova-waypoints-" + std::to_string(getpid()));
     tool->drawLine();
     EXPECT_EQ(tool->mLines.size(), 3u);
+}
+
+TEST_F(WaypointLinksTest, TheEditorLinksEachWaypointInTurnAndAWallBetweenTwoKeepsThemApart) {
+    auto* tool = root->addComponent<LoadMapData>();
+    world.create("waypoints", root);
+    tool->addPoint({0, 0});            // A
+    tool->addPoint({2, 0});            // B
+    tool->addPoint({2, 2});            // C
+    wall({0.5f, 1.5f}, {1.5f, 0.5f});  // between A and C only
+    tool->drawLine();
+    EXPECT_EQ(tool->exportText(), "0,0:2,0;2,0:2,2");
+}
+
+// The editor on a map in a window: a camera showing the map 1:1 about the origin (half-height 5.4 world
+// units over 540 pixels, so 50 pixels a unit), a canvas with its event system, the kit's controls.
+class WaypointPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Resources::setRoot(testsupport::sourceFolder(__FILE__) / "../../../../assets");
+        engine::registerEngineTypes();
+        engine::Resources::clearCache();
+        world.makeCurrent();
+        engine::installPhysics(world);
+        input = &world.provide(std::make_unique<engine::Input>());
+        engine::Object* cam = world.create("MianCamera");
+        cam->setTag("MainCamera");
+        cam->transform().setPosition({0, 0, -10});
+        cam->addComponent<engine::Camera>()->setOrthographicSize(5.4f);
+        engine::Object* canvas = world.create("Canvas");
+        canvas->addComponent<engine::Canvas>();
+        world.create("EventSystem", canvas)->addComponent<engine::EventSystem>();
+        folder = std::filesystem::temp_directory_path() / ("kestrova-panel-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder / "map");
+        { std::ofstream(folder / "map" / "yard.txt") << "1,1:3,1;3,1:3,3"; }
+        LoadMapData::sEditing = true;
+        LoadMapData::sAssetFolder = folder;
+        root = world.create("map");
+        tool = root->addComponent<LoadMapData>();
+        tool->saveFileName = "range";
+        frame();
+    }
+    void TearDown() override {
+        LoadMapData::sEditing = false;
+        std::filesystem::remove_all(folder);
+        engine::Resources::setRoot(engine::Resources::findDefaultRoot());
+        engine::Resources::clearCache();
+    }
+    void frame() {
+        world.step();
+        input->endStep();
+    }
+    // A left click at the centre of a control placed by its top left corner in GUI pixels.
+    void click(engine::Vec2 gui) {
+        const engine::Vec2 at{gui.x + LoadMapData::kControlSize.x / 2,
+                              540 - gui.y - LoadMapData::kControlSize.y / 2};
+        input->pointerDown(engine::Input::kMouse, at);
+        frame();
+        input->pointerUp(engine::Input::kMouse, at);
+        frame();
+    }
+    void rightClick(engine::Vec2 screen) {
+        input->hover(screen);
+        input->keyDown(engine::Input::kRightMouseKey);
+        frame();
+        input->keyUp(engine::Input::kRightMouseKey);
+        frame();
+    }
+    std::string label(const char* control) {
+        return world.find(control)->findChild("label")->getComponent<engine::Text>()->text();
+    }
+
+    engine::World world;
+    engine::Input* input = nullptr;
+    engine::Object* root = nullptr;
+    LoadMapData* tool = nullptr;
+    std::filesystem::path folder;
+};
+
+TEST_F(WaypointPanelTest, TheControlsSitWhereThePanelPutsThemAndColumnsHoldSix) {
+    EXPECT_EQ(label("btnToggleUi"), "隐藏ui");
+    EXPECT_EQ(label("btnExport"), "导出数据");
+    EXPECT_EQ(label("btnLoad0"), "加载:yard.txt");
+    EXPECT_EQ(world.find("fieldFileName")->getComponent<engine::InputField>()->characterLimit(), 15);
+    EXPECT_EQ(LoadMapData::loadButtonPlace(0), (engine::Vec2{10, 80}));
+    EXPECT_EQ(LoadMapData::loadButtonPlace(5), (engine::Vec2{10, 280}));
+    EXPECT_EQ(LoadMapData::loadButtonPlace(11), (engine::Vec2{120, 280}));
+}
+
+TEST_F(WaypointPanelTest, RightClicksPlaceAndRemoveAndTheButtonsExportLoadAndHide) {
+    // Two waypoints by the right button, 2 units apart in clear sight: one line. A click on the panel
+    // places none.
+    rightClick({480, 270});
+    rightClick({580, 270});
+    ASSERT_EQ(tool->mPoints.size(), 2u);
+    EXPECT_EQ(tool->mLines.size(), 1u);
+    rightClick({482, 272});  // within 0.1 of the first: it goes
+    EXPECT_EQ(tool->mPoints.size(), 1u);
+    rightClick({480, 270});
+    frame();
+    EXPECT_EQ(tool->mLines.size(), 1u);
+
+    click(LoadMapData::kExportPlace);
+    std::ifstream written(folder / "map" / "range.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "2,0:0,0");
+    ASSERT_NE(world.find("btnLoad1"), nullptr);  // the folder's list now holds range.txt after yard.txt
+    EXPECT_EQ(label("btnLoad0"), "加载:range.txt");
+    EXPECT_EQ(tool->mPoints.size(), 2u);
+
+    // Loading yard.txt: its three distinct points, the name taken into the field.
+    click(LoadMapData::loadButtonPlace(1));
+    frame();
+    EXPECT_EQ(tool->localPoints(), (std::vector<engine::Vec2>{{1, 1}, {3, 1}, {3, 3}}));
+    EXPECT_EQ(tool->saveFileName, "yard");
+    EXPECT_EQ(world.find("fieldFileName")->getComponent<engine::InputField>()->text(), "yard");
+
+    // Hiding takes the panel away and turns the button into "显示ui"; a click on the empty place of
+    // the export button is then a click on the map.
+    click(LoadMapData::kTogglePlace);
+    EXPECT_TRUE(tool->mDisGui);
+    EXPECT_EQ(label("btnToggleUi"), "显示ui");
+    EXPECT_EQ(world.find("btnExport"), nullptr);
+    click(LoadMapData::kExportPlace);
+    EXPECT_EQ(tool->mPoints.size(), 4u);
+    click(LoadMapData::kTogglePlace);
+    EXPECT_FALSE(tool->mDisGui);
+    EXPECT_NE(world.find("btnExport"), nullptr);
+}
+
+TEST_F(WaypointPanelTest, TypingEditsTheNameAndALongLoadedNameStaysWhole) {
+    auto* field = world.find("fieldFileName")->getComponent<engine::InputField>();
+    EXPECT_EQ(field->text(), "range");
+    field->focus();
+    field->backspace();
+    field->type("ge_2");
+    EXPECT_EQ(tool->saveFileName, "rangge_2");
+    field->endEdit();
+
+    // A file whose name is longer than the field's fifteen characters loads and saves under that name.
+    { std::ofstream(folder / "map" / "proving_ground_2.txt") << "0,0:1,0"; }
+    tool->listFiles();
+    frame();
+    click(LoadMapData::loadButtonPlace(0));
+    frame();
+    EXPECT_EQ(tool->saveFileName, "proving_ground_2");
+    EXPECT_EQ(field->text(), "proving_ground_");
+    click(LoadMapData::kExportPlace);
+    EXPECT_TRUE(std::filesystem::exists(folder / "map" / "proving_ground_2.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "map" / "proving_ground_.txt"));
+}
+
+TEST_F(WaypointPanelTest, AnEmptiedNameFieldRefusesTheExport) {
+    auto* field = world.find("fieldFileName")->getComponent<engine::InputField>();
+    field->focus();
+    for (int i = 0; i < 5; ++i) field->backspace();
+    EXPECT_EQ(tool->saveFileName, "");
+    field->endEdit();
+    std::vector<std::string> warnings;
+    engine::log::ScopedListener listen([&](engine::log::Level level, std::string_view text) {
+        if (level == engine::log::Level::Warning) warnings.emplace_back(text);
+    });
+    click(LoadMapData::kExportPlace);
+    EXPECT_EQ(warnings, std::vector<std::string>{"导出失败,没有输入文件名"});
+    EXPECT_FALSE(std::filesystem::exists(folder / "map" / ".txt"));
 }
 
 }  // namespace
