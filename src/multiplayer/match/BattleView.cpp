@@ -85,7 +85,8 @@ void BattleView::describe(engine::Type<BattleView>& type) {
         .method("keySpeaker", &BattleView::keySpeaker)
         .method("keyBack", &BattleView::keyBack)
         .method("keyFB", &BattleView::keyFB)
-        .method("keyAds", &BattleView::keyAds);
+        .method("keyAds", &BattleView::keyAds)
+        .method("reflshShoot", &BattleView::reflshShoot);
 }
 
 void BattleView::awake() {

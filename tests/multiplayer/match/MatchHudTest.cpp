@@ -3,8 +3,10 @@
 #include "MatchFixture.h"
 #include "core/progress/PlayerData.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "multiplayer/match/NetBullet.h"
+#include "ui/flow/PauseView.h"
 
 namespace match::testing {
 namespace {
@@ -178,6 +180,26 @@ TEST_F(MatchHudTest, GrenadesSpendPickedUpOnesFirstAndABarelyMovedStickThrowsNot
     EXPECT_EQ(me.count("net_bomb1"), 1);
     run({&me}, 2);
     EXPECT_EQ(me.count("net_bomb1"), 0);  // burst and gone
+}
+
+// The pause menu's aim switch redraws the match HUD's fire stick, as it does the mission HUD's.
+TEST_F(MatchHudTest, ChoosingManualAimInThePauseMenuShowsTheFireSticksThumb) {
+    me.enter();
+    Global::mGameMode = zefCommon::GAME_MODE_MULITY;
+    Global::mAutoAim = true;
+    me.hud->reflshShoot();
+    engine::Object* thumb = me.hud->m_shootStick.tryGet()->object().findChild("img_battlebutton_2");
+    ASSERT_NE(thumb, nullptr);
+    EXPECT_FLOAT_EQ(thumb->getComponent<engine::Image>()->color().a, 0);
+    me.hud->keyPause();
+    auto* menu = me.world.findComponent<zefUI::PauseView>();
+    ASSERT_NE(menu, nullptr);
+    menu->setCustomContral();
+    run({&me}, 0.6f);
+    menu->ContralBtnok();
+    EXPECT_FALSE(Global::mAutoAim);
+    EXPECT_FLOAT_EQ(thumb->getComponent<engine::Image>()->color().a, 1);
+    me.leave();
 }
 
 TEST_F(MatchHudTest, QuickRunWaitsTwentySecondsAndAFullSoldierKeepsItsPack) {
