@@ -307,6 +307,7 @@ void Renderer::attachWindow(Platform& platform) {
     mWindowTarget = std::make_unique<Target>();
     mWindowTarget->sdl = platform.sdlRenderer();
     mWindowTarget->textures = mTextures.get();
+    mTextures->setUploadTarget(mWindowTarget->sdl);
     platform.setCloseHook([this] { forgetWindow(); });
 }
 
@@ -314,6 +315,7 @@ void Renderer::detachWindow() { forgetWindow(); }
 
 void Renderer::forgetWindow() {
     if (mWindow) mWindow->setCloseHook({});
+    mTextures->setUploadTarget(nullptr);
     mWindowTarget.reset();
     mWindow = nullptr;
 }

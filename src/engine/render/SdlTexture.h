@@ -1,6 +1,10 @@
 #pragma once
-// A texture kept as pixels, uploaded to each SDL renderer that draws it (the window and the offscreen
-// picture share textures this way). Internal to the render module: only .cpp files include it.
+// A texture uploaded to each SDL renderer that draws it (the window and the offscreen picture share
+// textures this way). Internal to the render module: only .cpp files include it.
+//
+// A made texture (font glyphs, generated pictures) keeps its pixels, the only copy of them. An atlas page
+// read from a file keeps none once a renderer holds it: another renderer that needs it later reads the
+// file again, so a page drawn to the window costs its pixels once, in the renderer.
 
 #include <SDL.h>
 
@@ -13,8 +17,11 @@ namespace engine {
 
 class SdlTexture final : public Texture {
 public:
-    /// Takes ownership of `surface`, which must be SDL_PIXELFORMAT_RGBA32.
+    /// A made texture; takes ownership of `surface`, which must be SDL_PIXELFORMAT_RGBA32.
     explicit SdlTexture(SDL_Surface* surface);
+    /// An atlas page of `width` x `height` read from `file`; `pixels` are the page as read (owned), or
+    /// nullptr to read it on its first upload.
+    SdlTexture(std::filesystem::path file, int width, int height, SDL_Surface* pixels);
     ~SdlTexture() override;
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
@@ -24,9 +31,14 @@ public:
     static SDL_Surface* loadFile(const std::filesystem::path& file);
     /// Sets up the image library's PNG reader, on the main thread, before loads on other threads.
     static void prepareLoading();
+    /// The width and height a PNG file's header gives, without reading its pixels; false when the file
+    /// is not a PNG picture.
+    static bool pngSize(const std::filesystem::path& file, int& width, int& height);
 
-    int width() const override { return mSurface->w; }
-    int height() const override { return mSurface->h; }
+    int width() const override { return mWidth; }
+    int height() const override { return mHeight; }
+    /// Whether the decoded pixels are held here (always for a made texture).
+    bool holdsPixels() const { return mSurface != nullptr; }
 
     /// The texture as `renderer` knows it, uploaded or refreshed as needed; nullptr when that fails.
     SDL_Texture* on(SDL_Renderer* renderer) const;
@@ -40,7 +52,13 @@ private:
         SDL_Texture* texture;
         bool stale;
     };
-    SDL_Surface* mSurface;
+    /// The pixels, read again from the page's file if they were let go; false when that fails.
+    bool havePixels() const;
+
+    mutable SDL_Surface* mSurface;
+    std::filesystem::path mFile;  // empty for a made texture
+    int mWidth = 0, mHeight = 0;
+    mutable bool mFailed = false;          // the page's file could not be read again: said once
     mutable std::vector<Upload> mUploads;  // a cache of what each renderer holds
 };
 

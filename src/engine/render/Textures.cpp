@@ -90,6 +90,17 @@ void Textures::readIndex(const std::filesystem::path& file) {
             return;
         }
     }
+    auto width = root.attribute("width"), height = root.attribute("height");
+    if (width || height) {
+        float size[2] = {0, 0};
+        if (!width || !height || !parseNumbers(*width, &size[0], 1) || !parseNumbers(*height, &size[1], 1) ||
+            size[0] < 1 || size[1] < 1 || size[0] > 32768 || size[1] > 32768) {
+            log::error("{}: width and height must both be given, as whole numbers of pixels", root.where());
+            return;
+        }
+        atlas.width = static_cast<int>(size[0]);
+        atlas.height = static_cast<int>(size[1]);
+    }
     const int atlasIndex = static_cast<int>(mAtlases.size());
     mAtlases.push_back(atlas);
     for (const XmlElement& s : root.children("sprite")) {
@@ -126,8 +137,19 @@ void Textures::readIndex(const std::filesystem::path& file) {
 
 SdlTexture* Textures::atlasTexture(Atlas& atlas) {
     if (atlas.texture || atlas.failed) return atlas.texture;
+    if (!mUploadTarget) {
+        // Nothing to show it on yet: the page is read when it is first drawn.
+        if (atlas.width == 0 && !SdlTexture::pngSize(atlas.image, atlas.width, atlas.height)) {
+            log::error("cannot load atlas image {}: not a PNG picture", atlas.image.filename().string());
+            atlas.failed = true;
+            return nullptr;
+        }
+        mTextures.push_back(std::make_unique<SdlTexture>(atlas.image, atlas.width, atlas.height, nullptr));
+        atlas.texture = mTextures.back().get();
+        return atlas.texture;
+    }
     // A family's pages ("shop", "shop_1", ...) are drawn together as a rule, so the ones not yet read are
-    // read alongside this one, each on a thread of its own.
+    // read alongside this one, each on a thread of its own, and each goes to the window as it comes.
     std::vector<Atlas*> pages{&atlas};
     for (Atlas& other : mAtlases)
         if (&other != &atlas && !other.texture && !other.failed && other.family == atlas.family)
@@ -142,15 +164,25 @@ SdlTexture* Textures::atlasTexture(Atlas& atlas) {
     std::vector<std::thread> readers;
     for (std::size_t i = 1; i < pages.size(); ++i) readers.emplace_back(read, i);
     read(0);
-    for (std::thread& t : readers) t.join();
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (!loaded[i]) {
-            log::error("cannot load atlas image {}: {}", pages[i]->image.filename().string(), errors[i]);
-            pages[i]->failed = true;
+        if (i > 0) readers[i - 1].join();
+        Atlas& page = *pages[i];
+        SDL_Surface* pixels = loaded[i];
+        if (pixels && page.width != 0 && (pixels->w != page.width || pixels->h != page.height)) {
+            errors[i] = "its index gives another size";
+            SDL_FreeSurface(pixels);
+            pixels = nullptr;
+        }
+        if (!pixels) {
+            log::error("cannot load atlas image {}: {}", page.image.filename().string(), errors[i]);
+            page.failed = true;
             continue;
         }
-        mTextures.push_back(std::make_unique<SdlTexture>(loaded[i]));
-        pages[i]->texture = mTextures.back().get();
+        page.width = pixels->w;
+        page.height = pixels->h;
+        mTextures.push_back(std::make_unique<SdlTexture>(page.image, page.width, page.height, pixels));
+        page.texture = mTextures.back().get();
+        page.texture->on(mUploadTarget);  // lets the read pixels go once the renderer holds them
     }
     return atlas.texture;
 }

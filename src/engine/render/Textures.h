@@ -1,6 +1,10 @@
 #pragma once
 // The pictures of the game: atlas indexes read from the assets folder, atlas images loaded on first use,
 // and textures made from pixels (font glyphs, generated pictures).
+//
+// With a window, a page is read when a picture on it is first asked for and handed to the window's
+// renderer at once, which then holds the only copy of its pixels; without one, a page is read only when
+// something draws it (a shot).
 
 #include <filesystem>
 #include <map>
@@ -37,12 +41,15 @@ public:
 
     /// Drops every upload to `renderer`, before it is destroyed.
     void forget(SDL_Renderer* renderer);
+    /// The renderer that atlas pages go to as soon as they are read (the window's), or nullptr.
+    void setUploadTarget(SDL_Renderer* renderer) { mUploadTarget = renderer; }
 
 private:
     struct Atlas {
         std::filesystem::path image;
         std::string family;  // pages of one sheet share it
         float scale = 2;     // atlas pixels per design pixel
+        int width = 0, height = 0;  // from the index; 0 when it does not say (then from the image's header)
         SdlTexture* texture = nullptr;
         bool failed = false;
     };
@@ -62,6 +69,7 @@ private:
     std::vector<std::unique_ptr<SpriteFrame>> mRetired;
     std::set<std::string, std::less<>> mMissing;
     std::vector<std::unique_ptr<SdlTexture>> mTextures;
+    SDL_Renderer* mUploadTarget = nullptr;
 };
 
 }  // namespace engine
