@@ -307,15 +307,17 @@ void Renderer::attachWindow(Platform& platform) {
     mWindowTarget = std::make_unique<Target>();
     mWindowTarget->sdl = platform.sdlRenderer();
     mWindowTarget->textures = mTextures.get();
-    mTextures->setUploadTarget(mWindowTarget->sdl);
+    mTextures->setReadAhead(true);
     platform.setCloseHook([this] { forgetWindow(); });
 }
 
 void Renderer::detachWindow() { forgetWindow(); }
 
+void Renderer::expectWindow() { mTextures->setReadAhead(true); }
+
 void Renderer::forgetWindow() {
     if (mWindow) mWindow->setCloseHook({});
-    mTextures->setUploadTarget(nullptr);
+    mTextures->setReadAhead(false);
     mWindowTarget.reset();
     mWindow = nullptr;
 }

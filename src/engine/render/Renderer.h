@@ -62,6 +62,8 @@ public:
     TextureStore& textures();
     GlyphCache& glyphs();
 
+    /// A window is about to open: the pictures asked for so far are read meanwhile, on other threads.
+    void expectWindow();
     /// Draws into the platform's window from now on; the platform must have a window open.
     void attachWindow(Platform& platform);
     void detachWindow();

@@ -16,10 +16,9 @@ SdlTexture::SdlTexture(SDL_Surface* surface) : mSurface(surface), mWidth(surface
 SdlTexture::SdlTexture(std::filesystem::path file, int width, int height, SDL_Surface* pixels)
     : mSurface(pixels), mFile(std::move(file)), mWidth(width), mHeight(height) {}
 
-void SdlTexture::prepareLoading() { IMG_Init(IMG_INIT_PNG); }
+namespace {
 
-SDL_Surface* SdlTexture::loadFile(const std::filesystem::path& file) {
-    files::countRead(file.string());
+SDL_Surface* decode(const std::filesystem::path& file) {
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     // The packer writes RGBA already; only another layout is converted (a copy of the whole page).
     if (loaded && loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
@@ -28,6 +27,23 @@ SDL_Surface* SdlTexture::loadFile(const std::filesystem::path& file) {
         loaded = rgba;
     }
     return loaded;
+}
+
+}  // namespace
+
+SDL_Surface* SdlTexture::loadFile(const std::filesystem::path& file) {
+    files::countRead(file.string());
+    return decode(file);
+}
+
+void SdlTexture::readAhead() {
+    if (mSurface || mReading.valid() || !mUploads.empty() || mFile.empty() || mFailed) return;
+    IMG_Init(IMG_INIT_PNG);  // the reader's tables are set up here, not on two threads at once
+    files::countRead(mFile.string());  // counted for the frame that asks, not the one that waits
+    mReading = std::async(std::launch::async, [file = mFile] {
+        SDL_Surface* pixels = decode(file);
+        return Read{pixels, pixels ? std::string() : std::string(IMG_GetError())};
+    });
 }
 
 bool SdlTexture::pngSize(const std::filesystem::path& file, int& width, int& height) {
@@ -51,6 +67,8 @@ bool SdlTexture::pngSize(const std::filesystem::path& file, int& width, int& hei
 }
 
 SdlTexture::~SdlTexture() {
+    if (mReading.valid())
+        if (SDL_Surface* read = mReading.get().pixels) SDL_FreeSurface(read);
     for (const Upload& u : mUploads) SDL_DestroyTexture(u.texture);
     if (mSurface) SDL_FreeSurface(mSurface);
 }
@@ -58,14 +76,20 @@ SdlTexture::~SdlTexture() {
 bool SdlTexture::havePixels() const {
     if (mSurface) return true;
     if (mFailed) return false;
-    mSurface = loadFile(mFile);
+    if (mReading.valid()) {
+        Read read = mReading.get();
+        mSurface = read.pixels;
+        if (!mSurface) SDL_SetError("%s", read.error.c_str());
+    } else {
+        mSurface = loadFile(mFile);
+    }
     if (mSurface && (mSurface->w != mWidth || mSurface->h != mHeight)) {
         SDL_SetError("it is %dx%d, its index says %dx%d", mSurface->w, mSurface->h, mWidth, mHeight);
         SDL_FreeSurface(mSurface);
         mSurface = nullptr;
     }
     if (!mSurface) {
-        log::warn("cannot read atlas image {}: {}", mFile.filename().string(), IMG_GetError());
+        log::error("cannot load atlas image {}: {}", mFile.filename().string(), IMG_GetError());
         mFailed = true;
     }
     return mSurface != nullptr;

@@ -3,12 +3,15 @@
 // textures this way). Internal to the render module: only .cpp files include it.
 //
 // A made texture (font glyphs, generated pictures) keeps its pixels, the only copy of them. An atlas page
-// read from a file keeps none once a renderer holds it: another renderer that needs it later reads the
-// file again, so a page drawn to the window costs its pixels once, in the renderer.
+// is read from its file when it is first drawn, or before on another thread (readAhead), and keeps no
+// pixels once a renderer holds it: another renderer that needs it later reads the file again, so a page
+// drawn to the window costs its pixels once, in the renderer.
 
 #include <SDL.h>
 
 #include <filesystem>
+#include <future>
+#include <string>
 #include <vector>
 
 #include "engine/render/Draw.h"
@@ -26,11 +29,8 @@ public:
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
 
-    /// A picture file as RGBA32 pixels; nullptr (with SDL's error set) when it cannot be read. Safe to
-    /// call from several threads at once once the image library is set up (see prepareLoading).
+    /// A picture file as RGBA32 pixels; nullptr (with SDL's error set) when it cannot be read.
     static SDL_Surface* loadFile(const std::filesystem::path& file);
-    /// Sets up the image library's PNG reader, on the main thread, before loads on other threads.
-    static void prepareLoading();
     /// The width and height a PNG file's header gives, without reading its pixels; false when the file
     /// is not a PNG picture.
     static bool pngSize(const std::filesystem::path& file, int& width, int& height);
@@ -39,6 +39,10 @@ public:
     int height() const override { return mHeight; }
     /// Whether the decoded pixels are held here (always for a made texture).
     bool holdsPixels() const { return mSurface != nullptr; }
+
+    /// Starts reading the page's pixels on another thread, for a draw to come; its first upload waits for
+    /// them. Nothing happens when they are held, being read, or uploaded already.
+    void readAhead();
 
     /// The texture as `renderer` knows it, uploaded or refreshed as needed; nullptr when that fails.
     SDL_Texture* on(SDL_Renderer* renderer) const;
@@ -56,9 +60,14 @@ private:
     bool havePixels() const;
 
     mutable SDL_Surface* mSurface;
+    struct Read {
+        SDL_Surface* pixels;
+        std::string error;  // SDL keeps its error per thread: the reader's is brought back with it
+    };
+    mutable std::future<Read> mReading;  // the pixels on their way (readAhead)
     std::filesystem::path mFile;  // empty for a made texture
     int mWidth = 0, mHeight = 0;
-    mutable bool mFailed = false;          // the page's file could not be read again: said once
+    mutable bool mFailed = false;          // the page's file could not be read: said once
     mutable std::vector<Upload> mUploads;  // a cache of what each renderer holds
 };
 

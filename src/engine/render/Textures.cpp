@@ -1,10 +1,8 @@
 #include "engine/render/Textures.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
-#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/render/SdlTexture.h"
@@ -137,54 +135,29 @@ void Textures::readIndex(const std::filesystem::path& file) {
 
 SdlTexture* Textures::atlasTexture(Atlas& atlas) {
     if (atlas.texture || atlas.failed) return atlas.texture;
-    if (!mUploadTarget) {
-        // Nothing to show it on yet: the page is read when it is first drawn.
-        if (atlas.width == 0 && !SdlTexture::pngSize(atlas.image, atlas.width, atlas.height)) {
-            log::error("cannot load atlas image {}: not a PNG picture", atlas.image.filename().string());
-            atlas.failed = true;
-            return nullptr;
-        }
-        mTextures.push_back(std::make_unique<SdlTexture>(atlas.image, atlas.width, atlas.height, nullptr));
-        atlas.texture = mTextures.back().get();
-        return atlas.texture;
-    }
-    // A family's pages ("shop", "shop_1", ...) are drawn together as a rule, so the ones not yet read are
-    // read alongside this one, each on a thread of its own, and each goes to the window as it comes.
-    std::vector<Atlas*> pages{&atlas};
-    for (Atlas& other : mAtlases)
-        if (&other != &atlas && !other.texture && !other.failed && other.family == atlas.family)
-            pages.push_back(&other);
-    std::vector<SDL_Surface*> loaded(pages.size(), nullptr);
-    std::vector<std::string> errors(pages.size());
-    auto read = [&](std::size_t i) {
-        loaded[i] = SdlTexture::loadFile(pages[i]->image);
-        if (!loaded[i]) errors[i] = IMG_GetError();
-    };
-    if (pages.size() > 1) SdlTexture::prepareLoading();
-    std::vector<std::thread> readers;
-    for (std::size_t i = 1; i < pages.size(); ++i) readers.emplace_back(read, i);
-    read(0);
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) readers[i - 1].join();
-        Atlas& page = *pages[i];
-        SDL_Surface* pixels = loaded[i];
-        if (pixels && page.width != 0 && (pixels->w != page.width || pixels->h != page.height)) {
-            errors[i] = "its index gives another size";
-            SDL_FreeSurface(pixels);
-            pixels = nullptr;
-        }
-        if (!pixels) {
-            log::error("cannot load atlas image {}: {}", page.image.filename().string(), errors[i]);
+    auto make = [this](Atlas& page) {
+        if (page.width == 0 && !SdlTexture::pngSize(page.image, page.width, page.height)) {
+            log::error("cannot load atlas image {}: not a PNG picture", page.image.filename().string());
             page.failed = true;
-            continue;
+            return;
         }
-        page.width = pixels->w;
-        page.height = pixels->h;
-        mTextures.push_back(std::make_unique<SdlTexture>(page.image, page.width, page.height, pixels));
+        mTextures.push_back(std::make_unique<SdlTexture>(page.image, page.width, page.height, nullptr));
         page.texture = mTextures.back().get();
-        page.texture->on(mUploadTarget);  // lets the read pixels go once the renderer holds them
-    }
+        if (mReadAhead) page.texture->readAhead();
+    };
+    make(atlas);
+    // A sheet's pages ("shop", "shop_1", ...) are drawn together as a rule: the others are read alongside.
+    if (mReadAhead && atlas.texture)
+        for (Atlas& other : mAtlases)
+            if (!other.texture && !other.failed && other.family == atlas.family) make(other);
     return atlas.texture;
+}
+
+void Textures::setReadAhead(bool on) {
+    mReadAhead = on;
+    if (on)
+        for (Atlas& atlas : mAtlases)
+            if (atlas.texture) atlas.texture->readAhead();
 }
 
 Textures::~Textures() = default;

@@ -2,9 +2,10 @@
 // The pictures of the game: atlas indexes read from the assets folder, atlas images loaded on first use,
 // and textures made from pixels (font glyphs, generated pictures).
 //
-// With a window, a page is read when a picture on it is first asked for and handed to the window's
-// renderer at once, which then holds the only copy of its pixels; without one, a page is read only when
-// something draws it (a shot).
+// When a window shows the pictures, a page is read on another thread as soon as a picture on it is first
+// asked for, alongside the other pages of its sheet, and its first draw hands it to the renderer, which
+// then holds the only copy of its pixels. Without a window, a page is read only when something draws it
+// (a shot).
 
 #include <filesystem>
 #include <map>
@@ -41,8 +42,9 @@ public:
 
     /// Drops every upload to `renderer`, before it is destroyed.
     void forget(SDL_Renderer* renderer);
-    /// The renderer that atlas pages go to as soon as they are read (the window's), or nullptr.
-    void setUploadTarget(SDL_Renderer* renderer) { mUploadTarget = renderer; }
+    /// Whether pages are read ahead, as a window will show them; turned on, it reads the pages asked for
+    /// so far that no renderer holds yet.
+    void setReadAhead(bool on);
 
 private:
     struct Atlas {
@@ -69,7 +71,7 @@ private:
     std::vector<std::unique_ptr<SpriteFrame>> mRetired;
     std::set<std::string, std::less<>> mMissing;
     std::vector<std::unique_ptr<SdlTexture>> mTextures;
-    SDL_Renderer* mUploadTarget = nullptr;
+    bool mReadAhead = false;
 };
 
 }  // namespace engine
