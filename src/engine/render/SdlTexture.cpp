@@ -36,7 +36,7 @@ SDL_Surface* SdlTexture::loadFile(const std::filesystem::path& file) {
     return decode(file);
 }
 
-void SdlTexture::readAhead() {
+void SdlTexture::readAhead() const {
     if (mSurface || mReading.valid() || !mUploads.empty() || mFile.empty() || mFailed) return;
     IMG_Init(IMG_INIT_PNG);  // the reader's tables are set up here, not on two threads at once
     files::countRead(mFile.string());  // counted for the frame that asks, not the one that waits
@@ -137,6 +137,15 @@ void SdlTexture::forget(SDL_Renderer* renderer) {
         SDL_DestroyTexture(u.texture);
         return true;
     });
+}
+
+bool SdlTexture::release() {
+    if (mFile.empty() || mReading.valid() || (mUploads.empty() && !mSurface)) return false;
+    for (const Upload& u : mUploads) SDL_DestroyTexture(u.texture);
+    mUploads.clear();
+    if (mSurface) SDL_FreeSurface(mSurface);
+    mSurface = nullptr;
+    return true;
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <string>
@@ -42,13 +43,21 @@ public:
 
     /// Starts reading the page's pixels on another thread, for a draw to come; its first upload waits for
     /// them. Nothing happens when they are held, being read, or uploaded already.
-    void readAhead();
+    void readAhead() const;
 
     /// The texture as `renderer` knows it, uploaded or refreshed as needed; nullptr when that fails.
     SDL_Texture* on(SDL_Renderer* renderer) const;
     void update(int x, int y, int width, int height, const std::uint32_t* rgba);
     /// Drops what was uploaded to `renderer`, before that renderer goes away.
     void forget(SDL_Renderer* renderer);
+
+    /// Notes that a frame (the renderer's count of them) drew with this texture.
+    void markDrawn(std::uint64_t frame) const { mLastDrawn = frame; }
+    /// The last frame that drew with it; 0 before the first.
+    std::uint64_t lastDrawn() const { return mLastDrawn; }
+    /// An atlas page lets go of its pixels and of every upload, to be read again when next drawn; a made
+    /// texture, whose pixels are the only copy, keeps everything. True when something was let go.
+    bool release();
 
 private:
     struct Upload {
@@ -69,6 +78,7 @@ private:
     int mWidth = 0, mHeight = 0;
     mutable bool mFailed = false;          // the page's file could not be read: said once
     mutable std::vector<Upload> mUploads;  // a cache of what each renderer holds
+    mutable std::uint64_t mLastDrawn = 0;
 };
 
 }  // namespace engine

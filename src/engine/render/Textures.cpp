@@ -160,10 +160,23 @@ void Textures::setReadAhead(bool on) {
             if (atlas.texture) atlas.texture->readAhead();
 }
 
+std::size_t Textures::releaseUndrawnSince(std::uint64_t frame) {
+    std::size_t bytes = 0;
+    for (Atlas& atlas : mAtlases)
+        if (atlas.texture && atlas.texture->lastDrawn() != 0 && atlas.texture->lastDrawn() < frame &&
+            atlas.texture->release())
+            bytes += static_cast<std::size_t>(atlas.width) * atlas.height * 4;
+    return bytes;
+}
+
 Textures::~Textures() = default;
 
 const SpriteFrame* Textures::sprite(std::string_view path) {
-    if (auto it = mFrames.find(path); it != mFrames.end()) return it->second.get();
+    if (auto it = mFrames.find(path); it != mFrames.end()) {
+        // A page let go since is read ahead again, for the draw that is coming.
+        if (mReadAhead) static_cast<const SdlTexture*>(it->second->texture)->readAhead();
+        return it->second.get();
+    }
     if (mMissing.count(path)) return nullptr;
     auto entry = mEntries.find(path);
     SdlTexture* texture = entry == mEntries.end() ? nullptr : atlasTexture(mAtlases[entry->second.atlas]);

@@ -91,6 +91,20 @@ TEST_F(AtlasPagesTest, ForAWindowEveryPageOfASheetIsReadAheadWhenOneOfItsPicture
     EXPECT_EQ(shown, (std::vector<Color>{{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 0, 1}}));
 }
 
+TEST_F(AtlasPagesTest, APageLetGoIsReadAgainWhenNextDrawnAndOnlyPagesDrawnBeforeAreLetGo) {
+    auto& textures = dynamic_cast<Textures&>(renderer.textures());
+    ASSERT_NE(textures.sprite("art/b"), nullptr);  // asked for, never drawn
+    shotOf("art/a");                                 // frame 1
+    shotOf("art/c");                                 // frame 2
+    EXPECT_EQ(textures.releaseUndrawnSince(2), 8u * 8 * 4) << "the page of art/a alone";
+    EXPECT_EQ(imagesRead([&] { EXPECT_EQ(shotOf("art/c"), Color(0, 0, 1, 1)); }).empty(), true);
+    std::vector<std::string> read;
+    read = imagesRead([&] { EXPECT_EQ(shotOf("art/a"), Color(1, 0, 0, 1)); });
+    EXPECT_EQ(read, (std::vector<std::string>{"sheet.png"}));
+    read = imagesRead([&] { EXPECT_EQ(shotOf("art/b"), Color(0, 1, 0, 1)); });
+    EXPECT_EQ(read, (std::vector<std::string>{"sheet_1.png"})) << "read on its first draw, as ever";
+}
+
 TEST_F(AtlasPagesTest, AnIndexWithoutASizeTakesItFromTheImagesHeader) {
     const SpriteFrame* c = nullptr;
     EXPECT_EQ(imagesRead([&] { c = renderer.textures().sprite("art/c"); }),
