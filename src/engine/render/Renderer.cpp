@@ -53,7 +53,8 @@ struct Mapping {
 /// One pass of drawing into an SDL renderer: maps the space, clips and batches meshes.
 class Pass final : public DrawContext {
 public:
-    Pass(SDL_Renderer* sdl, FrameStats& stats, std::uint64_t frame) : mSdl(sdl), mStats(stats), mFrame(frame) {
+    Pass(SDL_Renderer* sdl, FrameStats& stats, std::uint64_t frame)
+        : mSdl(sdl), mStats(stats), mFrame(frame) {
         SDL_RendererInfo info{};
         mSoftware = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     }
@@ -327,17 +328,6 @@ void Renderer::forgetWindow() {
 
 void Renderer::drawFrame() {
     if (!mWindowTarget) return;
-    // A new scene draws from pages of its own: once it has settled, the pages that only the scenes before
-    // it drew are let go, and read again should one be drawn again.
-    if (mWorld.sceneName() != mScene) {
-        mScene = mWorld.sceneName();
-        mSceneFrame = mFrame + 1;
-        mReleasePending = true;
-    } else if (mReleasePending && mFrame - mSceneFrame >= kSceneSettleFrames) {
-        mReleasePending = false;
-        if (std::size_t bytes = mTextures->releaseUndrawnSince(mSceneFrame))
-            log::info("let go of {} MiB of pictures the scene {} does not draw", bytes >> 20, mScene);
-    }
     drawInto(*mWindowTarget);
     SDL_RenderPresent(mWindowTarget->sdl);
 }
@@ -398,6 +388,23 @@ bool Renderer::shot(const std::filesystem::path& file, std::string* error) {
 }
 
 void Renderer::drawInto(Target& target) {
+    drawScene(target);
+    // A new scene draws from pages of its own: once it has settled, the pages that only the scenes before
+    // it drew are let go, and read again should one be drawn again. A shot without a window is drawn
+    // seldom, so its first frame of a scene is all the settling there is.
+    if (mReleasePending && (&target == mOffscreen.get() || mFrame - mSceneFrame >= kSceneSettleFrames)) {
+        mReleasePending = false;
+        if (std::size_t bytes = mTextures->releaseUndrawnSince(mSceneFrame))
+            log::info("let go of {} MiB of pictures the scene {} does not draw", bytes >> 20, mScene);
+    }
+}
+
+void Renderer::drawScene(Target& target) {
+    if (mWorld.sceneName() != mScene) {
+        mScene = mWorld.sceneName();
+        mSceneFrame = mFrame + 1;
+        mReleasePending = true;
+    }
     mStats = {};
     SDL_Renderer* sdl = target.sdl;
     int width = 0, height = 0;

@@ -84,6 +84,7 @@ public:
 private:
     struct Target;
     void drawInto(Target& target);
+    void drawScene(Target& target);
     void forgetWindow();
 
     World& mWorld;
@@ -96,10 +97,10 @@ private:
     FrameStats mStats;
     std::unordered_map<const Drawable*, std::shared_ptr<Life>> mVisible;
     static constexpr std::uint64_t kSceneSettleFrames = 120;  // two seconds
-    std::uint64_t mFrame = 0;       // frames drawn, into any target
-    std::string mScene;             // the scene the window last drew
-    std::uint64_t mSceneFrame = 0;  // the window's first frame of it
-    bool mReleasePending = false;   // the pages it does not draw are to be let go once it has settled
+    std::uint64_t mFrame = 0;                                 // frames drawn, into any target
+    std::string mScene;                                       // the scene last drawn
+    std::uint64_t mSceneFrame = 0;                            // the first frame of it
+    bool mReleasePending = false;  // the pages it does not draw are to be let go once it has settled
 };
 
 }  // namespace engine

@@ -38,7 +38,7 @@ SDL_Surface* SdlTexture::loadFile(const std::filesystem::path& file) {
 
 void SdlTexture::readAhead() const {
     if (mSurface || mReading.valid() || !mUploads.empty() || mFile.empty() || mFailed) return;
-    IMG_Init(IMG_INIT_PNG);  // the reader's tables are set up here, not on two threads at once
+    IMG_Init(IMG_INIT_PNG);            // the reader's tables are set up here, not on two threads at once
     files::countRead(mFile.string());  // counted for the frame that asks, not the one that waits
     mReading = std::async(std::launch::async, [file = mFile] {
         SDL_Surface* pixels = decode(file);

@@ -74,7 +74,7 @@ private:
         std::string error;  // SDL keeps its error per thread: the reader's is brought back with it
     };
     mutable std::future<Read> mReading;  // the pixels on their way (readAhead)
-    std::filesystem::path mFile;  // empty for a made texture
+    std::filesystem::path mFile;         // empty for a made texture
     int mWidth = 0, mHeight = 0;
     mutable bool mFailed = false;          // the page's file could not be read: said once
     mutable std::vector<Upload> mUploads;  // a cache of what each renderer holds

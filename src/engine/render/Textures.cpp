@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/base/Log.h"
@@ -46,7 +48,12 @@ std::string familyOf(std::string stem) {
 
 }  // namespace
 
-Textures::Textures() = default;
+Textures::Textures() {
+    // Pages are many megabytes each and come and go with scenes: each is mapped on its own, so that one
+    // let go gives its memory back at once. The allocator would otherwise raise this threshold after the
+    // first such block is freed and carve later pages out of its heap, which it seldom gives back.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+}
 
 void Textures::setAssetRoot(const std::filesystem::path& root) {
     mRoot = root;

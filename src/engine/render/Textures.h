@@ -53,8 +53,8 @@ public:
 private:
     struct Atlas {
         std::filesystem::path image;
-        std::string family;  // pages of one sheet share it
-        float scale = 2;     // atlas pixels per design pixel
+        std::string family;         // pages of one sheet share it
+        float scale = 2;            // atlas pixels per design pixel
         int width = 0, height = 0;  // from the index; 0 when it does not say (then from the image's header)
         SdlTexture* texture = nullptr;
         bool failed = false;

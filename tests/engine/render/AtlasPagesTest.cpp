@@ -86,7 +86,8 @@ TEST_F(AtlasPagesTest, ForAWindowEveryPageOfASheetIsReadAheadWhenOneOfItsPicture
     // pixels.
     std::vector<Color> shown;
     EXPECT_TRUE(imagesRead([&] {
-                    for (const char* picture : {"art/a", "art/b", "art/c", "art/a"}) shown.push_back(shotOf(picture));
+                    for (const char* picture : {"art/a", "art/b", "art/c", "art/a"})
+                        shown.push_back(shotOf(picture));
                 }).empty());
     EXPECT_EQ(shown, (std::vector<Color>{{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 0, 1}}));
 }
@@ -94,8 +95,8 @@ TEST_F(AtlasPagesTest, ForAWindowEveryPageOfASheetIsReadAheadWhenOneOfItsPicture
 TEST_F(AtlasPagesTest, APageLetGoIsReadAgainWhenNextDrawnAndOnlyPagesDrawnBeforeAreLetGo) {
     auto& textures = dynamic_cast<Textures&>(renderer.textures());
     ASSERT_NE(textures.sprite("art/b"), nullptr);  // asked for, never drawn
-    shotOf("art/a");                                 // frame 1
-    shotOf("art/c");                                 // frame 2
+    shotOf("art/a");                               // frame 1
+    shotOf("art/c");                               // frame 2
     EXPECT_EQ(textures.releaseUndrawnSince(2), 8u * 8 * 4) << "the page of art/a alone";
     EXPECT_EQ(imagesRead([&] { EXPECT_EQ(shotOf("art/c"), Color(0, 0, 1, 1)); }).empty(), true);
     std::vector<std::string> read;
@@ -117,7 +118,7 @@ TEST_F(AtlasPagesTest, AnIndexWithoutASizeTakesItFromTheImagesHeader) {
 TEST_F(AtlasPagesTest, APageThatIsNotWhatItsIndexSaysIsReportedAndDrawsNothing) {
     struct Case {
         const char* what;
-        const char* size;  // the index's
+        const char* size;   // the index's
         const char* bytes;  // the image's, when not a picture of 8 x 8
         bool errorAtIndex;
     };
@@ -139,7 +140,8 @@ TEST_F(AtlasPagesTest, APageThatIsNotWhatItsIndexSaysIsReportedAndDrawsNothing) 
         const Color shown = shotOf("art/odd");
         EXPECT_EQ(shown, Color(0, 0, 0, 1)) << "the camera's background";
         ASSERT_FALSE(said.empty());
-        EXPECT_NE(said.front().find(c.errorAtIndex ? "odd.xml" : "odd.png"), std::string::npos) << said.front();
+        EXPECT_NE(said.front().find(c.errorAtIndex ? "odd.xml" : "odd.png"), std::string::npos)
+            << said.front();
         EXPECT_EQ(shotOf("art/a"), Color(1, 0, 0, 1)) << "the other pages still draw";
     }
 }
