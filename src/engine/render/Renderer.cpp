@@ -390,13 +390,17 @@ bool Renderer::shot(const std::filesystem::path& file, std::string* error) {
 void Renderer::drawInto(Target& target) {
     drawScene(target);
     // A new scene draws from pages of its own: once it has settled, the pages that only the scenes before
-    // it drew are let go, and read again should one be drawn again. A shot without a window is drawn
-    // seldom, so its first frame of a scene is all the settling there is.
-    if (mReleasePending && (&target == mOffscreen.get() || mFrame - mSceneFrame >= kSceneSettleFrames)) {
-        mReleasePending = false;
-        if (std::size_t bytes = mTextures->releaseUndrawnSince(mSceneFrame))
-            log::info("let go of {} MiB of pictures the scene {} does not draw", bytes >> 20, mScene);
-    }
+    // it drew are let go, and read again should one be drawn again. Without a window (nor one coming),
+    // shots are far between and keep only the pages they draw.
+    std::uint64_t since = 0;
+    if (!mWindowTarget && !mTextures->readsAhead())
+        since = mFrame;
+    else if (mReleasePending && mFrame - mSceneFrame >= kSceneSettleFrames)
+        since = mSceneFrame;
+    if (since == 0) return;
+    mReleasePending = false;
+    if (std::size_t bytes = mTextures->releaseUndrawnSince(since))
+        log::info("let go of {} MiB of pictures the scene {} does not draw", bytes >> 20, mScene);
 }
 
 void Renderer::drawScene(Target& target) {

@@ -45,6 +45,7 @@ public:
     /// Whether pages are read ahead, as a window will show them; turned on, it reads the pages asked for
     /// so far that no renderer holds yet.
     void setReadAhead(bool on);
+    bool readsAhead() const { return mReadAhead; }
     /// Lets go of the atlas pages drawn before `frame` and not since (see SdlTexture::release); they are
     /// read again if drawn again. Pages never drawn yet are kept: they were asked for to be drawn soon.
     /// Returns the pixels let go, in bytes.

@@ -92,18 +92,28 @@ TEST_F(AtlasPagesTest, ForAWindowEveryPageOfASheetIsReadAheadWhenOneOfItsPicture
     EXPECT_EQ(shown, (std::vector<Color>{{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 0, 1}}));
 }
 
+TEST_F(AtlasPagesTest, WithoutAWindowAShotKeepsOnlyThePagesItDraws) {
+    ASSERT_NE(renderer.textures().sprite("art/b"), nullptr);  // asked for, never drawn
+    shotOf("art/a");
+    EXPECT_EQ(imagesRead([&] { EXPECT_EQ(shotOf("art/c"), Color(0, 0, 1, 1)); }),
+              (std::vector<std::string>{"other.png", "other.png"}))
+        << "its header for its size, then its pixels";
+    EXPECT_TRUE(imagesRead([&] { EXPECT_EQ(shotOf("art/c"), Color(0, 0, 1, 1)); }).empty());
+    EXPECT_EQ(imagesRead([&] { EXPECT_EQ(shotOf("art/a"), Color(1, 0, 0, 1)); }),
+              (std::vector<std::string>{"sheet.png"}));
+}
+
 TEST_F(AtlasPagesTest, APageLetGoIsReadAgainWhenNextDrawnAndOnlyPagesDrawnBeforeAreLetGo) {
     auto& textures = dynamic_cast<Textures&>(renderer.textures());
-    ASSERT_NE(textures.sprite("art/b"), nullptr);  // asked for, never drawn
+    renderer.expectWindow();
+    ASSERT_NE(textures.sprite("art/a"), nullptr);  // art/b's page is read ahead with it, and not drawn
     shotOf("art/a");                               // frame 1
     shotOf("art/c");                               // frame 2
     EXPECT_EQ(textures.releaseUndrawnSince(2), 8u * 8 * 4) << "the page of art/a alone";
-    EXPECT_EQ(imagesRead([&] { EXPECT_EQ(shotOf("art/c"), Color(0, 0, 1, 1)); }).empty(), true);
-    std::vector<std::string> read;
-    read = imagesRead([&] { EXPECT_EQ(shotOf("art/a"), Color(1, 0, 0, 1)); });
-    EXPECT_EQ(read, (std::vector<std::string>{"sheet.png"}));
-    read = imagesRead([&] { EXPECT_EQ(shotOf("art/b"), Color(0, 1, 0, 1)); });
-    EXPECT_EQ(read, (std::vector<std::string>{"sheet_1.png"})) << "read on its first draw, as ever";
+    EXPECT_TRUE(imagesRead([&] { EXPECT_EQ(shotOf("art/c"), Color(0, 0, 1, 1)); }).empty());
+    EXPECT_TRUE(imagesRead([&] { EXPECT_EQ(shotOf("art/b"), Color(0, 1, 0, 1)); }).empty());
+    EXPECT_EQ(imagesRead([&] { EXPECT_EQ(shotOf("art/a"), Color(1, 0, 0, 1)); }),
+              (std::vector<std::string>{"sheet.png"}));
 }
 
 TEST_F(AtlasPagesTest, AnIndexWithoutASizeTakesItFromTheImagesHeader) {
