@@ -199,6 +199,7 @@ public:
         startMs = msSince(t0);
         if (windowed) {
             t0 = Clock::now();
+            mGame->renderer().expectWindow();
             if (!mWindow.open({"Kestrova", 1280, 720, false}, &error)) throw std::runtime_error(error);
             mGame->renderer().attachWindow(mWindow);
             windowMs = msSince(t0);

@@ -184,6 +184,7 @@ void Game::closing() {
 int Game::runWindowed(bool fullscreen) {
     engine::Platform platform;
     std::string error;
+    mRenderer->expectWindow();
     if (!platform.open({"Kestrova", 1280, 720, fullscreen}, &error)) {
         engine::log::error("cannot open a window: {}", error);
         return 1;

@@ -78,11 +78,15 @@ std::string checkNumbers(const std::string& value, int count) {
     return {};
 }
 
-std::string indexXml(const std::string& image, int scale, const std::vector<Sprite>& sprites) {
+std::string indexXml(const std::string& image, int scale, const std::vector<Sprite>& sprites, Layout size) {
     pugi::xml_document doc;
     pugi::xml_node atlas = doc.append_child("atlas");
     atlas.append_attribute("image") = image.c_str();
     atlas.append_attribute("scale") = scale;
+    if (size.width > 0 && size.height > 0) {
+        atlas.append_attribute("width") = size.width;
+        atlas.append_attribute("height") = size.height;
+    }
     for (const Sprite& s : sprites) {
         pugi::xml_node node = atlas.append_child("sprite");
         node.append_attribute("name") = s.name.c_str();
@@ -115,6 +119,11 @@ std::vector<std::string> checkIndex(const std::string& path) {
         !stbi_info(imagePath.string().c_str(), &width, &height, &channels)) {
         errors.push_back(path + ": cannot read the image \"" + image + "\"");
         return errors;
+    }
+    if (atlas.attribute("width") || atlas.attribute("height")) {
+        if (atlas.attribute("width").as_int() != width || atlas.attribute("height").as_int() != height)
+            errors.push_back(path + ": width and height must be the image's, " + std::to_string(width) + "x" +
+                             std::to_string(height));
     }
 
     std::set<std::string> names;

@@ -30,10 +30,13 @@ std::string resourcePathOfId(const std::string& id);
 /// Checks a data-pivot ("x y") or data-border ("l b r t") value; returns what is wrong, or empty.
 std::string checkNumbers(const std::string& value, int count);
 
-std::string indexXml(const std::string& image, int scale, const std::vector<Sprite>& sprites);
+/// The index of one page; `size`, when given, is the image's, so that a reader knows it without the image.
+std::string indexXml(const std::string& image, int scale, const std::vector<Sprite>& sprites,
+                     Layout size = {});
 
 /// Everything wrong with the index at `path` and its image: unreadable XML, a missing image, a sprite
-/// outside it, a malformed pivot or border, a border wider than its sprite, a name given twice.
+/// outside it, a malformed pivot or border, a border wider than its sprite, a name given twice, a size
+/// that is not the image's.
 std::vector<std::string> checkIndex(const std::string& path);
 
 }  // namespace assets

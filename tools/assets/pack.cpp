@@ -208,7 +208,8 @@ int render(const fs::path& sheet, const fs::path& css, const fs::path& outDir) {
             throw std::runtime_error("cannot write " + temp.string());
         fs::rename(temp, image);
         std::sort(page.begin(), page.end(), [](const Sprite& a, const Sprite& b) { return a.name < b.name; });
-        writeFile(outDir / (name + ".xml"), assets::indexXml(image.filename().string(), kScale, page));
+        writeFile(outDir / (name + ".xml"),
+                  assets::indexXml(image.filename().string(), kScale, page, layout));
         std::printf("%s: %zu pictures on %dx%d\n", name.c_str(), page.size(), layout.width, layout.height);
     }
     return 0;

@@ -53,7 +53,8 @@ struct Mapping {
 /// One pass of drawing into an SDL renderer: maps the space, clips and batches meshes.
 class Pass final : public DrawContext {
 public:
-    Pass(SDL_Renderer* sdl, FrameStats& stats) : mSdl(sdl), mStats(stats) {
+    Pass(SDL_Renderer* sdl, FrameStats& stats, std::uint64_t frame)
+        : mSdl(sdl), mStats(stats), mFrame(frame) {
         SDL_RendererInfo info{};
         mSoftware = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     }
@@ -131,6 +132,7 @@ public:
         const auto* sdlTexture = dynamic_cast<const SdlTexture*>(texture);
         SDL_Texture* t = sdlTexture ? sdlTexture->on(mSdl) : nullptr;
         if (!t) return false;
+        sdlTexture->markDrawn(mFrame);
         flush();
         const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
         const SDL_Rect src{static_cast<int>(std::lround(u0 * w)), static_cast<int>(std::lround(v0 * h)),
@@ -162,6 +164,7 @@ public:
         SDL_RenderSetClipRect(mSdl, &mBatchClip);
         const auto* sdlTexture = dynamic_cast<const SdlTexture*>(mTexture);
         SDL_Texture* texture = sdlTexture ? sdlTexture->on(mSdl) : nullptr;
+        if (texture) sdlTexture->markDrawn(mFrame);
         if (mTexture && !texture) {
             mVertices.clear();
             mIndices.clear();
@@ -177,6 +180,7 @@ public:
 private:
     SDL_Renderer* mSdl;
     FrameStats& mStats;
+    std::uint64_t mFrame;
     Mapping mMapping;
     std::vector<SDL_Rect> mClips;
     float mPixelScale = 1;
@@ -307,13 +311,17 @@ void Renderer::attachWindow(Platform& platform) {
     mWindowTarget = std::make_unique<Target>();
     mWindowTarget->sdl = platform.sdlRenderer();
     mWindowTarget->textures = mTextures.get();
+    mTextures->setReadAhead(true);
     platform.setCloseHook([this] { forgetWindow(); });
 }
 
 void Renderer::detachWindow() { forgetWindow(); }
 
+void Renderer::expectWindow() { mTextures->setReadAhead(true); }
+
 void Renderer::forgetWindow() {
     if (mWindow) mWindow->setCloseHook({});
+    mTextures->setReadAhead(false);
     mWindowTarget.reset();
     mWindow = nullptr;
 }
@@ -380,6 +388,27 @@ bool Renderer::shot(const std::filesystem::path& file, std::string* error) {
 }
 
 void Renderer::drawInto(Target& target) {
+    drawScene(target);
+    // A new scene draws from pages of its own: once it has settled, the pages that only the scenes before
+    // it drew are let go, and read again should one be drawn again. Without a window (nor one coming),
+    // shots are far between and keep only the pages they draw.
+    std::uint64_t since = 0;
+    if (!mWindowTarget && !mTextures->readsAhead())
+        since = mFrame;
+    else if (mReleasePending && mFrame - mSceneFrame >= kSceneSettleFrames)
+        since = mSceneFrame;
+    if (since == 0) return;
+    mReleasePending = false;
+    if (std::size_t bytes = mTextures->releaseUndrawnSince(since))
+        log::info("let go of {} MiB of pictures the scene {} does not draw", bytes >> 20, mScene);
+}
+
+void Renderer::drawScene(Target& target) {
+    if (mWorld.sceneName() != mScene) {
+        mScene = mWorld.sceneName();
+        mSceneFrame = mFrame + 1;
+        mReleasePending = true;
+    }
     mStats = {};
     SDL_Renderer* sdl = target.sdl;
     int width = 0, height = 0;
@@ -398,7 +427,7 @@ void Renderer::drawInto(Target& target) {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
 
-    Pass pass(sdl, mStats);
+    Pass pass(sdl, mStats, ++mFrame);
     const Mapping design{box.scale, -box.scale, box.offsetX, box.offsetY + kDesignHeight * box.scale};
     std::vector<WorldItem> items;
     for (Camera* camera : cameras) {

@@ -62,6 +62,8 @@ public:
     TextureStore& textures();
     GlyphCache& glyphs();
 
+    /// A window is about to open: the pictures asked for so far are read meanwhile, on other threads.
+    void expectWindow();
     /// Draws into the platform's window from now on; the platform must have a window open.
     void attachWindow(Platform& platform);
     void detachWindow();
@@ -82,6 +84,7 @@ public:
 private:
     struct Target;
     void drawInto(Target& target);
+    void drawScene(Target& target);
     void forgetWindow();
 
     World& mWorld;
@@ -93,6 +96,11 @@ private:
     PixelImage mOffscreenImage;
     FrameStats mStats;
     std::unordered_map<const Drawable*, std::shared_ptr<Life>> mVisible;
+    static constexpr std::uint64_t kSceneSettleFrames = 120;  // two seconds
+    std::uint64_t mFrame = 0;                                 // frames drawn, into any target
+    std::string mScene;                                       // the scene last drawn
+    std::uint64_t mSceneFrame = 0;                            // the first frame of it
+    bool mReleasePending = false;  // the pages it does not draw are to be let go once it has settled
 };
 
 }  // namespace engine

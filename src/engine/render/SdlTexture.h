@@ -1,10 +1,18 @@
 #pragma once
-// A texture kept as pixels, uploaded to each SDL renderer that draws it (the window and the offscreen
-// picture share textures this way). Internal to the render module: only .cpp files include it.
+// A texture uploaded to each SDL renderer that draws it (the window and the offscreen picture share
+// textures this way). Internal to the render module: only .cpp files include it.
+//
+// A made texture (font glyphs, generated pictures) keeps its pixels, the only copy of them. An atlas page
+// is read from its file when it is first drawn, or before on another thread (readAhead), and keeps no
+// pixels once a renderer holds it: another renderer that needs it later reads the file again, so a page
+// drawn to the window costs its pixels once, in the renderer.
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <future>
+#include <string>
 #include <vector>
 
 #include "engine/render/Draw.h"
@@ -13,20 +21,29 @@ namespace engine {
 
 class SdlTexture final : public Texture {
 public:
-    /// Takes ownership of `surface`, which must be SDL_PIXELFORMAT_RGBA32.
+    /// A made texture; takes ownership of `surface`, which must be SDL_PIXELFORMAT_RGBA32.
     explicit SdlTexture(SDL_Surface* surface);
+    /// An atlas page of `width` x `height` read from `file`; `pixels` are the page as read (owned), or
+    /// nullptr to read it on its first upload.
+    SdlTexture(std::filesystem::path file, int width, int height, SDL_Surface* pixels);
     ~SdlTexture() override;
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
 
-    /// A picture file as RGBA32 pixels; nullptr (with SDL's error set) when it cannot be read. Safe to
-    /// call from several threads at once once the image library is set up (see prepareLoading).
+    /// A picture file as RGBA32 pixels; nullptr (with SDL's error set) when it cannot be read.
     static SDL_Surface* loadFile(const std::filesystem::path& file);
-    /// Sets up the image library's PNG reader, on the main thread, before loads on other threads.
-    static void prepareLoading();
+    /// The width and height a PNG file's header gives, without reading its pixels; false when the file
+    /// is not a PNG picture.
+    static bool pngSize(const std::filesystem::path& file, int& width, int& height);
 
-    int width() const override { return mSurface->w; }
-    int height() const override { return mSurface->h; }
+    int width() const override { return mWidth; }
+    int height() const override { return mHeight; }
+    /// Whether the decoded pixels are held here (always for a made texture).
+    bool holdsPixels() const { return mSurface != nullptr; }
+
+    /// Starts reading the page's pixels on another thread, for a draw to come; its first upload waits for
+    /// them. Nothing happens when they are held, being read, or uploaded already.
+    void readAhead() const;
 
     /// The texture as `renderer` knows it, uploaded or refreshed as needed; nullptr when that fails.
     SDL_Texture* on(SDL_Renderer* renderer) const;
@@ -34,14 +51,34 @@ public:
     /// Drops what was uploaded to `renderer`, before that renderer goes away.
     void forget(SDL_Renderer* renderer);
 
+    /// Notes that a frame (the renderer's count of them) drew with this texture.
+    void markDrawn(std::uint64_t frame) const { mLastDrawn = frame; }
+    /// The last frame that drew with it; 0 before the first.
+    std::uint64_t lastDrawn() const { return mLastDrawn; }
+    /// An atlas page lets go of its pixels and of every upload, to be read again when next drawn; a made
+    /// texture, whose pixels are the only copy, keeps everything. True when something was let go.
+    bool release();
+
 private:
     struct Upload {
         SDL_Renderer* renderer;
         SDL_Texture* texture;
         bool stale;
     };
-    SDL_Surface* mSurface;
+    /// The pixels, read again from the page's file if they were let go; false when that fails.
+    bool havePixels() const;
+
+    mutable SDL_Surface* mSurface;
+    struct Read {
+        SDL_Surface* pixels;
+        std::string error;  // SDL keeps its error per thread: the reader's is brought back with it
+    };
+    mutable std::future<Read> mReading;  // the pixels on their way (readAhead)
+    std::filesystem::path mFile;         // empty for a made texture
+    int mWidth = 0, mHeight = 0;
+    mutable bool mFailed = false;          // the page's file could not be read: said once
     mutable std::vector<Upload> mUploads;  // a cache of what each renderer holds
+    mutable std::uint64_t mLastDrawn = 0;
 };
 
 }  // namespace engine

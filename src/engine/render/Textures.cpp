@@ -1,10 +1,10 @@
 #include "engine/render/Textures.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include <malloc.h>
 
 #include <algorithm>
-#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/render/SdlTexture.h"
@@ -48,7 +48,12 @@ std::string familyOf(std::string stem) {
 
 }  // namespace
 
-Textures::Textures() = default;
+Textures::Textures() {
+    // Pages are many megabytes each and come and go with scenes: each is mapped on its own, so that one
+    // let go gives its memory back at once. The allocator would otherwise raise this threshold after the
+    // first such block is freed and carve later pages out of its heap, which it seldom gives back.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+}
 
 void Textures::setAssetRoot(const std::filesystem::path& root) {
     mRoot = root;
@@ -90,6 +95,17 @@ void Textures::readIndex(const std::filesystem::path& file) {
             return;
         }
     }
+    auto width = root.attribute("width"), height = root.attribute("height");
+    if (width || height) {
+        float size[2] = {0, 0};
+        if (!width || !height || !parseNumbers(*width, &size[0], 1) || !parseNumbers(*height, &size[1], 1) ||
+            size[0] < 1 || size[1] < 1 || size[0] > 32768 || size[1] > 32768) {
+            log::error("{}: width and height must both be given, as whole numbers of pixels", root.where());
+            return;
+        }
+        atlas.width = static_cast<int>(size[0]);
+        atlas.height = static_cast<int>(size[1]);
+    }
     const int atlasIndex = static_cast<int>(mAtlases.size());
     mAtlases.push_back(atlas);
     for (const XmlElement& s : root.children("sprite")) {
@@ -126,39 +142,48 @@ void Textures::readIndex(const std::filesystem::path& file) {
 
 SdlTexture* Textures::atlasTexture(Atlas& atlas) {
     if (atlas.texture || atlas.failed) return atlas.texture;
-    // A family's pages ("shop", "shop_1", ...) are drawn together as a rule, so the ones not yet read are
-    // read alongside this one, each on a thread of its own.
-    std::vector<Atlas*> pages{&atlas};
-    for (Atlas& other : mAtlases)
-        if (&other != &atlas && !other.texture && !other.failed && other.family == atlas.family)
-            pages.push_back(&other);
-    std::vector<SDL_Surface*> loaded(pages.size(), nullptr);
-    std::vector<std::string> errors(pages.size());
-    auto read = [&](std::size_t i) {
-        loaded[i] = SdlTexture::loadFile(pages[i]->image);
-        if (!loaded[i]) errors[i] = IMG_GetError();
-    };
-    if (pages.size() > 1) SdlTexture::prepareLoading();
-    std::vector<std::thread> readers;
-    for (std::size_t i = 1; i < pages.size(); ++i) readers.emplace_back(read, i);
-    read(0);
-    for (std::thread& t : readers) t.join();
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (!loaded[i]) {
-            log::error("cannot load atlas image {}: {}", pages[i]->image.filename().string(), errors[i]);
-            pages[i]->failed = true;
-            continue;
+    auto make = [this](Atlas& page) {
+        if (page.width == 0 && !SdlTexture::pngSize(page.image, page.width, page.height)) {
+            log::error("cannot load atlas image {}: not a PNG picture", page.image.filename().string());
+            page.failed = true;
+            return;
         }
-        mTextures.push_back(std::make_unique<SdlTexture>(loaded[i]));
-        pages[i]->texture = mTextures.back().get();
-    }
+        mTextures.push_back(std::make_unique<SdlTexture>(page.image, page.width, page.height, nullptr));
+        page.texture = mTextures.back().get();
+        if (mReadAhead) page.texture->readAhead();
+    };
+    make(atlas);
+    // A sheet's pages ("shop", "shop_1", ...) are drawn together as a rule: the others are read alongside.
+    if (mReadAhead && atlas.texture)
+        for (Atlas& other : mAtlases)
+            if (!other.texture && !other.failed && other.family == atlas.family) make(other);
     return atlas.texture;
+}
+
+void Textures::setReadAhead(bool on) {
+    mReadAhead = on;
+    if (on)
+        for (Atlas& atlas : mAtlases)
+            if (atlas.texture) atlas.texture->readAhead();
+}
+
+std::size_t Textures::releaseUndrawnSince(std::uint64_t frame) {
+    std::size_t bytes = 0;
+    for (Atlas& atlas : mAtlases)
+        if (atlas.texture && atlas.texture->lastDrawn() != 0 && atlas.texture->lastDrawn() < frame &&
+            atlas.texture->release())
+            bytes += static_cast<std::size_t>(atlas.width) * atlas.height * 4;
+    return bytes;
 }
 
 Textures::~Textures() = default;
 
 const SpriteFrame* Textures::sprite(std::string_view path) {
-    if (auto it = mFrames.find(path); it != mFrames.end()) return it->second.get();
+    if (auto it = mFrames.find(path); it != mFrames.end()) {
+        // A page let go since is read ahead again, for the draw that is coming.
+        if (mReadAhead) static_cast<const SdlTexture*>(it->second->texture)->readAhead();
+        return it->second.get();
+    }
     if (mMissing.count(path)) return nullptr;
     auto entry = mEntries.find(path);
     SdlTexture* texture = entry == mEntries.end() ? nullptr : atlasTexture(mAtlases[entry->second.atlas]);

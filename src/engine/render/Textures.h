@@ -1,6 +1,11 @@
 #pragma once
 // The pictures of the game: atlas indexes read from the assets folder, atlas images loaded on first use,
 // and textures made from pixels (font glyphs, generated pictures).
+//
+// When a window shows the pictures, a page is read on another thread as soon as a picture on it is first
+// asked for, alongside the other pages of its sheet, and its first draw hands it to the renderer, which
+// then holds the only copy of its pixels. Without a window, a page is read only when something draws it
+// (a shot).
 
 #include <filesystem>
 #include <map>
@@ -37,12 +42,21 @@ public:
 
     /// Drops every upload to `renderer`, before it is destroyed.
     void forget(SDL_Renderer* renderer);
+    /// Whether pages are read ahead, as a window will show them; turned on, it reads the pages asked for
+    /// so far that no renderer holds yet.
+    void setReadAhead(bool on);
+    bool readsAhead() const { return mReadAhead; }
+    /// Lets go of the atlas pages drawn before `frame` and not since (see SdlTexture::release); they are
+    /// read again if drawn again. Pages never drawn yet are kept: they were asked for to be drawn soon.
+    /// Returns the pixels let go, in bytes.
+    std::size_t releaseUndrawnSince(std::uint64_t frame);
 
 private:
     struct Atlas {
         std::filesystem::path image;
-        std::string family;  // pages of one sheet share it
-        float scale = 2;     // atlas pixels per design pixel
+        std::string family;         // pages of one sheet share it
+        float scale = 2;            // atlas pixels per design pixel
+        int width = 0, height = 0;  // from the index; 0 when it does not say (then from the image's header)
         SdlTexture* texture = nullptr;
         bool failed = false;
     };
@@ -62,6 +76,7 @@ private:
     std::vector<std::unique_ptr<SpriteFrame>> mRetired;
     std::set<std::string, std::less<>> mMissing;
     std::vector<std::unique_ptr<SdlTexture>> mTextures;
+    bool mReadAhead = false;
 };
 
 }  // namespace engine

@@ -1,38 +1,44 @@
 #include <gtest/gtest.h>
 
+#include "support/LoggedErrors.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "RenderFixture.h"
+#include "engine/base/Log.h"
 #include "engine/render/Textures.h"
 #include "engine/storage/ReadCount.h"
 
 namespace engine::testing {
 namespace {
 
-/// An atlas family of two pages ("sheet" and "sheet_1") and a sheet of its own ("other"), each page a
-/// colour of its own, and the atlas images read while `run` goes.
+/// Pages of 8 x 8 pixels, each a colour of its own, on a renderer without a window: an atlas family of
+/// two pages ("sheet" and "sheet_1"), whose indexes give their size, and a sheet of its own ("other"),
+/// whose index does not.
 class AtlasPagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        writePage("sheet", "art/a", rgba(255, 0, 0));
-        writePage("sheet_1", "art/b", rgba(0, 255, 0));
-        writePage("other", "art/c", rgba(0, 0, 255));
-        textures.setAssetRoot(folder.root);
+        writePage("sheet", "art/a", rgba(255, 0, 0), " width=\"8\" height=\"8\"");
+        writePage("sheet_1", "art/b", rgba(0, 255, 0), " width=\"8\" height=\"8\"");
+        writePage("other", "art/c", rgba(0, 0, 255), "");
+        renderer.setAssetRoot(folder.root);
+        addCamera(world);
     }
-    void writePage(const std::string& name, const std::string& picture, std::uint32_t colour) {
+    void writePage(const std::string& name, const std::string& picture, std::uint32_t colour,
+                   const std::string& size) {
         PixelImage page;
         page.width = page.height = 8;
         page.pixels.assign(64, colour);
         std::string error;
         ASSERT_TRUE(savePng(page, folder.root / "atlas" / (name + ".png"), &error)) << error;
         std::ofstream(folder.root / "atlas" / (name + ".xml"))
-            << "<atlas image=\"" << name << ".png\"><sprite name=\"" << picture
+            << "<atlas image=\"" << name << ".png\"" << size << "><sprite name=\"" << picture
             << "\" x=\"0\" y=\"0\" w=\"8\" h=\"8\"/></atlas>";
     }
-    /// The atlas images read (file names) while `run` goes.
+    /// The atlas images opened (file names) while `run` goes.
     template <class F>
     std::vector<std::string> imagesRead(F run) {
         std::vector<std::string> read;
@@ -44,22 +50,110 @@ protected:
         std::sort(read.begin(), read.end());
         return read;
     }
+    /// The colour in the middle of a shot of one sprite showing `picture` over the whole screen.
+    Color shotOf(const std::string& picture) {
+        for (Sprite* s : world.findComponents<Sprite>()) world.destroyImmediate(&s->object());
+        addSprite(world, "page", {0, 0, 0}, {40, 40}, {1, 1, 1, 1}, picture);
+        return renderer.drawOffscreen().at(640, 360);
+    }
 
     AssetFolder folder;
-    Textures textures;
+    World world;
+    Renderer& renderer = Renderer::install(world);
 };
 
-TEST_F(AtlasPagesTest, APictureReadsEveryPageOfItsFamilyOnceAndNoOtherSheet) {
-    const std::uint64_t before = files::readCount();
-    EXPECT_EQ(imagesRead([&] { ASSERT_NE(textures.sprite("art/a"), nullptr); }),
+TEST_F(AtlasPagesTest, WithoutAWindowAPageIsReadWhenFirstDrawnAndThenHeldByTheRenderer) {
+    const SpriteFrame* a = nullptr;
+    EXPECT_TRUE(imagesRead([&] { a = renderer.textures().sprite("art/a"); }).empty());
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->texture->width(), 8);
+    EXPECT_FLOAT_EQ(a->u1, 1.f);
+    // Drawn, the page is read once, alone, and shows its pixels; drawn again it is not read again.
+    Color shown;
+    EXPECT_EQ(imagesRead([&] { shown = shotOf("art/a"); }), (std::vector<std::string>{"sheet.png"}));
+    EXPECT_EQ(shown, Color(1, 0, 0, 1));
+    EXPECT_TRUE(imagesRead([&] { shown = shotOf("art/a"); }).empty());
+    EXPECT_EQ(shown, Color(1, 0, 0, 1));
+    EXPECT_EQ(shotOf("art/b"), Color(0, 1, 0, 1));
+}
+
+TEST_F(AtlasPagesTest, ForAWindowEveryPageOfASheetIsReadAheadWhenOneOfItsPicturesIsAskedFor) {
+    ASSERT_NE(renderer.textures().sprite("art/c"), nullptr);  // asked for before the window was expected
+    EXPECT_EQ(imagesRead([&] { renderer.expectWindow(); }), (std::vector<std::string>{"other.png"}));
+    EXPECT_EQ(imagesRead([&] { ASSERT_NE(renderer.textures().sprite("art/a"), nullptr); }),
               (std::vector<std::string>{"sheet.png", "sheet_1.png"}));
-    EXPECT_EQ(files::readCount() - before, 2u);
-    // The other page is already there, each page keeps its own pixels, and the other sheet is read alone.
-    const SpriteFrame* b = nullptr;
-    EXPECT_TRUE(imagesRead([&] { b = textures.sprite("art/b"); }).empty());
-    ASSERT_NE(b, nullptr);
-    EXPECT_NE(b->texture, textures.sprite("art/a")->texture);
-    EXPECT_EQ(imagesRead([&] { textures.sprite("art/c"); }), (std::vector<std::string>{"other.png"}));
+    // The draws that follow wait for those reads; they read nothing themselves, and each page shows its own
+    // pixels.
+    std::vector<Color> shown;
+    EXPECT_TRUE(imagesRead([&] {
+                    for (const char* picture : {"art/a", "art/b", "art/c", "art/a"})
+                        shown.push_back(shotOf(picture));
+                }).empty());
+    EXPECT_EQ(shown, (std::vector<Color>{{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 0, 1}}));
+}
+
+TEST_F(AtlasPagesTest, WithoutAWindowAShotKeepsOnlyThePagesItDraws) {
+    ASSERT_NE(renderer.textures().sprite("art/b"), nullptr);  // asked for, never drawn
+    shotOf("art/a");
+    EXPECT_EQ(imagesRead([&] { EXPECT_EQ(shotOf("art/c"), Color(0, 0, 1, 1)); }),
+              (std::vector<std::string>{"other.png", "other.png"}))
+        << "its header for its size, then its pixels";
+    EXPECT_TRUE(imagesRead([&] { EXPECT_EQ(shotOf("art/c"), Color(0, 0, 1, 1)); }).empty());
+    EXPECT_EQ(imagesRead([&] { EXPECT_EQ(shotOf("art/a"), Color(1, 0, 0, 1)); }),
+              (std::vector<std::string>{"sheet.png"}));
+}
+
+TEST_F(AtlasPagesTest, APageLetGoIsReadAgainWhenNextDrawnAndOnlyPagesDrawnBeforeAreLetGo) {
+    auto& textures = dynamic_cast<Textures&>(renderer.textures());
+    renderer.expectWindow();
+    ASSERT_NE(textures.sprite("art/a"), nullptr);  // art/b's page is read ahead with it, and not drawn
+    shotOf("art/a");                               // frame 1
+    shotOf("art/c");                               // frame 2
+    EXPECT_EQ(textures.releaseUndrawnSince(2), 8u * 8 * 4) << "the page of art/a alone";
+    EXPECT_TRUE(imagesRead([&] { EXPECT_EQ(shotOf("art/c"), Color(0, 0, 1, 1)); }).empty());
+    EXPECT_TRUE(imagesRead([&] { EXPECT_EQ(shotOf("art/b"), Color(0, 1, 0, 1)); }).empty());
+    EXPECT_EQ(imagesRead([&] { EXPECT_EQ(shotOf("art/a"), Color(1, 0, 0, 1)); }),
+              (std::vector<std::string>{"sheet.png"}));
+}
+
+TEST_F(AtlasPagesTest, AnIndexWithoutASizeTakesItFromTheImagesHeader) {
+    const SpriteFrame* c = nullptr;
+    EXPECT_EQ(imagesRead([&] { c = renderer.textures().sprite("art/c"); }),
+              (std::vector<std::string>{"other.png"}));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->texture->height(), 8);
+    EXPECT_EQ(shotOf("art/c"), Color(0, 0, 1, 1));
+}
+
+TEST_F(AtlasPagesTest, APageThatIsNotWhatItsIndexSaysIsReportedAndDrawsNothing) {
+    struct Case {
+        const char* what;
+        const char* size;   // the index's
+        const char* bytes;  // the image's, when not a picture of 8 x 8
+        bool errorAtIndex;
+    };
+    const Case cases[] = {
+        {"another size", " width=\"16\" height=\"8\"", nullptr, false},
+        {"half a size", " width=\"8\"", nullptr, true},
+        {"not a picture", "", "not a png file at all", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writePage("odd", "art/odd", rgba(255, 255, 255), c.size);
+        if (c.bytes) std::ofstream(folder.root / "atlas" / "odd.png") << c.bytes;
+        testsupport::ExpectLoggedErrors expected;
+        std::vector<std::string> said;
+        log::ScopedListener listen([&](log::Level level, std::string_view message) {
+            if (level != log::Level::Info) said.emplace_back(message);
+        });
+        renderer.setAssetRoot(folder.root);
+        const Color shown = shotOf("art/odd");
+        EXPECT_EQ(shown, Color(0, 0, 0, 1)) << "the camera's background";
+        ASSERT_FALSE(said.empty());
+        EXPECT_NE(said.front().find(c.errorAtIndex ? "odd.xml" : "odd.png"), std::string::npos)
+            << said.front();
+        EXPECT_EQ(shotOf("art/a"), Color(1, 0, 0, 1)) << "the other pages still draw";
+    }
 }
 
 }  // namespace

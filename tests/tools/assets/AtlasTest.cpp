@@ -75,8 +75,13 @@ protected:
 TEST_F(AtlasIndexCheck, AcceptsTheIndexThePackerWrites) {
     std::vector<Sprite> sprites = {{"UITexture/kit/a", 0, 0, 64, 16, "0.5 0.5", "4 4 4 4"},
                                    {"UITexture/kit/b", 10, 16, 54, 16, "0 1", ""}};
-    std::ofstream(mDir / "kit.xml") << indexXml("kit.png", 2, sprites);
+    std::ofstream(mDir / "kit.xml") << indexXml("kit.png", 2, sprites, {64, 32});
     EXPECT_TRUE(checkIndex((mDir / "kit.xml").string()).empty());
+    // The size it gives is the image's, so a reader can trust it without opening the image.
+    std::ofstream(mDir / "kit.xml") << indexXml("kit.png", 2, sprites, {64, 64});
+    const std::vector<std::string> errors = checkIndex((mDir / "kit.xml").string());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("64x32"), std::string::npos) << errors.front();
 }
 
 TEST_F(AtlasIndexCheck, ReportsEachKindOfFault) {
