@@ -1,7 +1,9 @@
 // One logic frame of a battle with awake enemies (chasing over the waypoint graph, aiming, striking and
 // animating) and 300 bullets in flight among walls, at 60 and at 240 enemies. Each frame is timed on its
 // own; the counters give the mean and the 99th percentile in milliseconds. The fight without enemies (0)
-// is the floor: the bullets, walls and soldier alone.
+// is the floor: the bullets, walls and soldier alone. After the timed frames one frame is drawn on the
+// offscreen target with the whole arena in view, and its draw calls counted (ENEMIES_BENCH_SHOT=FILE.png
+// saves that frame).
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/World.h"
@@ -128,6 +133,9 @@ struct Battle {
             body->setBodyType(engine::BodyType::Kinematic);
             b->addComponent<engine::BoxCollider>()->setTrigger(true);
             b->addComponent<Round>();
+            auto* look = b->addComponent<engine::Sprite>();  // as the enemies' rounds are drawn
+            look->setSprite("fx/bullet_enemy");
+            look->setOrder(20);
             const float a = random.between(0, 6.283f);
             body->setVelocity({std::cos(a) * 12, std::sin(a) * 12});
         }
@@ -140,6 +148,21 @@ struct Battle {
         clock += engine::Clock::kStep;
         soldier->transform().setPosition({std::cos(clock * 0.4f) * 9, std::sin(clock * 0.4f) * 9, -1});
         world.step();
+    }
+
+    /// Draw calls of one frame with the whole fight in view: every enemy and every round.
+    int drawCalls() {
+        engine::Renderer& renderer = engine::Renderer::install(world);
+        renderer.setAssetRoot(engine::Resources::root());
+        if (engine::Camera* cam = engine::Camera::main(world)) {
+            cam->transform().setPosition({0, 0, -10});
+            cam->setOrthographicSize(kArena);
+        }
+        step();
+        renderer.drawOffscreen();  // reads the pictures
+        renderer.drawOffscreen();
+        if (const char* shot = std::getenv("ENEMIES_BENCH_SHOT")) renderer.shot(shot);
+        return renderer.stats().drawCalls;
     }
 };
 
@@ -168,6 +191,7 @@ void EnemyFrame(benchmark::State& state) {
     state.counters["frame_ms_p99"] = ms[static_cast<size_t>(ms.size() * 0.99)];
     state.counters["enemies"] = static_cast<double>(state.range(0));
     state.counters["awake"] = static_cast<double>(battle.world.findComponents<MonsterAi>().size());
+    state.counters["draw_calls"] = battle.drawCalls();
 }
 BENCHMARK(EnemyFrame)->Arg(0)->Arg(60)->Arg(240)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -495,12 +495,26 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         if (!p || !live(p->a) || !live(p->b)) return;
         if (kind == Kind::Enter) p->announced = true;
         if (kind == Kind::Stay && !p->announced) return;
+        if (kind == Kind::Stay && !hearsStays(*p->a.tryGet(), p->trigger) &&
+            !hearsStays(*p->b.tryGet(), p->trigger))
+            return;
         // The handlers may change the list: keep what the second side needs.
         const Ref<Collider> a = p->a, b = p->b;
         const bool trigger = p->trigger;
         const Collision forA = p->forA, forB = p->forB;
         tell(*a.tryGet(), *b.tryGet(), kind, trigger, forA);
         if (b && a) tell(*b.tryGet(), *a.tryGet(), kind, trigger, forB);
+    }
+
+    /// Whether a component on the collider's object, or on its body's, has a stay handler of its own.
+    static bool hearsStays(const Collider& c, bool trigger) {
+        auto any = [trigger](const Object& o) {
+            for (const auto& component : o.components())
+                if (!component->ignoresStays(trigger)) return true;
+            return false;
+        };
+        return any(c.object()) ||
+               (c.mAttached && &c.mAttached->object() != &c.object() && any(c.mAttached->object()));
     }
 
     /// Calls the contact handlers of every component on the collider's object and, when the body is
@@ -514,10 +528,11 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
             Object* o = guard.tryGet();
             if (!o || o->destroyed()) continue;
             for (size_t i = 0; guard && i < o->components().size(); ++i) {
+                Component* c = o->components()[i].get();
+                if (kind == Kind::Stay && c->ignoresStays(trigger)) continue;  // nothing to call
                 if (!otherAlive) return;
                 // A handler that switched either collider off ends the contact (its exit is sent).
                 if (kind != Kind::Exit && (!live(selfAlive) || !live(otherAlive))) return;
-                Component* c = o->components()[i].get();
                 switch (kind) {
                     case Kind::Exit:
                         if (trigger)

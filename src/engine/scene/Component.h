@@ -67,11 +67,16 @@ public:
 
     // Contacts, delivered after the physics step (exits before enters).
     virtual void onTriggerEnter(Collider&) {}
-    virtual void onTriggerStay(Collider&) {}
+    virtual void onTriggerStay(Collider&) { mStaysUnheard |= kTriggerStays; }
     virtual void onTriggerExit(Collider&) {}
     virtual void onCollisionEnter(const Collision&) {}
-    virtual void onCollisionStay(const Collision&) {}
+    virtual void onCollisionStay(const Collision&) { mStaysUnheard |= kCollisionStays; }
     virtual void onCollisionExit(const Collision&) {}
+    /// True once a stay of that kind reached the empty handler above: the component does not listen,
+    /// so the physics service need not call it every frame of every contact.
+    bool ignoresStays(bool trigger) const {
+        return mStaysUnheard & (trigger ? kTriggerStays : kCollisionStays);
+    }
 
     /// The app went to the background (true) or came back (false); the host also sends one "false"
     /// notice at start-up, as phones do.
@@ -102,6 +107,8 @@ private:
     bool mStarted = false;
     bool mStartQueued = false;
     bool mEnableSent = false;  // onEnable was sent and no onDisable since
+    static constexpr unsigned char kTriggerStays = 1, kCollisionStays = 2;
+    unsigned char mStaysUnheard = 0;
 };
 
 }  // namespace engine

@@ -107,7 +107,8 @@ void Transform::setLocalAngle(float degrees) { mAngle = degrees; }
 
 Affine Transform::localMatrix() const {
     const float r = mAngle * kDegToRad;
-    const float cs = std::cos(r), sn = std::sin(r);
+    // Most nodes are not turned: cos 0 is 1 and sin(+-0) is +-0 exactly.
+    const float cs = r == 0 ? 1.f : std::cos(r), sn = r == 0 ? r : std::sin(r);
     const Vec3 p = localPosition();
     Affine m;
     m.a = cs * mScale.x;
@@ -126,8 +127,12 @@ Affine Transform::worldMatrix() const {
 }
 
 Vec3 Transform::position() const {
-    Affine m = worldMatrix();
-    return {m.tx, m.ty, m.tz};
+    // The translation of worldMatrix(), without the turn of this node that it does not need.
+    const Vec3 l = localPosition();
+    const Transform* p = parent();
+    if (!p) return l;
+    const Affine m = p->worldMatrix();
+    return {m.a * l.x + m.c * l.y + m.tx, m.b * l.x + m.d * l.y + m.ty, m.tz + l.z};
 }
 
 void Transform::setPosition(Vec3 p) {

@@ -318,6 +318,7 @@ void MonsterAi::die() {
     if (dlight) dlight->object().setActive(false);  // the dead see nobody
     monsterState = MONSTER_STATE_DETH;
     mAnimaIdx = MONSTER_ANIMA_STATE_DEATH;
+    if (mMapLogic) mMapLogic->mCurActiveMonster -= 1;
     Global::mKillNum += 1;
 
     mDeathAnimaTime = 0;
@@ -384,6 +385,7 @@ void MonsterAi::bombSelfComplete() {
     if (dlight) dlight->object().setActive(false);
     monsterState = MONSTER_STATE_DETH;
     mAnimaIdx = MONSTER_ANIMA_STATE_DEATH;
+    if (mMapLogic) mMapLogic->mCurActiveMonster -= 1;
     Global::mKillNum += 1;
     mDeathAnimaTime = kSelfDestructBody;
     if (engine::Object* fire = object().findChild("fire")) {

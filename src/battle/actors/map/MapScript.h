@@ -36,6 +36,7 @@ public:
     bool m_disableGun = false;                   // the part forbids guns (sets Global.m_disableGun)
     std::vector<engine::Ref<CivilianLogic>> mCivilians;
     std::vector<engine::Ref<MonsterAi>> monsters;
+    int mCurActiveMonster = 0;  // lowered by one at every enemy's death
 
     void awake() override;
     void start() override;

@@ -1,9 +1,11 @@
 #include <glm/geometric.hpp>
 
+#include <cmath>
 #include <vector>
 
 #include "battle/actors/enemies/EnemyFixture.h"
 #include "battle/actors/weapons/BombLogic.h"
+#include "battle/actors/weapons/BulletLogic.h"
 #include "engine/tween/Tween.h"
 
 namespace zefCommon {
@@ -246,12 +248,6 @@ TEST_F(EnemyFixture, CalledMinionsJoinTheFightWhenTheyFirstRun) {
     EXPECT_EQ(minion->monsterState, MONSTER_STATE_Attack);
 }
 
-}  // namespace
-}  // namespace zefCommon
-
-namespace zefCommon {
-namespace {
-
 TEST_F(EnemyFixture, GrenadeFanLeavesOneThrowEveryFourTenthsOfASecondAtFourAndAHalfTimesTheAttack) {
     soldierAt({9, 9});
     MonsterAi* m = enemyAt({0, 0}, [](MonsterAi&, MonsterData& d) { d.mAtk = 10, d.mAtkCoe = 0; });
@@ -282,6 +278,65 @@ TEST_F(EnemyFixture, AFallenTeamMateIsNoLongerATarget) {
     frames(1);
     m->getAttackedPlayer();
     EXPECT_EQ(m->mTargetEnemy.tryGet(), &player->object());
+}
+
+// A gunner riding a vehicle stands where it carries him, faces the way it faces and fires that way: he
+// hits only while it points at the soldier; once the vehicle is switched off he is on his own feet.
+TEST_F(EnemyFixture, ARiderGoesWhereHisVehicleGoesAndFiresWhereItPoints) {
+    playerContral* soldier = soldierAt({2, 0});
+    MonsterAi* carrier = enemyAt(
+        {0, 0},
+        [](MonsterAi& m, MonsterData& d) {
+            m.monsterState = MONSTER_STATE_Attack;
+            m.enableFire = false;
+            d.mAtkDis = 0;
+            d.mMoveSpeed_atk = 0;
+        },
+        "carrier");
+    MonsterAi* rider = enemyAt(
+        {5, 5},
+        [&](MonsterAi& m, MonsterData& d) {
+            m.monsterState = MONSTER_STATE_Attack;
+            m.mFollowedPos = &carrier->object();
+            m.mFollowedRotate = &carrier->object();
+            m.mBulletPrefabs = "Prefabs/bullet/monster_bullet";
+            d.mAtkDis = 5;
+        },
+        "rider");
+    carrier->transform().setAngle(-90);  // facing +x, at the soldier
+    frames(1);
+    carrier->transform().setPosition({1, 0.5f, -2});
+    frames(1);
+    EXPECT_NEAR(glm::distance(at(*rider), engine::Vec2{1, 0.5f}), 0, 1e-4);
+    EXPECT_NEAR(rider->transform().position().z, -2 + rider->mFollowedZOffet, 1e-4);
+
+    auto shotsHeading = [&] {
+        std::vector<float> out;
+        for (BulletLogic* b : world.findComponents<BulletLogic>())
+            if (b->isActiveAndEnabled()) out.push_back(b->transform().angle());
+        return out;
+    };
+    seconds(0.5f);
+    std::vector<float> shots = shotsHeading();
+    ASSERT_FALSE(shots.empty());
+    for (float a : shots) EXPECT_NEAR(std::remainder(a, 360.f), 0, 0.01);  // along +x
+
+    for (BulletLogic* b : world.findComponents<BulletLogic>()) world.destroy(&b->object());
+    carrier->transform().setAngle(0);  // facing +y, away from the soldier
+    seconds(0.5f);
+    EXPECT_NEAR(rider->transform().angle(), 0, 0.01);
+    shots = shotsHeading();
+    ASSERT_FALSE(shots.empty());
+    for (float a : shots) EXPECT_NEAR(std::remainder(a, 360.f), 90, 0.01);  // up, past him
+
+    soldier->transform().setPosition({30, 30, -1});  // out of reach: he looks to his ride again
+    carrier->object().setActive(false);
+    frames(1);
+    EXPECT_FALSE(rider->mFollowedPos);
+    const engine::Vec2 left = at(*rider);
+    carrier->transform().setPosition({-3, -3, -2});
+    frames(5);
+    EXPECT_LT(glm::distance(at(*rider), left), 0.5f);
 }
 
 }  // namespace

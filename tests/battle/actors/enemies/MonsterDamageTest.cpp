@@ -121,8 +121,10 @@ TEST_F(DamageTest, DeathCountsTheKillAndTheBodyGoesAfterItsAnimationAndFiveSecon
     EXPECT_EQ(Global::mKillNum, 1);
     EXPECT_FLOAT_EQ(m->mDeathAnimaTime, 5.5f);  // "died" lasts 0.5 s
     EXPECT_TRUE(mapScript->monsters.empty());
+    EXPECT_EQ(mapScript->mCurActiveMonster, -1);
     m->excuteDamage(150, false, false, nullptr);  // the dead take no more hits
     EXPECT_EQ(Global::mKillNum, 1);
+    EXPECT_EQ(mapScript->mCurActiveMonster, -1);
     seconds(5.4f);
     EXPECT_TRUE(body);
     seconds(0.2f);
