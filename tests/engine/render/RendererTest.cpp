@@ -217,6 +217,29 @@ TEST_F(RendererTest, ShotOfASmallSceneShowsEachThingWhereItStands) {
     EXPECT_GT(std::filesystem::file_size(file), 100u);
 }
 
+TEST_F(RendererTest, LargeTurnedPictureShowsTurnedInTheShot) {
+    // Large enough that the software renderer copies it as a rectangle rather than filling triangles.
+    struct Case {
+        float angle;
+        bool flipX;
+        int redX, redY, greenX, greenY;  // pixels that the picture's left (red) and right (green) halves cover
+    };
+    const Case cases[] = {
+        {0, false, 440, 360, 840, 360},    {90, false, 640, 560, 640, 160}, {-90, false, 640, 160, 640, 560},
+        {180, false, 840, 360, 440, 360}, {90, true, 640, 160, 640, 560},
+    };
+    addCamera(world)->setBackground({0, 0, 1, 1});
+    Sprite* picture = addSprite(world, "halves", {0, 0, 0}, {6, 3}, {1, 1, 1, 1}, "art/halves");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "turned " << c.angle << (c.flipX ? ", mirrored" : ""));
+        picture->object().transform().setLocalAngle(c.angle);
+        picture->setFlipX(c.flipX);
+        const PixelImage& shot = renderer.drawOffscreen();
+        expectColor(shot, c.redX, c.redY, {1, 0, 0});
+        expectColor(shot, c.greenX, c.greenY, {0, 1, 0});
+    }
+}
+
 TEST_F(RendererTest, CanvasesDrawInHierarchyOrderLaterRootsAboveAndClipTheirChildren) {
     Object* first = world.create("first");
     first->addComponent<TestCanvas>();
