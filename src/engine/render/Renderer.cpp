@@ -106,8 +106,8 @@ public:
     static constexpr float kLargeQuad = 400;  // pixels
 
     /// The software renderer's triangle filler fails on large textured triangles (SDL 2.26), so a large
-    /// upright textured rectangle of one colour is copied as a rectangle there instead; small ones still
-    /// batch.
+    /// upright textured rectangle of one colour is copied as a rectangle there instead, and so is one turned
+    /// a quarter, whatever its size; small upright ones still batch.
     bool copyQuad(const Texture* texture, const Vertex* v) {
         SDL_FPoint p[4];
         for (int i = 0; i < 4; ++i) p[i] = mMapping.apply(v[i].position);
@@ -119,7 +119,6 @@ public:
             u0 = std::min(u0, v[i].uv.x), u1 = std::max(u1, v[i].uv.x);
             v0 = std::min(v0, v[i].uv.y), v1 = std::max(v1, v[i].uv.y);
         }
-        if (x1 - x0 < kLargeQuad && y1 - y0 < kLargeQuad) return false;
         auto near = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
         // Where the picture's top left, top right and bottom left corners land on the screen: a quarter turn
         // keeps the rectangle upright but swaps the picture's axes, so the copy turns with it.
@@ -139,6 +138,10 @@ public:
         const float bx = corner[2].x - corner[0].x, by = corner[2].y - corner[0].y;
         const float across = std::hypot(ax, ay), down = std::hypot(bx, by);
         if (across <= 0 || down <= 0) return false;
+        // SDL's own rectangle shortcut for such quads mirrors a picture turned a quarter instead of turning
+        // it, so turned ones of any size come here.
+        const bool turned = std::fabs(ay) > std::fabs(ax);
+        if (!turned && x1 - x0 < kLargeQuad && y1 - y0 < kLargeQuad) return false;
         // SDL mirrors the picture first and then turns it clockwise about the middle of the target.
         const double angle = std::atan2(ay, ax);
         const bool mirrored = ax * by - ay * bx < 0;
@@ -157,7 +160,8 @@ public:
         SDL_SetTextureColorMod(t, toByte(c.r), toByte(c.g), toByte(c.b));
         SDL_SetTextureAlphaMod(t, toByte(c.a));
         SDL_RenderSetClipRect(mSdl, &mClips.back());
-        SDL_RenderCopyExF(mSdl, t, &src, &dst, angle * 180 / std::numbers::pi, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(mSdl, t, &src, &dst, angle * 180 / std::numbers::pi, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
         ++mStats.drawCalls;
