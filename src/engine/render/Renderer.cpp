@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -106,8 +107,8 @@ public:
     static constexpr float kLargeQuad = 400;  // pixels
 
     /// The software renderer's triangle filler fails on large textured triangles (SDL 2.26), so a large
-    /// upright textured rectangle of one colour is copied as a rectangle there instead; small ones still
-    /// batch.
+    /// upright textured rectangle of one colour is copied as a rectangle there instead, and so is one turned
+    /// a quarter, whatever its size; small upright ones still batch.
     bool copyQuad(const Texture* texture, const Vertex* v) {
         SDL_FPoint p[4];
         for (int i = 0; i < 4; ++i) p[i] = mMapping.apply(v[i].position);
@@ -119,16 +120,35 @@ public:
             u0 = std::min(u0, v[i].uv.x), u1 = std::max(u1, v[i].uv.x);
             v0 = std::min(v0, v[i].uv.y), v1 = std::max(v1, v[i].uv.y);
         }
-        if (x1 - x0 < kLargeQuad && y1 - y0 < kLargeQuad) return false;
         auto near = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
-        int flip = SDL_FLIP_NONE;
+        // Where the picture's top left, top right and bottom left corners land on the screen: a quarter turn
+        // keeps the rectangle upright but swaps the picture's axes, so the copy turns with it.
+        SDL_FPoint corner[3] = {};
+        int found = 0;
         for (int i = 0; i < 4; ++i) {
             const bool onEdgeX = near(p[i].x, x0) || near(p[i].x, x1);
             const bool onEdgeY = near(p[i].y, y0) || near(p[i].y, y1);
             if (!onEdgeX || !onEdgeY || !(v[i].color == v[0].color)) return false;  // turned, or shaded
-            if (near(p[i].x, x0) && near(v[i].uv.x, u1) && u1 != u0) flip |= SDL_FLIP_HORIZONTAL;
-            if (near(p[i].y, y0) && near(v[i].uv.y, v1) && v1 != v0) flip |= SDL_FLIP_VERTICAL;
+            const bool left = near(v[i].uv.x, u0), top = near(v[i].uv.y, v0);
+            if (left && top) corner[0] = p[i], found |= 1;
+            if (!left && top) corner[1] = p[i], found |= 2;
+            if (left && !top) corner[2] = p[i], found |= 4;
         }
+        if (found != 7 || u1 == u0 || v1 == v0) return false;
+        const float ax = corner[1].x - corner[0].x, ay = corner[1].y - corner[0].y;
+        const float bx = corner[2].x - corner[0].x, by = corner[2].y - corner[0].y;
+        const float across = std::hypot(ax, ay), down = std::hypot(bx, by);
+        if (across <= 0 || down <= 0) return false;
+        // SDL's own rectangle shortcut for such quads mirrors a picture turned a quarter instead of turning
+        // it, so turned ones of any size come here.
+        const bool turned = std::fabs(ay) > std::fabs(ax);
+        if (!turned && x1 - x0 < kLargeQuad && y1 - y0 < kLargeQuad) return false;
+        // SDL mirrors the picture first and then turns it clockwise about the middle of the target.
+        const double angle = std::atan2(ay, ax);
+        const bool mirrored = ax * by - ay * bx < 0;
+        const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+        const SDL_FRect dst{cx - across / 2, cy - down / 2, across, down};
+        const int flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
         const auto* sdlTexture = dynamic_cast<const SdlTexture*>(texture);
         SDL_Texture* t = sdlTexture ? sdlTexture->on(mSdl) : nullptr;
         if (!t) return false;
@@ -138,12 +158,12 @@ public:
         const SDL_Rect src{static_cast<int>(std::lround(u0 * w)), static_cast<int>(std::lround(v0 * h)),
                            static_cast<int>(std::lround((u1 - u0) * w)),
                            static_cast<int>(std::lround((v1 - v0) * h))};
-        const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         const Color c = v[0].color;
         SDL_SetTextureColorMod(t, toByte(c.r), toByte(c.g), toByte(c.b));
         SDL_SetTextureAlphaMod(t, toByte(c.a));
         SDL_RenderSetClipRect(mSdl, &mClips.back());
-        SDL_RenderCopyExF(mSdl, t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(mSdl, t, &src, &dst, angle * 180 / std::numbers::pi, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
         ++mStats.drawCalls;

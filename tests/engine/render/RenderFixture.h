@@ -25,7 +25,8 @@ inline std::uint32_t rgba(int r, int g, int b, int a = 255) {
     return out;
 }
 
-/// assets/atlas/test.png: a 64 x 32 atlas at scale 2 holding "art/red" (left half) and "art/green".
+/// assets/atlas/test.png: a 64 x 32 atlas at scale 2 holding "art/red" (left half) and "art/green",
+/// and "art/halves", the two side by side.
 class AssetFolder {
 public:
     AssetFolder() {
@@ -42,6 +43,7 @@ public:
         std::ofstream(root / "atlas" / "test.xml") << R"(<atlas image="test.png" scale="2">
   <sprite name="art/red" x="0" y="0" w="32" h="32"/>
   <sprite name="art/green" x="32" y="0" w="32" h="32" pivot="0 1" border="1 2 3 4"/>
+  <sprite name="art/halves" x="0" y="0" w="64" h="32"/>
 </atlas>)";
     }
     ~AssetFolder() {

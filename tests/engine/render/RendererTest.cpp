@@ -217,6 +217,35 @@ TEST_F(RendererTest, ShotOfASmallSceneShowsEachThingWhereItStands) {
     EXPECT_GT(std::filesystem::file_size(file), 100u);
 }
 
+TEST_F(RendererTest, TurnedPictureShowsTurnedInTheShot) {
+    // The large picture is copied as a rectangle by the software renderer, the small one would batch.
+    struct Case {
+        Vec2 size;
+        float angle;
+        bool flipX;
+        int redX, redY, greenX,
+            greenY;  // pixels that the picture's left (red) and right (green) halves cover
+    };
+    const Case cases[] = {
+        {{6, 3}, 0, false, 440, 360, 840, 360},        {{6, 3}, 90, false, 640, 560, 640, 160},
+        {{6, 3}, -90, false, 640, 160, 640, 560},      {{6, 3}, 180, false, 840, 360, 440, 360},
+        {{6, 3}, 90, true, 640, 160, 640, 560},        {{1.2f, 0.6f}, 0, false, 600, 360, 680, 360},
+        {{1.2f, 0.6f}, 90, false, 640, 400, 640, 320}, {{1.2f, 0.6f}, -90, true, 640, 400, 640, 320},
+    };
+    addCamera(world)->setBackground({0, 0, 1, 1});
+    Sprite* picture = addSprite(world, "halves", {0, 0, 0}, {6, 3}, {1, 1, 1, 1}, "art/halves");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.size.x << " wide, turned " << c.angle << (c.flipX ? ", mirrored" : ""));
+        picture->setSize(c.size);
+        picture->object().transform().setLocalAngle(c.angle);
+        picture->setFlipX(c.flipX);
+        const PixelImage& shot = renderer.drawOffscreen();
+        expectColor(shot, c.redX, c.redY, {1, 0, 0});
+        expectColor(shot, c.greenX, c.greenY, {0, 1, 0});
+    }
+}
+
 TEST_F(RendererTest, CanvasesDrawInHierarchyOrderLaterRootsAboveAndClipTheirChildren) {
     Object* first = world.create("first");
     first->addComponent<TestCanvas>();
