@@ -16,7 +16,6 @@
 #include "core/progress/playerEquip.h"
 #include "core/progress/playerWeapon.h"
 #include "engine/scene/World.h"
-#include "frontend/Achivement.h"
 #include "frontend/SelecteMission.h"
 #include "loadout/ArsenalView.h"
 #include "loadout/EquipView.h"
@@ -116,9 +115,9 @@ void toMissionSelect(Driver& d, bool lessonStops = false) {
             tapWhenReady(d, "SinglePlayer");
             d.waitSeconds(1);  // mission select comes in
         } else {
-            // The back button, or the device's back key where the button is out of reach.
-            clearPopups(d);
-            if (!tapNamed(d, "btn_back") && !tapNamed(d, "btnback")) d.pressKey("Escape");
+            d.stepUntil(
+                [&] { return !answerPopup(d) && (tapNamed(d, "btn_back") || tapNamed(d, "btnback")); },
+                kViewLimit, "a back button takes a tap");
             d.waitSeconds(1);  // the view before comes in
         }
     }
@@ -208,21 +207,16 @@ engine::Object* cellInView(Driver& d, zefUI::TabviewView& list, int row, const s
     return nullptr;
 }
 
-zefCommon::playerWeapon* ownedGun(int recordId) {
-    for (auto& [id, g] : PlayerData::mListWeapon)
-        if (g.mWeaponId == recordId) return &g;
-    return nullptr;
-}
-zefCommon::playerEquip* ownedArmour(int recordId) {
-    for (auto& [id, e] : PlayerData::mListEquip)
-        if (e.mEquipId == recordId) return &e;
-    return nullptr;
-}
-int ownedIdOf(const void* item) {
-    for (auto& [id, g] : PlayerData::mListWeapon)
-        if (&g == item) return id;
-    for (auto& [id, e] : PlayerData::mListEquip)
-        if (&e == item) return id;
+/// The owned id of the gun or armour piece bought from record `recordId`, or -1 (the careful player
+/// buys no record twice).
+int ownedIdOf(bool gun, int recordId) {
+    if (gun) {
+        for (const auto& [id, g] : PlayerData::mListWeapon)
+            if (g.mWeaponId == recordId) return id;
+    } else {
+        for (const auto& [id, e] : PlayerData::mListEquip)
+            if (e.mEquipId == recordId) return id;
+    }
     return -1;
 }
 
@@ -257,7 +251,7 @@ void buyInArsenal(Driver& d, const profile::Purchase& p) {
     waitFor(d, "SellDialog");
     tapWhenReady(d, "btn_keep");
     d.stepUntil([&] { return !present(d, "SellDialog"); }, kViewLimit, "count:SellDialog == 0");
-    if (p.gun ? !ownedGun(p.recordId) : !ownedArmour(p.recordId)) Driver::fail("outfit: the purchase failed");
+    if (ownedIdOf(p.gun, p.recordId) < 0) Driver::fail("outfit: the purchase failed");
     tapWhenReady(d, "btn_buyBomb");
 }
 
@@ -338,7 +332,7 @@ void outfit(Driver& d, const Command&) {
         int ownedId = p->ownedId;
         if (p->recordId >= 0) {
             buyInArsenal(d, *p);
-            ownedId = p->gun ? ownedIdOf(ownedGun(p->recordId)) : ownedIdOf(ownedArmour(p->recordId));
+            ownedId = ownedIdOf(p->gun, p->recordId);
         } else {
             tapWhenReady(d, "btn_equip");
         }

@@ -216,9 +216,19 @@ std::optional<Plan> nextPlan(PlayerRole& role, int nextPay, int reserve) {
     return std::nullopt;
 }
 
+/// Spends the purse: first gold on what gold buys, then cash, each time on the plan that adds the most
+/// power for its price, with the same saving as nextPlan but nothing kept back.
 void shop(PlayerRole& role, int nextPay, Summary& summary) {
-    while (std::optional<Plan> plan = nextPlan(role, nextPay, 0))
-        if (!carryOut(role, *plan, summary)) break;
+    for (bool gold : {true, false})
+        while (true) {
+            std::optional<Plan> plan = bestPlan(role, gold);
+            if (plan && !plan->affordable()) {
+                const int purse = PlayerData::Gold();
+                const bool saveFor = !gold && plan->cash() <= purse + nextPay;
+                plan = bestPlan(role, gold, saveFor ? purse + nextPay - plan->cash() : purse);
+            }
+            if (!plan || !carryOut(role, *plan, summary)) break;
+        }
 }
 
 void pay(int cash, int gold, Summary& summary) {
