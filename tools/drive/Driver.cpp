@@ -295,16 +295,22 @@ void Driver::tap(engine::Vec2 point, engine::Object* expected) {
     steps(1);
 }
 
-void Driver::drag(engine::Vec2 from, engine::Vec2 to) {
+void Driver::drag(engine::Vec2 from, engine::Vec2 to) { dragAlong({from, to}); }
+
+void Driver::dragAlong(const std::vector<engine::Vec2>& points) {
+    if (points.empty()) return;
     const int finger = mNextFinger;
-    constexpr int kMoves = 10;
-    mHost.input().pointerDown(finger, from);
+    constexpr int kMoves = 10;  // a leg
+    mHost.input().pointerDown(finger, points.front());
     steps(1);
-    for (int i = 1; i <= kMoves; ++i) {
-        mHost.input().pointerMove(finger, from + (to - from) * (static_cast<float>(i) / kMoves));
-        steps(1);
+    for (std::size_t leg = 1; leg < points.size(); ++leg) {
+        const engine::Vec2 from = points[leg - 1], to = points[leg];
+        for (int i = 1; i <= kMoves; ++i) {
+            mHost.input().pointerMove(finger, from + (to - from) * (static_cast<float>(i) / kMoves));
+            steps(1);
+        }
     }
-    mHost.input().pointerUp(finger, to);
+    mHost.input().pointerUp(finger, points.back());
     steps(1);
 }
 

@@ -81,6 +81,12 @@ public:
     /// The same, `offset` design pixels from the object's centre (right and down): a panel with a hole
     /// in its middle is tapped beside the hole.
     bool tapIfReachable(engine::Object& object, engine::Vec2 offset);
+    /// Presses at `from`, moves over several frames and lets go at `to` (screen points, as screenPoint
+    /// gives them).
+    void dragScreen(engine::Vec2 from, engine::Vec2 to) { drag(from, to); }
+    /// The same along a path of several legs: a finger that lifts an item straight up out of a list
+    /// before carrying it aside.
+    void dragAlong(const std::vector<engine::Vec2>& points);
     /// Presses and releases a key.
     void pressKey(const std::string& name) { key(name, ""); }
 

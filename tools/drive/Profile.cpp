@@ -32,6 +32,9 @@ constexpr int kArmourTypes = 5;
 // The team view compares the power with a mission's battleValue once two missions are open.
 constexpr int kFirstCheckedMission = 2;
 constexpr int kCashReward = 0, kGoldReward = 4;  // achievement reward types paid into the purse
+// Plays' worth of ammunition money that the shopping in the menus leaves in the purse: a long fight
+// empties the guns more than once, and a soldier with no rounds and no cash has only the handgun.
+constexpr int kRoundsKept = 2;
 
 // ---- Power of items that may not be owned yet ----
 
@@ -195,9 +198,26 @@ bool carryOut(PlayerRole& role, const Plan& p, Summary& summary) {
     return done;
 }
 
+/// The next thing to spend on: first gold on what gold buys, then cash, each time the plan that adds
+/// the most power for its price, leaving `reserve` cash in the purse. When that plan is beyond the purse
+/// but the next mission's pay brings it within reach, the player saves for it and spends only what lies
+/// beyond that saving.
+std::optional<Plan> nextPlan(PlayerRole& role, int nextPay, int reserve) {
+    const int purse = PlayerData::Gold() - reserve;
+    for (bool gold : {true, false}) {
+        std::optional<Plan> plan = bestPlan(role, gold);
+        if (plan && (!plan->affordable() || plan->cash() > purse)) {
+            const bool saveFor = !gold && plan->cash() <= purse + nextPay;
+            const int budget = saveFor ? purse + nextPay - plan->cash() : purse;
+            plan = bestPlan(role, gold, std::max(0, std::min(budget, purse)));
+        }
+        if (plan) return plan;
+    }
+    return std::nullopt;
+}
+
 /// Spends the purse: first gold on what gold buys, then cash, each time on the plan that adds the most
-/// power for its price. When that plan is beyond the purse but the next mission's pay brings it within
-/// reach, the player saves for it and spends only what lies beyond that saving.
+/// power for its price, with the same saving as nextPlan but nothing kept back.
 void shop(PlayerRole& role, int nextPay, Summary& summary) {
     for (bool gold : {true, false})
         while (true) {
@@ -344,6 +364,17 @@ std::string describeGear() {
         if (const playerEquip* e = PlayerData::getEquipByGetIdx(id))
             add(e->getEquipData()->mName, e->Level(0));
     return text;
+}
+
+std::optional<Purchase> nextPurchase(int key) {
+    const zefCommon::LevelData* level = Global::mLevelData.find(key);
+    if (!level || PlayerData::mListRole.empty()) return std::nullopt;
+    PlayerRole& role = PlayerData::mListRole.front();
+    const int ammunition = ammunitionPerPlay(level->mStageId);
+    const int pay = settlement::rewardFor(*level, gradeOf(2), role.Level()).gold - ammunition;
+    const std::optional<Plan> plan = nextPlan(role, pay, kRoundsKept * ammunition);
+    if (!plan) return std::nullopt;
+    return Purchase{plan->gun, plan->recordId, plan->ownedId, plan->levels};
 }
 
 int ammunitionPerPlay(int stage) {

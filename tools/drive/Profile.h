@@ -52,6 +52,19 @@ std::string describeGear();
 /// player lacks, the mission before it is won again, at most `maxReplays` times.
 std::vector<Stop> walk(const Options& options, int maxReplays);
 
+/// One step of the careful player's shopping: buy the gun or armour record `recordId` (or take the owned
+/// item `ownedId`), raise it `levels` levels in the equipment view and wear it.
+struct Purchase {
+    bool gun = true;
+    int recordId = -1;
+    int ownedId = -1;
+    int levels = 0;
+};
+
+/// What the careful player in PlayerData buys or raises next on the way to mission `key`, keeping back
+/// the cash that the mission's ammunition costs; none when nothing more is worth the purse.
+std::optional<Purchase> nextPurchase(int key);
+
 /// Cash taken for the ammunition bought in battle on one play of a mission of stage `stage` (0-3).
 int ammunitionPerPlay(int stage);
 

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "BattleCommands.h"
+#include "CampaignCommands.h"
 #include "Driver.h"
 #include "MatchCommands.h"
 #include "MenuCommands.h"
@@ -135,7 +136,8 @@ int main(int argc, char** argv) {
         "tree, shot, stats, spawn, place, save (the progress, as the game saves it), and profile KEY [bare]: "
         "the progress of a player who has just\n"
         "reached mission KEY with the gear a careful player buys on the way, or with \"bare\" the gear of a\n"
-        "new game and the purse unspent.");
+        "new game and the purse unspent; outfit (the careful player's shopping in the menus, from mission\n"
+        "select) and play-mission (the mission mission select offers, played to a win, lost at most twice).");
     CLI11_PARSE(cli, argc, argv);
 
     // No window, no sound card: the same run, only faster.
@@ -209,6 +211,7 @@ int main(int argc, char** argv) {
             drive::addBattleCommands(driver);
             drive::addMatchCommands(driver);
             drive::addProvingCommands(driver);
+            drive::addCampaignCommands(driver);
             if (auto failure = driver.run(parsed.commands)) {
                 std::cerr << (script.empty() ? "-" : script) << ": " << *failure << "\n";
                 code = 1;

@@ -1,5 +1,6 @@
 // The missions that ship: every mission of the level table has a map whose parts load, chain to one
-// another and carry objectives that can be won as written; the dialogues they open exist.
+// another and carry objectives that can be won as written; the dialogues they open exist; together they
+// use every kind of objective and trigger.
 
 #include <gtest/gtest.h>
 
@@ -189,6 +190,50 @@ TEST_F(ShippedMissionsTest, EveryMissionHasPlayableMapParts) {
         }
     }
     EXPECT_GE(built, 5) << "the training and the first stage";
+}
+
+/// The map parts of every shipped mission, each mission's parts in the order they are played.
+std::vector<std::string> shippedParts() {
+    std::vector<std::string> parts;
+    for (const auto& [key, level] : Global::mLevelData) {
+        std::set<std::string> seen;
+        for (std::string part = level.mPrefab;
+             !part.empty() && engine::Resources::exists(part, {".xml"}) && seen.insert(part).second;) {
+            parts.push_back(part);
+            engine::World world;
+            engine::installPhysics(world);
+            engine::Object* root = engine::Resources::instantiate(world, part);
+            auto* map = root ? root->getComponent<MapScript>() : nullptr;
+            part = map ? map->mnextMap : std::string();
+        }
+    }
+    return parts;
+}
+
+TEST_F(ShippedMissionsTest, TheMissionsUseEveryObjectiveAndTriggerKind) {
+    std::set<int> objectives, triggers;
+    for (const std::string& part : shippedParts()) {
+        engine::World world;
+        engine::installPhysics(world);
+        engine::Object* root = engine::Resources::instantiate(world, part);
+        ASSERT_NE(root, nullptr) << part;
+        std::vector<engine::Object*> all;
+        descendants(*root, all);
+        for (engine::Object* o : all) {
+            if (auto* target = o->getComponent<LevelTarget>())
+                for (const LevelTarget::taskInfo& t : target->tasks) objectives.insert(t.mType);
+            if (auto* trigger = o->getComponent<nearToRoleLogic>()) triggers.insert(trigger->mLogicType);
+        }
+    }
+    // The kinds as the tables number them: objectives 0-18 but 8, triggers 0-28 but 14.
+    for (int kind = LevelTarget_KillBoss; kind <= LevelTarget_equipC4; ++kind)
+        if (kind != 8) {
+            EXPECT_TRUE(objectives.count(kind)) << "no mission has an objective of kind " << kind;
+        }
+    for (int kind = NearToRoleType_Destory; kind <= NearToRoleType_enableFollowRole; ++kind)
+        if (kind != 14) {
+            EXPECT_TRUE(triggers.count(kind)) << "no mission has a trigger of kind " << kind;
+        }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The player that `profile KEY` sets up: what the careful player buys on the way to a few missions,
-// that it never spends more than the campaign paid, that the bare profile buys nothing, and that the
-// soldier takes the bought gear into battle.
+// that it never spends more than the campaign paid, that the bare profile buys nothing, that the
+// shopping in the menus keeps cash for rounds, and that the soldier takes the bought gear into battle.
 
 #include "Profile.h"
 
@@ -17,6 +17,7 @@
 #include "core/progress/playerEquip.h"
 #include "core/progress/playerWeapon.h"
 #include "engine/resources/Resources.h"
+#include "loadout/Gear.h"
 
 namespace drive::profile {
 namespace {
@@ -129,6 +130,40 @@ TEST_F(ProfileTest, BareKeepsTheNewGameGearAndThePurse) {
     EXPECT_TRUE(wornArmour().empty());
     EXPECT_EQ(PlayerData::OpenedLevel(), 11);
     EXPECT_GT(soldier().Level(), 0);
+}
+
+TEST_F(ProfileTest, TheMenuShoppingKeepsTheCashForTwoPlaysOfRounds) {
+    // A player on a bare profile still holds all the campaign paid; the shopping step in the menus
+    // spends it, one purchase at a time, and leaves two plays' worth of ammunition in the purse.
+    for (int key : {10, 20, 33}) {
+        SCOPED_TRACE("key " + std::to_string(key));
+        ASSERT_TRUE(build(key, {false, 2}));
+        const int purse = PlayerData::Gold();
+        const int kept = 2 * ammunitionPerPlay(Global::mLevelData.find(key)->mStageId);
+        ASSERT_GT(purse, kept);
+        int steps = 0;
+        while (const std::optional<Purchase> p = nextPurchase(key)) {
+            ASSERT_LT(++steps, 100) << "the shopping does not end";
+            if (p->gun) {
+                zefCommon::playerWeapon* g = p->recordId >= 0
+                                                 ? zefUI::gear::buy(*Global::mWeapons.find(p->recordId))
+                                                 : PlayerData::getWeaponByGetIdx(p->ownedId);
+                ASSERT_NE(g, nullptr);
+                for (int n = 0; n < p->levels; ++n) ASSERT_TRUE(zefUI::gear::upgrade(*g));
+                zefUI::gear::wear(soldier(), 1, *g);
+            } else {
+                zefCommon::playerEquip* e = p->recordId >= 0
+                                                ? zefUI::gear::buy(*Global::mEquips.find(p->recordId))
+                                                : PlayerData::getEquipByGetIdx(p->ownedId);
+                ASSERT_NE(e, nullptr);
+                for (int n = 0; n < p->levels; ++n) ASSERT_TRUE(zefUI::gear::upgrade(*e));
+                zefUI::gear::wear(soldier(), *e);
+            }
+            EXPECT_GE(PlayerData::Gold(), kept);
+        }
+        EXPECT_GT(steps, 0);
+        EXPECT_LT(PlayerData::Gold(), purse);
+    }
 }
 
 TEST_F(ProfileTest, UnknownKeysBuildNothing) {
