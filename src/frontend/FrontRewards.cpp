@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Settings.h"
 #include "frontend/DailyReward.h"
+#include "ui/dialogs/PackageLogic.h"
 #include "ui/framework/Screens.h"
 
 namespace zefUI::rewards {
@@ -103,6 +104,11 @@ engine::Object* openDialog(engine::World& world, const std::string& path,
 
 engine::Object* openGift(engine::World& world, int shopIndex) {
     return openDialog(world, "Prefabs/" + Global::mResRoottPath + "UI_shopgift", {{"Shpoidx", shopIndex}});
+}
+
+int packageOffered(const engine::Object* button) {
+    const PackageLogic* logic = button ? button->getComponent<PackageLogic>() : nullptr;
+    return logic ? logic->getPackageIdx() : Global::mPackageIdx;
 }
 
 engine::Object* openStaminaBuy(engine::World& world) {

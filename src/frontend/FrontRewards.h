@@ -69,6 +69,9 @@ engine::Object* openDialog(engine::World& world, const std::string& path,
 
 /// The gift offer "UI_shopgift" for a shop index.
 engine::Object* openGift(engine::World& world, int shopIndex);
+/// The pack a page's package button shows, which its press offers; without such a button, the pack
+/// last drawn by one (`Global.mPackageIdx`).
+int packageOffered(const engine::Object* button);
 /// The stamina quick-buy "ui_BuyPhy".
 engine::Object* openStaminaBuy(engine::World& world);
 /// The loot-box opening "Prefabs/ui_openBoxDialog" with `count` boxes of `kind`, and a second batch

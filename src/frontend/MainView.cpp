@@ -283,7 +283,8 @@ void MainView::DailyRewardExit(bool getreward) {
 }
 
 void MainView::keyPackage() {
-    mDialog.watch(rewards::openGift(world(), Global::mPackageIdx), {});
+    const int pack = rewards::packageOffered(parts::find(mCanvas.tryGet(), "btngift"));
+    mDialog.watch(rewards::openGift(world(), pack), {});
     playClickSound(world());
 }
 

@@ -337,7 +337,8 @@ void MianView::DailyRewardExit(bool getreward) {
 }
 
 void MianView::keyPackage() {
-    mDialog.watch(rewards::openGift(world(), Global::mPackageIdx), [this] { packageCallBack(); });
+    const int pack = rewards::packageOffered(parts::find(mCanvas.tryGet(), "btn_offer"));
+    mDialog.watch(rewards::openGift(world(), pack), [this] { packageCallBack(); });
     playClickSound(world());
 }
 

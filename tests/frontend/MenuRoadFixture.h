@@ -79,6 +79,14 @@ protected:
         for (GiftDialog* offer : world.findComponents<GiftDialog>()) world.destroy(offer->object().root());
         frame();
     }
+    /// Presses a button that opens the gift offer: the item offered, or -1 unless one offer opened.
+    int offerOpenedBy(engine::Object* button) {
+        shutOffers();
+        button->getComponent<engine::Button>()->click();
+        frame();
+        const auto gifts = world.findComponents<GiftDialog>();
+        return gifts.size() == 1 ? gifts.front()->Shpoidx : -1;
+    }
     engine::Object* view() const { return switcher ? switcher->viewObject() : nullptr; }
     /// A part of the view by name or by a path whose first name may lie at any depth.
     engine::Object* part(const std::string& path) const {

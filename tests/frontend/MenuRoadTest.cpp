@@ -1,7 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "MenuRoadFixture.h"
 #include "core/config/Global.h"
+#include "core/config/WallClock.h"
 #include "core/progress/PlayerData.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Image.h"
@@ -14,6 +16,7 @@
 #include "frontend/StartCinema.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/dialogs/OpenBoxDialog.h"
+#include "ui/dialogs/PackageLogic.h"
 #include "ui/framework/ViewParts.h"
 #include "ui/widgets/GuidView.h"
 
@@ -166,6 +169,39 @@ TEST_F(MenuRoadTest, TheMainPageCelebratesABoughtPackAndLeavesItsBoxesToThePurch
         run(2.5f);
         EXPECT_EQ(celebrations(), 0) << "gone after 2.4 s";
     }
+}
+
+/// The picture a package button shows for `item`, from the button's own table.
+std::string packagePicture(int item) {
+    PackageLogic::Icon icon;
+    return PackageLogic::iconFor(item, icon) ? icon.sprite : "";
+}
+
+TEST_F(MenuRoadTest, TheMainPageAndHubPackageButtonsShowTheirPackAndOfferIt) {
+    PlayerData::mIsTeachGame0 = true;
+    Global::mPackageIdx = 10;  // a pack drawn elsewhere: the pages offer what their buttons show
+    auto check = [this](engine::Object* button, int pack) {
+        ASSERT_NE(button, nullptr);
+        const auto* logic = button->getComponent<PackageLogic>();
+        ASSERT_NE(logic, nullptr);
+        EXPECT_EQ(logic->getPackageIdx(), pack);
+        EXPECT_EQ(button->getComponent<engine::Image>()->sprite(), packagePicture(pack));
+        EXPECT_FALSE(parts::shown(button->findChild("time"))) << "a fixed pack has no countdown";
+        EXPECT_EQ(offerOpenedBy(button), pack);
+        EXPECT_EQ(Global::mPackageIdx, 10) << "nothing drawn";
+    };
+    openMenus(zefCommon::ui_view_main);
+    run(1.5f);
+    {
+        SCOPED_TRACE("main page");
+        check(part("btngift"), 11);
+    }
+    closeMenus();
+    engine::Object* hub = engine::Resources::instantiate(world, "Prefabs/UI_hub");
+    ASSERT_NE(hub, nullptr);
+    frame();
+    SCOPED_TRACE("hub");
+    check(hub->findChild("btn_offer"), 17);
 }
 
 TEST_F(MenuRoadTest, SkippingTheOpeningCinematicStartsTheFirstMissionAndMarksItSeen) {
@@ -494,6 +530,36 @@ TEST_F(MissionSelectTest, SwipingToTheStageThatHoldsTheCounterSelectsItsCurrentM
     run(0.4f);
     EXPECT_EQ(screen->selectedStage(), 2);
     EXPECT_FALSE(parts::touchable(part("mission_bg_2.png/btn_battle")));
+}
+
+TEST_F(MissionSelectTest, ThePackageButtonCountsDownTheTimedSaleAndRenewsItWhenItsTwoHoursAreUp) {
+    double now = 1'800'000'000;
+    zefCommon::WallClock::setSource([&now] { return now; });
+    Global::mCurSaleItem.clear();
+    Global::mCurSaleItemTime.clear();
+    ASSERT_NE(openAt(4), nullptr);
+    engine::Object* button = part("btngift");
+    ASSERT_NE(button, nullptr);
+    const auto* logic = button->getComponent<PackageLogic>();
+    ASSERT_NE(logic, nullptr);
+    const int first = Global::getCurSaleItem();
+    EXPECT_EQ(logic->getPackageIdx(), first);
+    EXPECT_EQ(button->getComponent<engine::Image>()->sprite(), packagePicture(first));
+    now = Global::mCurSaleItemTime.front() + 1;
+    frame();
+    EXPECT_EQ(parts::text(button->findChild("time")), "01 : 59 : 59");
+    EXPECT_EQ(offerOpenedBy(button), first);
+
+    now += 7199;  // two hours since the offer came
+    frame();
+    const int renewed = Global::getCurSaleItem();
+    EXPECT_NE(renewed, first) << "a new pack, never the one it replaces";
+    EXPECT_EQ(logic->getPackageIdx(), renewed);
+    EXPECT_EQ(button->getComponent<engine::Image>()->sprite(), packagePicture(renewed));
+    frame();
+    EXPECT_EQ(parts::text(button->findChild("time")), "02 : 00 : 00");
+    EXPECT_EQ(offerOpenedBy(button), renewed);
+    zefCommon::WallClock::setSource({});
 }
 
 }  // namespace

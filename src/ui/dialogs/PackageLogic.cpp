@@ -24,6 +24,15 @@ namespace {
 constexpr float kPulseScale = 1.05f;
 constexpr float kPulseTime = 0.8f;
 
+/// Whether the purchase effect already plays on `canvas`: the main page puts up its own, and one is
+/// enough.
+bool celebrating(const engine::Object* canvas) {
+    if (!canvas) return false;
+    for (const auto& child : canvas->children())
+        if (child->name().starts_with("buy_inShopSuccess")) return true;
+    return false;
+}
+
 }  // namespace
 
 void PackageLogic::describe(engine::Type<PackageLogic>& type) {
@@ -181,7 +190,7 @@ void PackageLogic::update() {
     // The boxes of a bought package are opened by the purchase handler itself; the button celebrates and
     // renews its offer.
     if (Global::mupdateBuy && Global::mcurBuyidx > 7) {
-        playBuySuccess(world(), mCanvas.tryGet(), "buy1");
+        if (!celebrating(mCanvas.tryGet())) playBuySuccess(world(), mCanvas.tryGet(), "buy1");
         if (m_isMissionView && Global::mcurBuyidx == Global::getCurSaleItem()) replaceSaleOffer();
         if (m_isEquipView && Global::mcurBuyidx == Global::m_wpPackageInEuipView) replaceGunOffer();
     }
