@@ -1,7 +1,8 @@
 // Arbitrary bytes as the sale file. What loads saves again and loads back to the same offers.
 
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -42,8 +43,11 @@ KESTROVA_FUZZ_TARGET(sale) {
         std::abort();
     // Times compare by their bits: a NaN read must come back a NaN.
     if (Global::mCurSaleItemTime.size() != times.size()) std::abort();
+    const auto sameBits = [](double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    };
     for (std::size_t i = 0; i < times.size(); ++i)
-        if (std::memcmp(&times[i], &Global::mCurSaleItemTime[i], sizeof(double)) != 0) std::abort();
-    if (std::memcmp(&packTime, &Global::m_wpPackageTime, sizeof(double)) != 0) std::abort();
+        if (!sameBits(times[i], Global::mCurSaleItemTime[i])) std::abort();
+    if (!sameBits(packTime, Global::m_wpPackageTime)) std::abort();
     return 0;
 }

@@ -2,13 +2,12 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>  // environ
 
 #include <algorithm>
 #include <cctype>
 
 #include "engine/base/Log.h"
-
-extern char** environ;
 
 namespace host {
 

@@ -2,6 +2,7 @@
 // A world with the desktop host installed, the shipped stand-in sheets, and a main camera that writes
 // down the host's answers. Sheets are worked by their buttons, as a finger or a script would.
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,9 +31,9 @@ public:
             .method("AdsComplete", &AnswerRecorder::ads)
             .method("QuitGame", &AnswerRecorder::quit);
     }
-    void purchase(std::string text) { heard.push_back("PauchesComplete " + text); }
-    void ads(std::string text) { heard.push_back("AdsComplete " + text); }
-    void quit(std::string text) { heard.push_back("QuitGame " + text); }
+    void purchase(const std::string& text) { heard.push_back("PauchesComplete " + text); }
+    void ads(const std::string& text) { heard.push_back("AdsComplete " + text); }
+    void quit(const std::string& text) { heard.push_back("QuitGame " + text); }
     std::vector<std::string> heard;
 };
 
@@ -78,7 +79,7 @@ protected:
             input->endStep();
         }
     }
-    void seconds(float s) { steps(static_cast<int>(s / engine::Clock::kStep + 0.5f)); }
+    void seconds(float s) { steps(static_cast<int>(std::lround(s / engine::Clock::kStep))); }
 
     /// The open sheet of that kind, or nullptr.
     template <class T>

@@ -38,7 +38,7 @@ struct Peer {
 
 class RoomServiceTest : public ::testing::Test {
 protected:
-    void settle(std::vector<Peer*> peers) {
+    void settle(const std::vector<Peer*>& peers) {
         for (int i = 0; i < 5; ++i)
             for (Peer* p : peers) p->client.update(hub.now());
     }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -56,8 +57,8 @@ public:
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(mFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(mFd, 4);
+        if (::bind(mFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(mFd, 4) != 0)
+            throw std::runtime_error("no loopback port to listen on");
         socklen_t len = sizeof addr;
         ::getsockname(mFd, reinterpret_cast<sockaddr*>(&addr), &len);
         port = ntohs(addr.sin_port);

@@ -137,7 +137,7 @@ std::vector<std::string> checkIndex(const std::string& path) {
         if (name.empty()) errors.push_back(where + "no name");
         if (!names.insert(name).second) errors.push_back(where + "given twice");
         for (const char* a : {"x", "y", "w", "h"}) {
-            if (checkNumbers(node.attribute(a).as_string(), 1).size())
+            if (!checkNumbers(node.attribute(a).as_string(), 1).empty())
                 errors.push_back(where + a + " is missing or not a number");
         }
         int x = node.attribute("x").as_int(), y = node.attribute("y").as_int();

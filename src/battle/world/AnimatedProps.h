@@ -21,7 +21,7 @@ class Object;
 class Rigidbody;
 class Skeleton;
 class Sprite;
-struct TrackEntry;
+class TrackEntry;
 struct SkeletonEvent;
 }  // namespace engine
 

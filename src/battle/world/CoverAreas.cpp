@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "battle/actors/soldier/playerContral.h"
+#include "core/config/BattleRole.h"
 #include "core/config/Global.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
@@ -16,17 +17,10 @@ void FrogLogic::describe(engine::Type<FrogLogic>& type) {
     type.field("mBlack", &FrogLogic::mBlack).field("mremoved", &FrogLogic::mremoved);
 }
 
-namespace {
-// The battle's soldier, by the name he registered when he woke (none before that).
-engine::Object* findSoldier(const engine::World& world) {
-    return Global::mcurBattleRoleObjectName.empty() ? nullptr : world.find(Global::mcurBattleRoleObjectName);
-}
-}  // namespace
-
 void FrogLogic::start() { findRole(); }
 
 void FrogLogic::findRole() {
-    if (engine::Object* o = findSoldier(world()))
+    if (engine::Object* o = battleRole(world()))
         mRole = engine::Ref<playerContral>(o->getComponent<playerContral>());
 }
 
@@ -76,10 +70,10 @@ void collectionItem::describe(engine::Type<collectionItem>& type) {
     type.field("mType", &collectionItem::mType);
 }
 
-void collectionItem::start() { mRole = engine::Ref<engine::Object>(findSoldier(world())); }
+void collectionItem::start() { mRole = engine::Ref<engine::Object>(battleRole(world())); }
 
 void collectionItem::update() {
-    if (!mRole) mRole = engine::Ref<engine::Object>(findSoldier(world()));
+    if (!mRole) mRole = engine::Ref<engine::Object>(battleRole(world()));
     engine::Object* role = mRole.tryGet();
     if (!role || object().destroyed()) return;
     const engine::Vec3 a = transform().position(), b = role->transform().position();

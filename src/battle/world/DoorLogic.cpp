@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "battle/actors/enemies/MonsterAi.h"
+#include "core/config/BattleRole.h"
 #include "core/config/Global.h"
 #include "core/services/AudioManager.h"
 #include "engine/physics/Collider.h"
@@ -80,10 +81,7 @@ void DoorLogic::awake() {
     mState = destructible() ? DOOR_STATE_NORMAL : DOOR_STATE_CLOSE;
 }
 
-void DoorLogic::findRole() {
-    if (!Global::mcurBattleRoleObjectName.empty())
-        mRole = engine::Ref<engine::Object>(world().find(Global::mcurBattleRoleObjectName));
-}
+void DoorLogic::findRole() { mRole = engine::Ref<engine::Object>(battleRole(world())); }
 
 engine::Skeleton* DoorLogic::skeleton() const { return mSkeleton.tryGet(); }
 

@@ -22,7 +22,7 @@ namespace engine {
 class Object;
 class Skeleton;
 class AudioSource;
-struct TrackEntry;
+class TrackEntry;
 }  // namespace engine
 
 namespace zefCommon {

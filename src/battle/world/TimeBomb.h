@@ -18,7 +18,7 @@ namespace engine {
 class Object;
 class Skeleton;
 class WorldText;
-struct TrackEntry;
+class TrackEntry;
 struct SkeletonEvent;
 }  // namespace engine
 

@@ -13,6 +13,13 @@
 namespace zefCommon {
 namespace {
 
+/// Adds a record under its own id, read before the record is handed over.
+template <class T>
+bool addById(IdTable<T>& table, T record) {
+    const std::int32_t id = record.mId;
+    return table.add(id, std::move(record));
+}
+
 /// "xmlData/" + language folder + name, or without the folder for the tables that have none.
 std::string tablePath(std::string_view name, bool localised) {
     return "xmlData/" + (localised ? Global::mResRoottPath : std::string()) + std::string(name);
@@ -95,7 +102,7 @@ bool readWeapon(TableRow& row, const engine::XmlElement&) {
     w.mfenjiIcon = row.text("fenjiIcon");
     w.xingji = row.lastDigit("fenjiIcon");
     if (!row.ok()) return true;  // the caller reports it
-    return Global::mWeapons.add(w.mId, std::move(w));
+    return addById(Global::mWeapons, std::move(w));
 }
 
 bool readSkill(TableRow& row, const engine::XmlElement&) {
@@ -119,7 +126,7 @@ bool readSkill(TableRow& row, const engine::XmlElement&) {
     s.mIcon = row.text("icon");
     s.mDescrib2 = row.text("descirb2");
     if (!row.ok()) return true;  // the caller reports it
-    return Global::mSkills.add(s.mId, std::move(s));
+    return addById(Global::mSkills, std::move(s));
 }
 
 bool readEquip(TableRow& row, const engine::XmlElement&) {
@@ -145,7 +152,7 @@ bool readEquip(TableRow& row, const engine::XmlElement&) {
     e.mfenjiIcon = row.text("fenjiIcon");
     e.xingji = row.lastDigit("fenjiIcon");
     if (!row.ok()) return true;  // the caller reports it
-    return Global::mEquips.add(e.mId, std::move(e));
+    return addById(Global::mEquips, std::move(e));
 }
 
 bool readBox(TableRow& row, const engine::XmlElement&) {
@@ -183,7 +190,7 @@ bool readRole(TableRow& row, const engine::XmlElement&) {
     r.setPrice(row.integer("price"));
     r.mbuyType = row.integer("priceType");
     if (!row.ok()) return true;  // the caller reports it
-    return Global::mRoledata.add(r.mId, std::move(r));
+    return addById(Global::mRoledata, std::move(r));
 }
 
 bool readLevel(TableRow& row, const engine::XmlElement&) {
@@ -222,7 +229,7 @@ bool readStarTask(TableRow& row, const engine::XmlElement&) {
     t.mType = row.integer("type");
     t.mValue = row.integer("value");
     if (!row.ok()) return true;  // the caller reports it
-    return Global::mStarTasks.add(t.mId, std::move(t));
+    return addById(Global::mStarTasks, std::move(t));
 }
 
 bool readShopItem(TableRow& row, const engine::XmlElement&) {
@@ -237,7 +244,7 @@ bool readShopItem(TableRow& row, const engine::XmlElement&) {
     std::tie(s.mBtnIcon, s.mBtnIcon2) = row.textPair("priceBtn");
     s.setPrice2(row.integer("SalePrice"));
     if (!row.ok()) return true;  // the caller reports it
-    return Global::mShopDatas.add(s.mId, std::move(s));
+    return addById(Global::mShopDatas, std::move(s));
 }
 
 bool readCinema(TableRow& row, const engine::XmlElement& element) {
@@ -261,7 +268,7 @@ bool readCinema(TableRow& row, const engine::XmlElement& element) {
         c.mFrames.push_back(std::move(frame));
     }
     if (!row.ok()) return true;  // the caller reports it
-    return Global::mCiname.add(c.mId, std::move(c));
+    return addById(Global::mCiname, std::move(c));
 }
 
 bool readAchievement(TableRow& row, const engine::XmlElement&) {
@@ -275,7 +282,7 @@ bool readAchievement(TableRow& row, const engine::XmlElement&) {
     a.setValues(row.integer("Values"));
     a.m_rewardicon = row.text("rewardIcon");
     if (!row.ok()) return true;  // the caller reports it
-    return Global::mAchives.add(a.mId, std::move(a));
+    return addById(Global::mAchives, std::move(a));
 }
 
 /// The saved achievement values are indexed by slot, so the ids must be exactly 0 to n-1.

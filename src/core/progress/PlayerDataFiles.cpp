@@ -242,9 +242,9 @@ void applySave(SaveImage& s, bool replace) {
         PlayerData::mListEquip.clear();
         PlayerData::mListRole.clear();
     }
-    for (playerWeapon& g : s.guns) PlayerData::mListWeapon[g.mId] = std::move(g);
-    for (playerEquip& e : s.armour) PlayerData::mListEquip[e.mId] = std::move(e);
-    for (PlayerRole& r : s.roles) PlayerData::mListRole.push_back(std::move(r));
+    for (const playerWeapon& g : s.guns) PlayerData::mListWeapon[g.mId] = g;
+    for (const playerEquip& e : s.armour) PlayerData::mListEquip[e.mId] = e;
+    for (const PlayerRole& r : s.roles) PlayerData::mListRole.push_back(r);
     PlayerData::mIsTeachChangeGun = s.teachChangeGun;
     PlayerData::misGetFbLoginGift = s.fbLoginGift;
 

@@ -335,7 +335,7 @@ void MianCamera::playClip(const std::string& name) {
     if (auto* source = mAudioSource.tryGet()) AudioManager::playAudio(source, name);
 }
 
-void MianCamera::playeSound(std::string clipName) { playClip(clipName); }
+void MianCamera::playeSound(const std::string& clipName) { playClip(clipName); }
 void MianCamera::playClickSound() { playClip("ui_click"); }
 void MianCamera::playSoundError() { playClip("ui_error2"); }
 
@@ -419,9 +419,9 @@ void MianCamera::updateZoom(float dt) {
     if (camera) camera->setOrthographicSize(mDynamicSize);
 }
 
-void MianCamera::AdsComplete(std::string) {}
+void MianCamera::AdsComplete(const std::string&) {}
 
-void MianCamera::QuitGame(std::string) {
+void MianCamera::QuitGame(const std::string&) {
     saveProgress();
     AppExit::quit();
 }

@@ -67,15 +67,15 @@ public:
     void onApplicationQuit() override;
 
     // Messages by name.
-    void playeSound(std::string clipName);
+    void playeSound(const std::string& clipName);
     void playClickSound();
     void playSoundError();
     void shake(float strength);
     void strechFar();
     void strechNear();
-    void PauchesComplete(std::string state);
-    void AdsComplete(std::string state);
-    void QuitGame(std::string text);
+    void PauchesComplete(const std::string& state);
+    void AdsComplete(const std::string& state);
+    void QuitGame(const std::string& text);
 
     /// The date server's answer: state 1 with "year,month,day", state 0 with the error.
     void getTimeCallBack(int state, std::string data);

@@ -19,8 +19,6 @@
 namespace zefCommon {
 namespace {
 
-constexpr int kSaleOffset = 100000;
-
 struct Report {
     const char* item;
     int count;
@@ -181,7 +179,7 @@ void grant(const Grant& g, int index) {
 
 }  // namespace
 
-void MianCamera::PauchesComplete(std::string state) {
+void MianCamera::PauchesComplete(const std::string& state) {
     const std::string_view text = state;
     const std::size_t comma = text.find(',');
     int index = 0, result = 0;

@@ -10,15 +10,15 @@
 namespace zefCommon {
 namespace {
 
-int call(HostTarget target, std::string_view method, std::vector<HostArg> args = {}) {
+int call(HostTarget target, std::string_view method, const std::vector<HostArg>& args = {}) {
     HostActivity* host = HostServices::current().activity;
     return host ? host->callStatic(target, method, args) : 0;
 }
-void report(std::string_view method, std::vector<HostArg> args) {
-    call(HostTarget::RunningActivity, method, std::move(args));
+void report(std::string_view method, const std::vector<HostArg>& args) {
+    call(HostTarget::RunningActivity, method, args);
 }
-void host(std::string_view method, std::vector<HostArg> args = {}) {
-    call(HostTarget::HostClass, method, std::move(args));
+void host(std::string_view method, const std::vector<HostArg>& args = {}) {
+    call(HostTarget::HostClass, method, args);
 }
 
 }  // namespace

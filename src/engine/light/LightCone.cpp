@@ -115,7 +115,7 @@ void LightCone::report(const std::vector<Ref<Object>>& now) {
         if (r && std::none_of(now.begin(), now.end(), [&](const Ref<Object>& n) { return n == r; }))
             left.push_back(r);
     for (const Ref<Object>& r : now)
-        if (!contains(*r.get())) came.push_back(r);
+        if (!contains(*r)) came.push_back(r);
     mInside = now;
     if (left.empty() && came.empty()) return;
 

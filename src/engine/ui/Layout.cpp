@@ -109,7 +109,8 @@ void GridLayout::layoutNow() {
     const Vec2 f = anchorFraction(mChildAlignment);
     const Vec2 start = Vec2{mPadding.left, mPadding.top} + (inner - block) * Vec2{f.x, 1 - f.y};
     for (int i = 0; i < n; ++i) {
-        const Vec2 cell{static_cast<float>(i % columns), static_cast<float>(i / columns)};
+        const int column = i % columns, row = i / columns;
+        const Vec2 cell{static_cast<float>(column), static_cast<float>(row)};
         place(*children[static_cast<size_t>(i)], start + cell * (mCellSize + mSpacing), mCellSize);
     }
 }

@@ -113,7 +113,8 @@ bool breaksAnywhere(char32_t cp) { return cp >= 0x2E80; }  // CJK scripts wrap b
 
 Vec2 anchorFraction(TextAnchor a) {
     const int i = static_cast<int>(a);
-    return {static_cast<float>(i % 3) * 0.5f, 1.f - static_cast<float>(i / 3) * 0.5f};
+    const int column = i % 3, row = i / 3;
+    return {static_cast<float>(column) * 0.5f, 1.f - static_cast<float>(row) * 0.5f};
 }
 
 TextLayoutResult layoutText(std::string_view text, const TextSettings& s) {

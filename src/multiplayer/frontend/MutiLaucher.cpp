@@ -231,7 +231,7 @@ void MutiLaucher::keyAds() {
     zefCommon::androidMethd::onEvent("click_ads", "view,MutiView");
     playClickSound(world());
     mVideoHandler = zefCommon::AdsScript::mVideoCallback.add(
-        *this, [this](bool ok, std::string platform) { adsCallBack(ok, platform); });
+        *this, [this](bool ok, const std::string& platform) { adsCallBack(ok, platform); });
     zefCommon::AdsScript::RequestVideo("");
 }
 

@@ -3,10 +3,7 @@
 #include <cmath>
 
 #include "core/config/Global.h"
-#include "core/config/MaskedInt.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
-#include "engine/scene/World.h"
 #include "multiplayer/frontend/NetWeaponData.h"
 
 namespace zefCommon {
@@ -15,19 +12,8 @@ void NetEquipData::EquipDataInNet::describe(engine::Type<EquipDataInNet>& type) 
     type.field("m_EquipId", &EquipDataInNet::m_EquipId)
         .field("m_Defense", &EquipDataInNet::m_Defense)
         .field("m_Hp", &EquipDataInNet::m_Hp)
-        .field("m_MoveSpdMole", &EquipDataInNet::m_MoveSpdMole)
-        .field("mJunJie", &EquipDataInNet::mJunJie)
-        .field("m_price", &EquipDataInNet::m_price);
-}
-
-void NetEquipData::EquipDataInNet::setPrice(std::int32_t value) {
-    m_priceKey = MaskedInt::drawKey();
-    m_price2 = value ^ m_priceKey;
-}
-
-void NetEquipData::EquipDataInNet::setJunjie(std::int32_t value) {
-    mJunJieKey = MaskedInt::drawKey();
-    mJunJie2 = value ^ mJunJieKey;
+        .field("m_MoveSpdMole", &EquipDataInNet::m_MoveSpdMole);
+    describeAuthored(type);
 }
 
 int NetEquipData::EquipDataInNet::getPower() const {
@@ -39,17 +25,9 @@ void NetEquipData::describe(engine::Type<NetEquipData>& type) {
 }
 
 void NetEquipData::awake() {
-    if (s_Instance && s_Instance != this) {
-        world().destroy(&object());
-        return;
-    }
-    object().setParent(nullptr);
+    if (!keepFirstCatalogue(*this, s_Instance)) return;
     s_Instance = this;
-    world().keepAcrossScenes(&object());
-    for (EquipDataInNet& e : m_Equips) {
-        e.setPrice(e.m_price);
-        e.setJunjie(e.mJunJie);
-    }
+    for (EquipDataInNet& e : m_Equips) e.maskAuthored();
 }
 
 void NetEquipData::onDestroy() {

@@ -6,29 +6,20 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "multiplayer/frontend/NetCatalogue.h"
 
 namespace zefCommon {
 
 class NetEquipData : public engine::Component {
 public:
-    struct EquipDataInNet {
+    struct EquipDataInNet : NetCatalogueEntry {
         static void describe(engine::Type<EquipDataInNet>& type);
 
         std::int32_t m_EquipId = 0;  // a key of Global::mEquips
         float m_Defense = 0;
         float m_Hp = 0;
-        float m_MoveSpdMole = 0;   // not read
-        std::int32_t mJunJie = 0;  // rank grade as authored
-        std::int32_t m_price = 0;  // rent price in Gold as authored
-        std::int32_t m_priceKey = 0;
-        std::int32_t m_price2 = 0;
-        std::int32_t mJunJie2 = 0;
-        std::int32_t mJunJieKey = 0;
+        float m_MoveSpdMole = 0;  // not read
 
-        std::int32_t Price() const { return m_price2 ^ m_priceKey; }
-        void setPrice(std::int32_t value);
-        std::int32_t Junjie() const { return mJunJie2 ^ mJunJieKey; }
-        void setJunjie(std::int32_t value);
         /// Hit points over (1 - sqrt(defence) / 100), truncated.
         int getPower() const;
     };

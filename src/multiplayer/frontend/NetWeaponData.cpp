@@ -1,11 +1,8 @@
 #include "multiplayer/frontend/NetWeaponData.h"
 
 #include "core/config/Global.h"
-#include "core/config/MaskedInt.h"
 #include "engine/base/Random.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/Type.h"
-#include "engine/scene/World.h"
 
 namespace zefCommon {
 
@@ -21,19 +18,8 @@ void NetWeaponData::GunDataInNet::describe(engine::Type<GunDataInNet>& type) {
         .field("mBulletNum", &GunDataInNet::mBulletNum)
         .field("mBuletTime", &GunDataInNet::mBuletTime)
         .field("mMoveSpdMole", &GunDataInNet::mMoveSpdMole)
-        .field("mRange", &GunDataInNet::mRange)
-        .field("mJunJie", &GunDataInNet::mJunJie)
-        .field("m_price", &GunDataInNet::m_price);
-}
-
-void NetWeaponData::GunDataInNet::setPrice(std::int32_t value) {
-    m_priceKey = MaskedInt::drawKey();
-    m_price2 = value ^ m_priceKey;
-}
-
-void NetWeaponData::GunDataInNet::setJunjie(std::int32_t value) {
-    mJunJieKey = MaskedInt::drawKey();
-    mJunJie2 = value ^ mJunJieKey;
+        .field("mRange", &GunDataInNet::mRange);
+    describeAuthored(type);
 }
 
 int NetWeaponData::GunDataInNet::getPower() const {
@@ -48,17 +34,9 @@ void NetWeaponData::describe(engine::Type<NetWeaponData>& type) {
 }
 
 void NetWeaponData::awake() {
-    if (s_Instance && s_Instance != this) {
-        world().destroy(&object());
-        return;
-    }
-    object().setParent(nullptr);
+    if (!keepFirstCatalogue(*this, s_Instance)) return;
     s_Instance = this;
-    world().keepAcrossScenes(&object());
-    for (GunDataInNet& g : mWeapons) {
-        g.setPrice(g.m_price);
-        g.setJunjie(g.mJunJie);
-    }
+    for (GunDataInNet& g : mWeapons) g.maskAuthored();
 }
 
 void NetWeaponData::onDestroy() {

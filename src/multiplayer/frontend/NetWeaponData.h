@@ -1,19 +1,20 @@
 #pragma once
 // The multiplayer gun catalogue: the guns a match may use, with their match values (damage, rate,
-// magazine, reload, range), rank grade and rent price. One catalogue lives from the launcher's first
-// opening to the end of the app; later copies of its template remove themselves. Prices and grades are
-// kept masked (value XOR a key drawn afresh on every write), like the saved currencies.
+// magazine, reload, range), rank grade and rent price (masked, see NetCatalogue.h). One catalogue
+// lives from the launcher's first opening to the end of the app; later copies of its template remove
+// themselves.
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "multiplayer/frontend/NetCatalogue.h"
 
 namespace zefCommon {
 
 class NetWeaponData : public engine::Component {
 public:
-    struct GunDataInNet {
+    struct GunDataInNet : NetCatalogueEntry {
         static void describe(engine::Type<GunDataInNet>& type);
 
         std::int32_t m_WeaponId = 0;  // a key of Global::mWeapons
@@ -23,17 +24,7 @@ public:
         float mBuletTime = 0;         // reload seconds
         float mMoveSpdMole = 0;       // not read
         float mRange = 0;             // world units
-        std::int32_t mJunJie = 0;     // rank grade as authored
-        std::int32_t m_price = 0;     // rent price in Gold as authored
-        std::int32_t m_priceKey = 0;
-        std::int32_t m_price2 = 0;
-        std::int32_t mJunJie2 = 0;
-        std::int32_t mJunJieKey = 0;
 
-        std::int32_t Price() const { return m_price2 ^ m_priceKey; }
-        void setPrice(std::int32_t value);
-        std::int32_t Junjie() const { return mJunJie2 ^ mJunJieKey; }
-        void setJunjie(std::int32_t value);
         /// Damage times rate, nine times that for a shotgun, truncated.
         int getPower() const;
     };

@@ -444,7 +444,7 @@ void PvPequip_View::keyAds() {
     if (!zefCommon::AdsScript::mVideoCallback.empty()) return;
     playClickSound(world());
     mVideoHandler = zefCommon::AdsScript::mVideoCallback.add(
-        *this, [this](bool ok, std::string platform) { adsCallBack(ok, platform); });
+        *this, [this](bool ok, const std::string& platform) { adsCallBack(ok, platform); });
     zefCommon::AdsScript::RequestVideo("");
     zefCommon::androidMethd::onEvent("click_ads", "view,muilityEquipview");
 }

@@ -43,9 +43,9 @@ TEST_F(ExplosiveTest, HitsEnterTheStagesFlashRedAndTheLastBreaksTheDrum) {
     engine::Skeleton* s = rig("drum_a");
     a->excuteDamage(30, false);  // 120 -> 90: above every stage
     EXPECT_EQ(a->info.mCurStateIdx, -1);
-    EXPECT_EQ(s->color(), engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(s->color(), (engine::Color{1, 0, 0, 1}));
     seconds(0.12f);
-    EXPECT_EQ(s->color(), engine::Color(1, 1, 1, 1)) << "the flash lasts 0.1 s";
+    EXPECT_EQ(s->color(), (engine::Color{1, 1, 1, 1})) << "the flash lasts 0.1 s";
     a->excuteDamage(40, false);
     EXPECT_EQ(playing(s), "dent");
     EXPECT_TRUE(yard->findChild("drum_a")->getComponent<engine::BoxCollider>()->enabled());

@@ -11,7 +11,7 @@ namespace {
 class TrainTest : public WorldTest {
 protected:
     /// The shipped train at y 3 with one station a marker at each of `markers`, and a waiting enemy each.
-    Train* train(std::vector<engine::Vec2> markers, float runTime = 5) {
+    Train* train(const std::vector<engine::Vec2>& markers, float runTime = 5) {
         engine::Object* o = engine::Resources::instantiate(world, "Prefabs/level/train");
         o->transform().setPosition({0, 3, 1});
         auto* t = o->getComponent<Train>();

@@ -23,7 +23,7 @@ engine::Vec2 flat(const engine::Object& o) {
 class WatchersTest : public WorldTest {
 protected:
     /// The shipped tripwire with its emitters at `a` and `b`, watching `guards`.
-    Siren* tripwire(engine::Vec2 a, engine::Vec2 b, std::vector<MonsterAi*> guards = {}) {
+    Siren* tripwire(engine::Vec2 a, engine::Vec2 b, const std::vector<MonsterAi*>& guards = {}) {
         engine::Object* o = engine::Resources::instantiate(world, "Prefabs/level/laser_tripwire");
         o->findChild("emitter_a")->transform().setPosition({a.x, a.y, -0.5f});
         o->findChild("emitter_b")->transform().setPosition({b.x, b.y, -0.5f});

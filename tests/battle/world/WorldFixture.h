@@ -7,6 +7,7 @@
 
 #include "app/Components.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,7 @@ protected:
         return o;
     }
     static bool gone(const engine::Ref<engine::Object>& o) { return !o.tryGet() || o.tryGet()->destroyed(); }
-    void seconds(float s) { frames(static_cast<int>(s / 0.02f + 0.5f)); }
+    void seconds(float s) { frames(static_cast<int>(std::lround(s / 0.02f))); }
 
     engine::Object* camera = nullptr;
 };

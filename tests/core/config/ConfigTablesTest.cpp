@@ -12,7 +12,7 @@ namespace {
 class ConfigTablesTest : public CoreTestBase {
 protected:
     /// Serves one table from `text` and the rest from the fixtures.
-    void replaceTable(std::string path, std::string text) {
+    void replaceTable(const std::string& path, const std::string& text) {
         core::setTextResourceReader([path, text](std::string_view asked) -> std::optional<std::string> {
             if (asked == path) return text;
             return engine::files::readAll(fixtureAssets() / (std::string(asked) + ".xml"));

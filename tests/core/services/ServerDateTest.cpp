@@ -92,10 +92,11 @@ TEST_F(ServerDateTest, GetAsksForTheQueryUnescapedAndCallsBackOnce) {
     EXPECT_EQ(HttpUtils::address("http://h/p", {}), "http://h/p");
     int calls = 0;
     MianCamera& hub = loadedHub();
-    hub.run(HttpUtils::GET(server.address() + MianCamera::kServerTimePath, {}, [&](int s, std::string d) {
-        ++calls;
-        asked = std::to_string(s) + d;
-    }));
+    hub.run(
+        HttpUtils::GET(server.address() + MianCamera::kServerTimePath, {}, [&](int s, const std::string& d) {
+            ++calls;
+            asked = std::to_string(s) + d;
+        }));
     stepUntil([&] { return calls > 0; });
     steps(5);
     EXPECT_EQ(calls, 1);
@@ -107,7 +108,7 @@ TEST_F(ServerDateTest, ADestroyedOwnerIsNeverCalledBack) {
     int calls = 0;
     MianCamera& hub = loadedHub();
     hub.run(HttpUtils::GET(server.address() + MianCamera::kServerTimePath, {},
-                           [&](int, std::string) { ++calls; }));
+                           [&](int, const std::string&) { ++calls; }));
     world.destroy(&hub.object());
     stepUntil([&] { return world.service<engine::Http>()->pending() == 0; });
     steps(5);

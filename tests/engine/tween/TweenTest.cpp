@@ -225,7 +225,7 @@ TEST_F(TweenTest, KillStopsWithOrWithoutCompleting) {
 
 TEST_F(TweenTest, SequencePlacesItsItemsInTime) {
     std::vector<std::string> log;
-    auto stamp = [&](std::string what) {
+    auto stamp = [&](const std::string& what) {
         return [&log, what, this] {
             log.push_back(what + "@" +
                           formatFloat(std::round(static_cast<float>(world.clock().time) * 100) / 100));

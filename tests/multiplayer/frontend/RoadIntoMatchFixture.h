@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,7 +101,7 @@ protected:
     }
     /// Runs every device one frame at a time, in turn, for `seconds` of game time.
     void run(float seconds) {
-        const int steps = static_cast<int>(seconds / engine::Clock::kStep + 0.5f);
+        const int steps = static_cast<int>(std::lround(seconds / engine::Clock::kStep));
         for (int i = 0; i < steps; ++i) frame();
     }
     void frame() {
