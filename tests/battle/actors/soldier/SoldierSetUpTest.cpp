@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "SoldierFixture.h"
+#include "core/config/roleData.h"
 
 namespace zefCommon::testing {
 namespace {
 
-class SoldierLooksTest : public SoldierTest {
+class SoldierSetUpTest : public SoldierTest {
 protected:
     void SetUp() override {
         SoldierTest::SetUp();
@@ -30,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(SoldierLooksTest, OnlyTheGunInUseAndTheWornArmourShowAndEachTeamMateHasItsOwnLooks) {
+TEST_F(SoldierSetUpTest, OnlyTheGunInUseAndTheWornArmourShowAndEachTeamMateHasItsOwnLooks) {
     wear(0, 3);
     giveGun(0, 1, kSmg, 30, 90);
     Global::m_lastUsedGunIdx = 0;
@@ -68,7 +69,7 @@ TEST_F(SoldierLooksTest, OnlyTheGunInUseAndTheWornArmourShowAndEachTeamMateHasIt
     EXPECT_FALSE(player->cheackVestShow("vest/vest_00"));
 }
 
-TEST_F(SoldierLooksTest, CasingsAreReusedAndGrowByOneAndTheFogLightFollowsTheZoneCount) {
+TEST_F(SoldierSetUpTest, CasingsAreReusedAndGrowByOneAndTheFogLightFollowsTheZoneCount) {
     playerContral* s = makeSoldier("soldier_0", 0);
     frames(1);
     ASSERT_EQ(s->BulletDropEft.size(), 5u);
@@ -87,6 +88,35 @@ TEST_F(SoldierLooksTest, CasingsAreReusedAndGrowByOneAndTheFogLightFollowsTheZon
     EXPECT_TRUE(s->mFrogLight->activeSelf());
     s->RemoveFlog();
     EXPECT_FALSE(s->mFrogLight->activeSelf());
+}
+
+TEST_F(SoldierSetUpTest, OnlyTheChosenCharactersRootSoldierStaysAndTheFirstToWakeLeads) {
+    for (int i = 0; i < 4; ++i) {
+        roleData r;
+        r.mId = i;
+        r.mPrefab = "soldier_" + std::to_string(i);
+        Global::mRoledata.add(i, r);
+    }
+    PlayerData::mCurUsedPlayIdx = 2;
+    for (int i = 0; i < 4; ++i) makeSoldier("soldier_" + std::to_string(i), i, {static_cast<float>(i), 0});
+    frames(1);
+    EXPECT_EQ(countNamed("soldier_0") + countNamed("soldier_1") + countNamed("soldier_3"), 0);
+    ASSERT_EQ(countNamed("soldier_2"), 1);
+    ASSERT_NE(Global::mCurControledRole.tryGet(), nullptr);
+    EXPECT_EQ(Global::mCurControledRole->object().name(), "soldier_2");
+    EXPECT_EQ(Global::mcurBattleRoleObjectName, "soldier_2");
+
+    // A soldier with a parent is a map's own team-mate or captive and stays, whatever its character.
+    engine::Object* o = world.create("mate", world.create("holder", map));
+    o->setActive(false);
+    o->addComponent<engine::Rigidbody>();
+    o->addComponent<engine::Skeleton>()->setRig("rigs/soldier_0");
+    auto* mate = o->addComponent<playerContral>();
+    mate->m_prefabs = "soldier_0";
+    o->setActive(true);
+    frames(1);
+    EXPECT_FALSE(mate->isPlayer());
+    EXPECT_EQ(Global::players.size(), 2u);
 }
 
 }  // namespace
