@@ -190,7 +190,9 @@ void playerContral::aimAndFire(float dt) {
         fireOnce(target);
         return;
     }
-    if (isPlayer() && mCurWeaponData.mGunType == GUN_TYPE_FIREGUN && !holding && mFireObj) stopFlame();
+    // The flame goes out between bursts: the player's when the stick is let go, a team-mate's when it
+    // has nothing to burn.
+    if (mCurWeaponData.mGunType == GUN_TYPE_FIREGUN && mFireObj && !holding) stopFlame();
 }
 
 void playerContral::fireOnce(engine::Object* target) {

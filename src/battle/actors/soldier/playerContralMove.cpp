@@ -8,6 +8,7 @@
 #include "battle/actors/soldier/playerContral.h"
 #include "core/config/Global.h"
 #include "core/progress/PlayerRole.h"
+#include "core/services/androidMethd.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -34,11 +35,13 @@ bool gameActs() {
     return Global::mGameState == Game_State_Runing && Global::mCameraState == Camera_state_normal;
 }
 
-void storeTutorialStep(const char* key) {
+/// Marks a tutorial step done in the stored settings and reports it, the first time only.
+void storeTutorialStep(const char* key, const char* event) {
     auto& settings = engine::Settings::current();
     if (settings.getString(key, "0") != "0") return;
     settings.setString(key, "1");
     settings.save();
+    androidMethd::onEvent(event, "param,1");
 }
 }  // namespace
 
@@ -79,7 +82,7 @@ void playerContral::MoveStickActive() {
         Global::mIsTeachMove = false;
         if (auto* ui = mBulletUi.tryGet())
             if (auto* teach = ui->mTeachObj.tryGet()) world().destroy(teach);
-        storeTutorialStep("moveteach");
+        storeTutorialStep("moveteach", "teach_move");
     }
     Global::mDragingScreen = false;
     if (auto* cam = engine::Camera::main()) cam->object().sendMessage("strechFar");

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "SoldierFixture.h"
+#include "core/services/FakeServices.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/Settings.h"
 
 namespace zefCommon::testing {
 namespace {
@@ -106,6 +108,31 @@ TEST_F(SoldierMoveTest, TheCameraLeadsTheAimByHalfAUnitAndCreepsBack) {
     soldier->transform().setPosition({5, 0, -1});
     frames(1);
     EXPECT_FLOAT_EQ(cam->transform().position().x, 0.2f);
+}
+
+TEST_F(SoldierMoveTest, TutorialStepsAreStoredAndReportedTheFirstTimeOnlyButTheGunChangeEveryTime) {
+    FakeServices services;
+    giveGun(0, 1, kSmg, 30, 90);
+    for (int round = 0; round < 2; ++round) {
+        Global::mIsTeachMove = Global::mIsTeachAtk = Global::misdoingChangeGun = true;
+        holdStick(moveStick, {1, 0}, 1);
+        releaseStick(moveStick, 1);
+        holdStick(fireStick, {1, 0}, 2);
+        releaseStick(fireStick, 2);
+        soldier->changeGun(true);
+        EXPECT_FALSE(Global::mIsTeachMove || Global::mIsTeachAtk || Global::misdoingChangeGun);
+    }
+    auto reports = [&](const std::string& event) {
+        int n = 0;
+        for (const auto& call : services.activity.calls)
+            n += call.method == "tdEvent" && std::get<std::string>(call.args.at(0)) == event;
+        return n;
+    };
+    EXPECT_EQ(reports("teach_move"), 1);
+    EXPECT_EQ(reports("teach_atk"), 1);
+    EXPECT_EQ(reports("teach-changeGun"), 2);
+    for (const char* key : {"moveteach", "atkteach", "teachchangeGun"})
+        EXPECT_EQ(engine::Settings::current().getString(key, "0"), "1") << key;
 }
 
 }  // namespace

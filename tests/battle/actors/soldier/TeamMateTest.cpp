@@ -8,6 +8,7 @@
 #include "battle/actors/map/FollowRole.h"
 #include "battle/actors/soldier/SoldierShared.h"
 #include "core/config/Global.h"
+#include "engine/render/Particles.h"
 
 namespace zefCommon::testing {
 namespace {
@@ -234,6 +235,24 @@ TEST_F(TeamMateTest, InTheTrainingMissionTeamMatesCircleTheBossWhenItsBarShowsFu
     leader->closeAttackBoss();
     EXPECT_FALSE(f->m_isAttackBoss);
     Global::mIsInTeachLevel = false;
+}
+
+TEST_F(TeamMateTest, ATeamMatesFlameBurnsWhileItHasATargetAndGoesOutWithout) {
+    playerContral* m = makeSoldier("mate_1", 1, {-1, 0});
+    m->m_AiPlayerGunIdx = kFlame;
+    frames(1);
+    ASSERT_TRUE(m->mFireObj);
+    auto burning = [&] {
+        for (auto* ps : m->mFireObj->getComponentsInChildren<engine::Particles>(true))
+            if (ps->isPlaying()) return true;
+        return false;
+    };
+    engine::Object* enemy = makeEnemy({1, 0});
+    frames(5);
+    EXPECT_TRUE(burning());
+    world.destroy(enemy);
+    frames(2);
+    EXPECT_FALSE(burning());
 }
 
 }  // namespace
