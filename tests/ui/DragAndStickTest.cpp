@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "ScreensFixture.h"
+#include "engine/ui/Image.h"
 #include "ui/widgets/JoyStick.h"
 #include "ui/widgets/UIDragTools.h"
 
@@ -62,6 +63,11 @@ protected:
         ScreensTest::TearDown();
     }
     engine::Vec2 knobAt() const { return knob->transform().localPosition(); }
+    /// A picture on the base and an event system, so that fingers and keys reach it.
+    void reachable() {
+        addEventSystem();
+        stick->object().addComponent<engine::Image>();
+    }
 
     JoyStick* stick = nullptr;
     engine::Object* knob = nullptr;
@@ -98,6 +104,59 @@ TEST_F(JoyStickTest, AReleaseIsAlwaysReportedButSwitchingOffOnlyAHeldStick) {
     EXPECT_FALSE(stick->isActive());
     EXPECT_EQ(knobAt(), (engine::Vec2{0, 0}));
     EXPECT_EQ(stick->direction(), (engine::Vec2{0, 0}));
+}
+
+// Through the UI system, as a hand plays it: the engine stick underneath follows the finger every
+// frame, yet the press point holds until the first drag, and only drags report moves.
+TEST_F(JoyStickTest, AHeldPressStaysPutOverFramesAndOnlyItsDragsReportMoves) {
+    reachable();
+    press(1, screen({90, 0}));
+    run(0.2f);
+    EXPECT_EQ(events, std::vector<std::string>{"active"});
+    EXPECT_TRUE(moves.empty());
+    EXPECT_EQ(knobAt(), (engine::Vec2{90, 0}));
+    EXPECT_FLOAT_EQ(stick->getLength(), 90);
+
+    move(1, screen({90, 60}));
+    run(0.2f);
+    ASSERT_EQ(moves.size(), 1u) << "one drag, one move; a finger that stays put reports none";
+    EXPECT_NEAR(stick->getLength(), 70, 1e-4f);
+    EXPECT_NEAR(glm::length(knobAt()), 70, 1e-3f);
+    EXPECT_NEAR(stick->dir().x, 0.8321f, 1e-4f);
+
+    lift(1, screen({90, 60}));
+    EXPECT_EQ(events, (std::vector<std::string>{"active", "released"}));
+    EXPECT_FALSE(stick->isActive());
+    EXPECT_EQ(knobAt(), (engine::Vec2{0, 0}));
+}
+
+// Keys and a fed direction (the mouse on the field) are the engine stick's, and report like a hand:
+// a press, a move each frame they hold, a release; a finger takes over from them.
+TEST_F(JoyStickTest, KeysAndAFedDirectionPressMoveAndReleaseLikeAHand) {
+    reachable();
+    stick->bindKeys({"W"}, {"S"}, {"A"}, {"D"});
+    input->keyDown("D");
+    run(0.1f);
+    EXPECT_EQ(events, std::vector<std::string>{"active"});
+    EXPECT_TRUE(stick->isActive());
+    ASSERT_EQ(moves.size(), 5u);
+    EXPECT_EQ(moves.back(), (engine::Vec2{1, 0}));
+    EXPECT_FLOAT_EQ(stick->getLength(), 70);
+    input->keyUp("D");
+    frame();
+    EXPECT_EQ(events, (std::vector<std::string>{"active", "released"}));
+    EXPECT_FALSE(stick->isActive());
+
+    stick->hold({0, -2});
+    frame();
+    EXPECT_EQ(events.back(), "active");
+    EXPECT_EQ(moves.back(), (engine::Vec2{0, -1}));
+    stick->onPointerDown(pointer(screen({0, 30}), screen({0, 30})));
+    EXPECT_EQ(events, (std::vector<std::string>{"active", "released", "active", "released", "active"}));
+    EXPECT_FLOAT_EQ(stick->getLength(), 30);
+    stick->DisActive();
+    EXPECT_EQ(events.back(), "released");
+    EXPECT_FALSE(stick->touched()) << "the engine stick lets go as well";
 }
 
 }  // namespace

@@ -92,9 +92,9 @@ void BattleView::describe(engine::Type<BattleView>& type) {
 void BattleView::awake() {
     s_instance = this;
     if (auto* stick = m_throwBombStick.tryGet()) {
-        stick->onMoveStart.add(*this, [this] { ThrowBownAtcive(); });
+        stick->onActive.add(*this, [this] { ThrowBownAtcive(); });
         stick->onMove.add(*this, [this](engine::Vec2 d) { ThrowBombDrag(d); });
-        stick->onRelease.add(*this, [this] { keyThrowBomb(); });
+        stick->onDisActive.add(*this, [this] { keyThrowBomb(); });
     }
 }
 
@@ -135,7 +135,7 @@ void BattleView::update() {
     m_QuickRunTime += dt;
     if (auto* img = m_quickPecent.tryGet()) img->setFillAmount(1 - m_QuickRunTime / m_QuickRunDelta);
 
-    // Keys and mouse: the mouse on the field aims and fires, as in a mission.
+    // Keys and mouse: the mouse on the field aims and fires, as in a mission, and Space fires ahead.
     if (auto* stick = m_shootStick.tryGet(); stick && RoleManager::s_LocalInstance) {
         const engine::Input* input = world().service<engine::Input>();
         const engine::Pointer* mouse = input ? input->pointer(engine::Input::kMouse) : nullptr;
@@ -151,6 +151,8 @@ void BattleView::update() {
                 const engine::Vec3 me = RoleManager::s_LocalInstance->transform().position();
                 dir = {at.x - me.x, at.y - me.y};
             }
+        if (dir == engine::Vec2{0, 0} && input && input->key("Space"))
+            dir = RoleManager::s_LocalInstance->transform().up();
         if (dir != engine::Vec2{0, 0}) {
             stick->hold(dir);
             mMouseHold = true;
@@ -265,8 +267,8 @@ void BattleView::addHnadGunBullet() {
 }
 
 void BattleView::showRelife() {
-    if (auto* s = m_shootStick.tryGet()) s->release();
-    if (auto* s = m_moveStick.tryGet()) s->release();
+    if (auto* s = m_shootStick.tryGet()) s->DisActive();
+    if (auto* s = m_moveStick.tryGet()) s->DisActive();
     engine::Object* panel = mRelifePanel.tryGet();
     if (panel) panel->setActive(true);
     auto* eft = m_relifeEft.tryGet();
@@ -392,8 +394,8 @@ void BattleView::ThrowBownAtcive() {
     auto* stick = m_throwBombStick.tryGet();
     if (!stick) return;
     if (auto* image = stick->getComponent<engine::Image>()) image->setColor({1, 1, 1, 1});
-    m_throwBombdir = unit(stick->direction());
-    m_throwBomblength = stick->displacement();
+    m_throwBombdir = stick->dir();
+    m_throwBomblength = stick->getLength();
     if (!mThrowArrowObject.tryGet())
         if (engine::Object* me = RoleManager::LocalPlayerInstance.tryGet())
             mThrowArrowObject = engine::Ref<engine::Object>(me->findChild("throw"));
@@ -409,7 +411,7 @@ void BattleView::ThrowBombDrag(engine::Vec2 dir) {
         return;
     }
     m_throwBombdir = unit(dir);
-    if (auto* stick = m_throwBombStick.tryGet()) m_throwBomblength = stick->displacement();
+    if (auto* stick = m_throwBombStick.tryGet()) m_throwBomblength = stick->getLength();
     turnArrow(dir);
 }
 

@@ -12,7 +12,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldCodec.h"
-#include "engine/ui/Joystick.h"
+#include "ui/widgets/JoyStick.h"
 
 namespace engine {
 class Object;
@@ -62,9 +62,9 @@ public:
     static inline BattleView* s_instance = nullptr;
 
     // Controls.
-    engine::Ref<engine::Joystick> m_moveStick;
-    engine::Ref<engine::Joystick> m_shootStick;
-    engine::Ref<engine::Joystick> m_throwBombStick;
+    engine::Ref<zefUI::JoyStick> m_moveStick;
+    engine::Ref<zefUI::JoyStick> m_shootStick;
+    engine::Ref<zefUI::JoyStick> m_throwBombStick;
     engine::Ref<engine::Image> m_quickPecent;
     engine::Vec2 m_throwBombdir{0, 0};
     float m_throwBomblength = 0;

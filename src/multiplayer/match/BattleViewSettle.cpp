@@ -90,8 +90,8 @@ void BattleView::showSettlement() {
     // The online loading cover must not outlive the match, whatever became of the own soldier.
     if (engine::Object* cover = Global::m_mulitiLoading.tryGet()) world().destroy(cover);
     Global::m_mulitiLoading.reset();
-    if (auto* s = m_shootStick.tryGet()) s->release();
-    if (auto* s = m_moveStick.tryGet()) s->release();
+    if (auto* s = m_shootStick.tryGet()) s->DisActive();
+    if (auto* s = m_moveStick.tryGet()) s->DisActive();
     engine::Object* panel = mSettlePanel.tryGet();
     if (panel) panel->setActive(true);
 

@@ -10,7 +10,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Joystick.h"
 #include "multiplayer/match/BattleView.h"
 #include "multiplayer/match/RoleManager.h"
 #include "net/views/NetTransform.h"
@@ -101,9 +100,9 @@ void NetRoleMovement::update() {
     }
     if (!r->isMine()) return;
     BattleView* hud = BattleView::s_instance;
-    engine::Joystick* stick = hud ? hud->m_moveStick.tryGet() : nullptr;
-    if (stick && stick->touched()) {
-        const float a = angleOf(stick->direction());
+    zefUI::JoyStick* stick = hud ? hud->m_moveStick.tryGet() : nullptr;
+    if (stick && stick->isActive()) {
+        const float a = angleOf(stick->dir());
         m_velocity = along(a) * m_Speed;
         if (r->m_firUneContralTime > 1.5f) face(a);
     } else {

@@ -78,7 +78,7 @@ void RoleManager::ShootStickActive() {
         m_ShootTarget = engine::Ref<engine::Object>(t);
         if (t) LookAt({t->transform().position().x, t->transform().position().y});
     } else if (hud && hud->m_shootStick.tryGet() && movement.tryGet()) {
-        const engine::Vec2 d = hud->m_shootStick->direction();
+        const engine::Vec2 d = hud->m_shootStick->dir();
         if (d.x != 0 || d.y != 0) movement->face(NetRoleMovement::angleOf(d));
     }
 }

@@ -17,7 +17,6 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/Skeleton.h"
-#include "engine/ui/Joystick.h"
 #include "multiplayer/frontend/NetEquipData.h"
 #include "multiplayer/frontend/NetLink.h"
 #include "multiplayer/frontend/NetWeaponData.h"
@@ -239,13 +238,13 @@ void RoleManager::start() {
     if (isLocalPerson() && BattleView::s_instance) {
         BattleView* hud = BattleView::s_instance;
         if (auto* stick = hud->m_moveStick.tryGet()) {
-            stick->onMoveStart.add(*this, [this] { MoveStickActive(); });
-            stick->onRelease.add(*this, [this] { MoveStickDisActive(); });
+            stick->onActive.add(*this, [this] { MoveStickActive(); });
+            stick->onDisActive.add(*this, [this] { MoveStickDisActive(); });
         }
         if (auto* stick = hud->m_shootStick.tryGet()) {
-            stick->onMoveStart.add(*this, [this] { ShootStickActive(); });
+            stick->onActive.add(*this, [this] { ShootStickActive(); });
             stick->onMove.add(*this, [this](engine::Vec2 d) { ShootStickDrag(d); });
-            stick->onRelease.add(*this, [this] { ShootStickDisActive(); });
+            stick->onDisActive.add(*this, [this] { ShootStickDisActive(); });
         }
     }
     SetAnimaState(0, false);
@@ -508,7 +507,7 @@ void RoleManager::startQuickRun() {
 void RoleManager::animationEvent(const std::string& name, const std::string& text) {
     if (name != "playsound" || !isLocalPerson()) return;
     BattleView* hud = BattleView::s_instance;
-    if (!hud || hud->settlementShowing() || !hud->m_moveStick.tryGet() || !hud->m_moveStick->touched())
+    if (!hud || hud->settlementShowing() || !hud->m_moveStick.tryGet() || !hud->m_moveStick->isActive())
         return;
     zefCommon::AudioManager::playAudio(mFireSound.tryGet(), text);
 }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "MatchFixture.h"
+#include "engine/input/Input.h"
 #include "multiplayer/match/NetBullet.h"
 #include "multiplayer/match/NetRoleMovement.h"
 
@@ -85,6 +86,35 @@ TEST_F(PracticeMatchTest, ThePersonMovesWithTheStickAndFacesWhereItGoes) {
     EXPECT_LT(end.y,
               start.y - 0.5f);  // ran down, unless a wall held it (the first pad has open ground above)
     EXPECT_NEAR(std::fmod(self->transform().angle() + 360, 360.0f), 180, 0.5f);
+}
+
+// Keys only, as at a desk: WASD steer the move stick and Space fires ahead through the fire stick.
+TEST_F(PracticeMatchTest, KeysAloneMoveThePersonAndSpaceFiresAhead) {
+    engine::Input& input = me.world.provide(std::make_unique<engine::Input>());
+    RoleManager* self = me.own;
+    ASSERT_NE(self, nullptr);
+    const engine::Vec2 start = self->position2();
+    input.keyDown("S");
+    run({&me}, 1);
+    EXPECT_TRUE(me.hud->m_moveStick->isActive());
+    input.keyUp("S");
+    run({&me}, 0.1f);
+    EXPECT_FALSE(me.hud->m_moveStick->isActive());
+    const engine::Vec2 end = self->position2();
+    EXPECT_NEAR(end.x, start.x, 0.05f);
+    EXPECT_LT(end.y, start.y - 0.5f);
+
+    int bullets = 0;
+    input.keyDown("Space");
+    run({&me}, 0.5f, [&] {
+        for (NetBullet* b : me.world.findComponents<NetBullet>())
+            if (b->playerid == self->playerId()) ++bullets;
+    });
+    EXPECT_TRUE(me.hud->m_shootStick->isActive());
+    input.keyUp("Space");
+    run({&me}, 0.1f);
+    EXPECT_FALSE(me.hud->m_shootStick->isActive());
+    EXPECT_GT(bullets, 0) << "Space fired no round";
 }
 
 TEST_F(PracticeMatchTest, DefenceCutsDamageAndComputerPlayersCountItTwice) {
