@@ -7,6 +7,7 @@
 #include "battle/actors/weapons/BulletLogic.h"
 #include "battle/actors/weapons/WeaponFixture.h"
 #include "battle/actors/weapons/WeaponSupport.h"
+#include "battle/world/WorldTypes.h"
 #include "engine/scene/Layers.h"
 #include "engine/skeleton/Rig.h"
 #include "engine/skeleton/Skeleton.h"
@@ -26,6 +27,7 @@ class AttackObjectsTest : public WeaponFixture {
 protected:
     void SetUp() override {
         WeaponFixture::SetUp();
+        registerWorldTypes();  // the laser's burn
         engine::RigLibrary::add("rigs/test_burst", kBurstRig);
         Global::mGameState = Game_State_Runing;
     }
@@ -240,6 +242,46 @@ TEST_F(AttackObjectsTest, AHitBoxKnowsTheSoldierByHisComponentAsWellAsByName) {
     EXPECT_EQ(hit->mRole.tryGet(), &me->object());
     o->sendMessage("excuteDamageBox", std::string("fist"));
     EXPECT_FLOAT_EQ(me->mCurHp, 930);
+}
+
+// The shipped worm bursts up, bites once on its "attacking1" and sinks: only the soldier standing on it
+// is bitten, and a bite names no cause of failure.
+TEST_F(AttackObjectsTest, TheWormRisesBitesWhoeverStandsOnItOnceAndSinks) {
+    playerContral* me = soldier({0.1f, 0}, 50);
+    playerContral* mate = soldier({3, 0}, 1000, "role_1");
+    Global::faildType = "before";
+    engine::Object* o = engine::Resources::instantiate(world, "Prefabs/worm_attack", map);
+    ASSERT_NE(o, nullptr);
+    engine::Ref<WormAtkItem> worm(o->getComponent<WormAtkItem>());
+    ASSERT_TRUE(worm);
+    steps(3);
+    EXPECT_TRUE(worm->collisionRole);
+    steps(100);  // rise, bite and sink: 1.8 s
+    EXPECT_FALSE(worm);
+    EXPECT_LE(me->HpPecent(), 0);
+    EXPECT_FLOAT_EQ(mate->mCurHp, 1000);
+    EXPECT_EQ(Global::faildType, "before");
+}
+
+// The shipped laser: its beam is off while it appears, sweeps, turns to "died" at 8 s whatever the sweep
+// has reached, and is gone when that ends.
+TEST_F(AttackObjectsTest, TheBossLaserSweepsWithItsBeamOnAndEndsAtEightSeconds) {
+    engine::Object* o = engine::Resources::instantiate(world, "Prefabs/boss_laser", map);
+    ASSERT_NE(o, nullptr);
+    engine::Ref<engine::Object> laser(o);
+    auto* beam = o->getComponent<engine::BoxCollider>();
+    auto* sk = o->getComponent<engine::Skeleton>();
+    steps(1);
+    EXPECT_FALSE(beam->enabled());
+    steps(100);
+    EXPECT_TRUE(beam->enabled());
+    EXPECT_NE(o->transform().angle(), 0);
+    steps(300);  // 8.04 s
+    ASSERT_TRUE(laser);
+    ASSERT_NE(sk->current(0), nullptr);
+    EXPECT_EQ(sk->current(0)->animationName(), "died");
+    steps(150);
+    EXPECT_FALSE(laser);
 }
 
 }  // namespace
