@@ -12,7 +12,9 @@
 #include "core/services/BulletPool.h"
 #include "core/services/GameObjectPool.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/tween/Tween.h"
@@ -35,6 +37,12 @@ bool killed(const playerContral& soldier) { return soldier.HpPecent() <= 0; }
 /// battle scene names its soldiers by character). His knife and flame boxes are neither.
 bool isSoldierBody(const engine::Object& o) {
     return o.name().find("role") != std::string::npos || o.getComponent<playerContral>() != nullptr;
+}
+
+/// A soldier's knife and flame reaches: triggers on his children that stand well in front of him. A
+/// projectile passes them; it strikes his own body only.
+bool isSoldierReach(engine::Object& o) {
+    return !o.getComponent<playerContral>() && o.getComponentInParent<playerContral>();
 }
 
 engine::Skeleton* ownSkeleton(engine::Component& c) {
@@ -92,7 +100,7 @@ void MonsterShootItem::onTriggerEnter(engine::Collider& other) {
             world().destroy(&object());
         return;
     }
-    if (playerContral* soldier = o.getComponentInParent<playerContral>()) {
+    if (playerContral* soldier = o.getComponent<playerContral>()) {
         mRole = engine::Ref<engine::Object>(&soldier->object());
         strike(*soldier, mDamage);
         if (canBomb) explode();
@@ -146,6 +154,14 @@ void BossShootItem::describe(engine::Type<BossShootItem>& type) {
         .field("Speed", &BossShootItem::Speed);
 }
 
+void BossShootItem::awake() {
+    if (object().layer() != kOwnLayer) return;
+    if (auto* physics = world().service<engine::Physics>())
+        for (int l = 0; l < engine::kLayerCount; ++l)
+            physics->setLayersCollide(kOwnLayer, l,
+                                      l == engine::Layers::kDefault || l == engine::Layers::kMap);
+}
+
 void BossShootItem::start() { Skeleton = engine::Ref<engine::Skeleton>(ownSkeleton(*this)); }
 
 void BossShootItem::onTriggerEnter(engine::Collider& other) {
@@ -158,7 +174,8 @@ void BossShootItem::onTriggerEnter(engine::Collider& other) {
             world().destroy(&object());
         return;
     }
-    if (playerContral* soldier = o.getComponentInParent<playerContral>()) {
+    if (isSoldierReach(o)) return;
+    if (playerContral* soldier = o.getComponent<playerContral>()) {
         soldier->excuteDamage(mDamage, true);
         if (killed(*soldier)) Global::faildType = "killed by monster shoot";
     }

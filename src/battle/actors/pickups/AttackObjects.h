@@ -74,6 +74,11 @@ public:
     bool canBomb = true;
     float Speed = 0;
 
+    /// The layer of boss projectiles: it meets only soldiers ("Default") and walls ("maplayer"), for an
+    /// orb is launched from inside the boss that spits it and would burst on him at once.
+    static constexpr int kOwnLayer = 25;
+
+    void awake() override;
     void start() override;
     void onTriggerEnter(engine::Collider& other) override;
 

@@ -7,6 +7,8 @@
 #include "battle/actors/weapons/BulletLogic.h"
 #include "battle/actors/weapons/WeaponFixture.h"
 #include "battle/actors/weapons/WeaponSupport.h"
+#include "battle/world/WorldTypes.h"
+#include "engine/scene/Layers.h"
 #include "engine/skeleton/Rig.h"
 #include "engine/skeleton/Skeleton.h"
 
@@ -25,6 +27,7 @@ class AttackObjectsTest : public WeaponFixture {
 protected:
     void SetUp() override {
         WeaponFixture::SetUp();
+        registerWorldTypes();  // the laser's burn
         engine::RigLibrary::add("rigs/test_burst", kBurstRig);
         Global::mGameState = Game_State_Runing;
     }
@@ -49,6 +52,28 @@ protected:
         item->MBombStayAnima = "stay";
         body->setVelocity({5, 0});
         return item;
+    }
+    /// A boss orb flying along +x at 5 units a second, on `layer`.
+    BossShootItem* orb(engine::Vec2 at, int layer) {
+        engine::Object* o = world.create("boss_shoot");
+        o->setLayer(layer);
+        o->transform().setPosition({at.x, at.y, 0});
+        auto* body = o->addComponent<engine::Rigidbody>();
+        body->setBodyType(engine::BodyType::Kinematic);
+        auto* box = o->addComponent<engine::BoxCollider>();
+        box->setSize({0.2f, 0.2f});
+        box->setTrigger(true);
+        auto* item = o->addComponent<BossShootItem>();
+        item->mDamage = 300;
+        body->setVelocity({5, 0});
+        return item;
+    }
+    /// The soldier's knife reach: a trigger ring of radius 1 on a child of his.
+    static void giveKnifeReach(engine::World& w, playerContral& soldier) {
+        engine::Object* reach = w.create("knifeBox", &soldier.object());
+        auto* ring = reach->addComponent<engine::CircleCollider>();
+        ring->setRadius(1);
+        ring->setTrigger(true);
     }
 };
 
@@ -104,20 +129,55 @@ TEST_F(AttackObjectsTest, AProjectileThatCannotBurstPassesSoldiersAndEndsAtAWall
 
 TEST_F(AttackObjectsTest, ABossProjectileBurstsOnAnEnemyAndPushesPropsButHurtsOnlySoldiers) {
     MonsterAi* foe = enemy({1, 0});
-    engine::Object* o = world.create("boss_shoot");
-    auto* body = o->addComponent<engine::Rigidbody>();
-    body->setBodyType(engine::BodyType::Kinematic);
-    auto* box = o->addComponent<engine::BoxCollider>();
-    box->setSize({0.2f, 0.2f});
-    box->setTrigger(true);
-    engine::Ref<BossShootItem> item(o->addComponent<BossShootItem>());
-    item->mDamage = 300;
-    body->setVelocity({5, 0});
+    engine::Ref<BossShootItem> item(orb({0, 0}, engine::Layers::kDefault));
     steps(12);
     EXPECT_FALSE(item);  // burst there; without a blast animation it goes at once
     EXPECT_FLOAT_EQ(foe->mHp, 1000);
     ASSERT_EQ(blasts.size(), 1u);
     EXPECT_FLOAT_EQ(blasts[0].f, 500);
+}
+
+// The soldier's knife reach stands a unit in front of him: both projectiles fly through it and strike
+// his body, so a lingering area lies where he stands.
+TEST_F(AttackObjectsTest, ProjectilesStrikeTheSoldiersBodyNotHisKnifeReach) {
+    playerContral* me = soldier({3, 0});
+    giveKnifeReach(world, *me);
+    engine::Ref<MonsterShootItem> glob(projectile({0, 0}, true));
+    steps(24);  // 2.4 units out: inside the reach, short of his body
+    EXPECT_FALSE(glob->mBomb);
+    EXPECT_FLOAT_EQ(me->mCurHp, 1000);
+    steps(4);
+    ASSERT_TRUE(glob->mBomb);
+    EXPECT_GT(glob->transform().position().x, 2.5f);
+    EXPECT_LT(me->mCurHp, 1000);
+
+    playerContral* mate = soldier({3, 5}, 1000, "role_1");
+    giveKnifeReach(world, *mate);
+    engine::Ref<BossShootItem> fire(orb({0, 5}, 0));
+    steps(24);
+    EXPECT_TRUE(fire);
+    EXPECT_FLOAT_EQ(mate->mCurHp, 1000);
+    steps(4);
+    EXPECT_FALSE(fire);  // burst on his body
+    EXPECT_FLOAT_EQ(mate->mCurHp, 700);
+}
+
+// A boss spits its orbs from inside itself: on their own layer they meet only soldiers and walls.
+TEST_F(AttackObjectsTest, ABossOrbOnItsOwnLayerLeavesTheBossThatSpatItAndBurstsOnTheSoldier) {
+    MonsterAi* boss = enemy({0, 0});
+    boss->object().setLayer(engine::Layers::kMonster);
+    playerContral* me = soldier({2, 0});
+    engine::Ref<BossShootItem> fire(orb({0, 0}, BossShootItem::kOwnLayer));
+    engine::Ref<BossShootItem> stray(orb({0, 3}, BossShootItem::kOwnLayer));
+    wall({2, 3}, {0.2f, 2});
+    steps(3);
+    EXPECT_TRUE(fire);
+    EXPECT_TRUE(blasts.empty());
+    steps(20);
+    EXPECT_FALSE(fire);
+    EXPECT_FLOAT_EQ(me->mCurHp, 700);
+    EXPECT_FALSE(stray);  // and the wall stops the other
+    EXPECT_FLOAT_EQ(boss->mHp, 1000);
 }
 
 TEST_F(AttackObjectsTest, AnEmitterFiresAStarThatTurnsAndEndsAfterItsLifetime) {
@@ -182,6 +242,46 @@ TEST_F(AttackObjectsTest, AHitBoxKnowsTheSoldierByHisComponentAsWellAsByName) {
     EXPECT_EQ(hit->mRole.tryGet(), &me->object());
     o->sendMessage("excuteDamageBox", std::string("fist"));
     EXPECT_FLOAT_EQ(me->mCurHp, 930);
+}
+
+// The shipped worm bursts up, bites once on its "attacking1" and sinks: only the soldier standing on it
+// is bitten, and a bite names no cause of failure.
+TEST_F(AttackObjectsTest, TheWormRisesBitesWhoeverStandsOnItOnceAndSinks) {
+    playerContral* me = soldier({0.1f, 0}, 50);
+    playerContral* mate = soldier({3, 0}, 1000, "role_1");
+    Global::faildType = "before";
+    engine::Object* o = engine::Resources::instantiate(world, "Prefabs/worm_attack", map);
+    ASSERT_NE(o, nullptr);
+    engine::Ref<WormAtkItem> worm(o->getComponent<WormAtkItem>());
+    ASSERT_TRUE(worm);
+    steps(3);
+    EXPECT_TRUE(worm->collisionRole);
+    steps(100);  // rise, bite and sink: 1.8 s
+    EXPECT_FALSE(worm);
+    EXPECT_LE(me->HpPecent(), 0);
+    EXPECT_FLOAT_EQ(mate->mCurHp, 1000);
+    EXPECT_EQ(Global::faildType, "before");
+}
+
+// The shipped laser: its beam is off while it appears, sweeps, turns to "died" at 8 s whatever the sweep
+// has reached, and is gone when that ends.
+TEST_F(AttackObjectsTest, TheBossLaserSweepsWithItsBeamOnAndEndsAtEightSeconds) {
+    engine::Object* o = engine::Resources::instantiate(world, "Prefabs/boss_laser", map);
+    ASSERT_NE(o, nullptr);
+    engine::Ref<engine::Object> laser(o);
+    auto* beam = o->getComponent<engine::BoxCollider>();
+    auto* sk = o->getComponent<engine::Skeleton>();
+    steps(1);
+    EXPECT_FALSE(beam->enabled());
+    steps(100);
+    EXPECT_TRUE(beam->enabled());
+    EXPECT_NE(o->transform().angle(), 0);
+    steps(300);  // 8.04 s
+    ASSERT_TRUE(laser);
+    ASSERT_NE(sk->current(0), nullptr);
+    EXPECT_EQ(sk->current(0)->animationName(), "died");
+    steps(150);
+    EXPECT_FALSE(laser);
 }
 
 }  // namespace
