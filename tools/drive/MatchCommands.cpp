@@ -124,7 +124,7 @@ void practice(Driver& d, const Command&) {
     net::RoomClient* client = zefCommon::NetLink::client(world);
     if (!client) Driver::fail("the game has no room client");
     // As the main page's way into the launcher and its practice button: the multiplayer mode, any
-    // connection ends, then a local room in offline mode.
+    // connection ends, then a local room in offline mode, and the match through its loading scene.
     Global::mGameMode = zefCommon::GAME_MODE_MULITY;
     match::GameManager::s_CurPlayerId = 0;
     if (client->connected()) client->disconnect();
@@ -132,8 +132,8 @@ void practice(Driver& d, const Command&) {
     client->setNickname(zefCommon::PlayerData::mPlayerName);
     client->joinRoom("practice");
     world.setTimeScale(1);  // as after the pause menu's quit, should the short cut leave a paused battle
-    world.loadScene("MultiModeGame");
-    d.stepUntil([&] { return world.sceneName() == "MultiModeGame" && soldierCount() >= 8; }, 10,
+    world.loadScene(Global::m_MulitiModeScene);
+    d.stepUntil([&] { return world.sceneName() == "MultiModeGame" && soldierCount() >= 8; }, 15,
                 "the practice match with eight soldiers");
 }
 

@@ -60,6 +60,8 @@ public:
     }
 };
 
+class TextureStore;
+
 /// Base of components that draw. World drawables draw back to front by z (lower z in front), then by
 /// sortOrder, then in scene order; UI drawables draw in hierarchy order under their canvas. A camera
 /// draws a world drawable when the object's layer is in its layer mask.
@@ -77,6 +79,9 @@ public:
     }
     /// UI passes call this after the object's children were drawn (a mask pops its clip here).
     virtual void drawAfterChildren(DrawContext& context) { (void)context; }
+    /// Asks `store` for the pictures this would draw as it stands, so that a window can read their
+    /// pages before the first draw needs them.
+    virtual void askPictures(TextureStore& store) const { (void)store; }
 };
 
 /// Marks a UI root (the UI's Canvas implements it). Its subtree's drawables are drawn in hierarchy order,

@@ -22,6 +22,9 @@ public:
     void draw(DrawContext& context) override;
     int sortOrder() const override { return mOrder; }
     bool worldBounds(Rect& bounds) const override;
+    void askPictures(TextureStore& store) const override {
+        if (!mSprite.empty()) store.sprite(mSprite);
+    }
 
     /// Starts (or restarts) emitting; fires the burst.
     void play();

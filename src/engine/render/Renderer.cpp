@@ -337,7 +337,16 @@ void Renderer::attachWindow(Platform& platform) {
 
 void Renderer::detachWindow() { forgetWindow(); }
 
-void Renderer::expectWindow() { mTextures->setReadAhead(true); }
+void Renderer::expectWindow() {
+    mTextures->setReadAhead(true);
+    for (const auto& root : mWorld.roots()) askForPictures(*root);
+}
+
+void Renderer::askForPictures(const Object& root, bool includeInactive) {
+    if (!mTextures->readsAhead()) return;
+    for (const Drawable* d : root.getComponentsInChildren<Drawable>(includeInactive))
+        d->askPictures(*mTextures);
+}
 
 void Renderer::forgetWindow() {
     if (mWindow) mWindow->setCloseHook({});

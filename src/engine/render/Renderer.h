@@ -22,6 +22,7 @@ namespace engine {
 
 class Camera;
 class GlyphCache;
+class Object;
 class Platform;
 class Textures;
 class World;
@@ -62,8 +63,13 @@ public:
     TextureStore& textures();
     GlyphCache& glyphs();
 
-    /// A window is about to open: the pictures asked for so far are read meanwhile, on other threads.
+    /// A window is about to open: the pictures asked for so far and those the scene shows are read
+    /// meanwhile, on other threads.
     void expectWindow();
+    /// With a window (or one coming), starts reading the pages of the pictures that the drawables under
+    /// `root` would draw, active ones only unless asked, so that a view's pages are read side by side as
+    /// it is made rather than one after another as it is first drawn. Without a window it does nothing.
+    void askForPictures(const Object& root, bool includeInactive = false);
     /// Draws into the platform's window from now on; the platform must have a window open.
     void attachWindow(Platform& platform);
     void detachWindow();

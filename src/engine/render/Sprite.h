@@ -17,6 +17,9 @@ public:
     void draw(DrawContext& context) override;
     int sortOrder() const override { return mOrder; }
     bool worldBounds(Rect& bounds) const override;
+    void askPictures(TextureStore& store) const override {
+        if (!mSprite.empty()) store.sprite(mSprite);
+    }
 
     const std::string& sprite() const { return mSprite; }
     void setSprite(std::string path) { mSprite = std::move(path); }

@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
-#include "engine/storage/ReadCount.h"
+#include "engine/render/FontFiles.h"
 
 namespace engine {
 namespace {
@@ -110,7 +110,7 @@ struct GlyphCache::Page {
     int x = 0, y = 0, rowHeight = 0;  // the shelf being filled
 };
 
-GlyphCache::GlyphCache(TextureStore& store) : mStore(store) {
+GlyphCache::GlyphCache(TextureStore& store) : mStore(store), mFontFiles(std::make_unique<FontFiles>()) {
     if (TTF_Init() == 0)
         mTtfStarted = true;
     else
@@ -162,8 +162,7 @@ GlyphCache::Face* GlyphCache::face(std::string_view family, int pixelSize) {
     auto made = std::make_unique<Face>();
     made->pixelSize = pixelSize;
     if (!path->second.empty()) {
-        files::countRead(path->second.string());
-        made->font = TTF_OpenFont(path->second.string().c_str(), pixelSize);
+        made->font = mFontFiles->open(path->second, pixelSize);
         if (!made->font)
             log::warn("cannot open font {}: {}", fileName, TTF_GetError());
         else
@@ -253,7 +252,7 @@ TextLayout GlyphCache::layout(const std::vector<TextRun>& runs, const TextLayout
         const int pixels = std::max(1, static_cast<int>(std::lround(run.size * rasterScale)));
         const float scale = run.size / pixels;
         Face* primary = face(run.font, pixels);
-        Face* spare = fallback(pixels);
+        Face* spare = nullptr;  // opened only for a character the run's own font lacks
         const float ascent = primary && primary->font ? TTF_FontAscent(primary->font) * scale : run.size;
         const float lineHeight =
             (primary && primary->font ? TTF_FontLineSkip(primary->font) * scale : run.size) *
@@ -265,9 +264,10 @@ TextLayout GlyphCache::layout(const std::vector<TextRun>& runs, const TextLayout
             const char32_t cp = decodeUtf8(run.text, i);
             if (cp == '\r') continue;
             Face* f = primary;
-            if (cp != '\n' && (!f || !f->font || !TTF_GlyphIsProvided32(f->font, cp)) && spare &&
-                spare->font && TTF_GlyphIsProvided32(spare->font, cp))
-                f = spare;
+            if (cp != '\n' && (!f || !f->font || !TTF_GlyphIsProvided32(f->font, cp))) {
+                if (!spare) spare = fallback(pixels);
+                if (spare && spare->font && TTF_GlyphIsProvided32(spare->font, cp)) f = spare;
+            }
             const Glyph* g = cp == '\n' || !f ? nullptr : glyph(*f, cp);
             float width = g ? g->advance * scale : 0;
             if (g && f == previousFace && previous && f->font)

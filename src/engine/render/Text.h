@@ -67,6 +67,8 @@ struct TextLayout {
     Vec2 size{0, 0};  // widest line by total height; lines align within the wrap width when there is one
 };
 
+class FontFiles;
+
 class GlyphCache {
 public:
     explicit GlyphCache(TextureStore& store);
@@ -98,6 +100,7 @@ private:
     std::map<std::pair<std::string, int>, std::unique_ptr<Face>> mFaces;
     std::vector<std::unique_ptr<Page>> mPages;
     std::map<std::string, std::filesystem::path, std::less<>> mFiles;
+    std::unique_ptr<FontFiles> mFontFiles;  // the faces are closed before it goes
     bool mTtfStarted = false;
 };
 

@@ -18,6 +18,9 @@ public:
     void draw(DrawContext& context) override;
     int sortOrder() const override { return mOrder; }
     bool worldBounds(Rect& bounds) const override;
+    void askPictures(TextureStore& store) const override {
+        if (!mSprite.empty()) store.sprite(mSprite);
+    }
 
     /// Forgets the ribbon (after a jump, so no streak crosses the map).
     void clear() { mPoints.clear(); }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/PrefabLoader.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Files.h"
@@ -85,6 +86,11 @@ PrefabLoader::FileReader fileReader() {
         if (!found) return std::nullopt;
         return files::readAll(*found);
     };
+}
+
+/// With a window, the pages of what a new copy shows are read at once, side by side, for its first draw.
+void askForPictures(World& world, const Object& made) {
+    if (Renderer* renderer = world.service<Renderer>()) renderer->askForPictures(made);
 }
 
 PrefabLoader& loader() {
@@ -168,7 +174,9 @@ const Object* Resources::loadPrefab(std::string_view path) {
 
 Object* Resources::instantiate(World& world, std::string_view path, Object* parent) {
     const Object* original = loadPrefab(path);
-    return original ? world.instantiate(*original, parent) : nullptr;
+    Object* copy = original ? world.instantiate(*original, parent) : nullptr;
+    if (copy) askForPictures(world, *copy);
+    return copy;
 }
 
 void Resources::clearCache() {
@@ -189,7 +197,11 @@ bool Resources::loadScene(World& world, std::string_view name) {
     }
     std::vector<std::unique_ptr<Object>> roots;
     if (!loader().buildScene(*text, file, roots)) return false;
+    std::vector<Ref<Object>> placed;
+    for (const auto& r : roots) placed.emplace_back(r.get());
     world.adoptAll(std::move(roots));
+    for (const Ref<Object>& r : placed)
+        if (const Object* o = r.tryGet()) askForPictures(world, *o);
     return true;
 }
 

@@ -149,6 +149,10 @@ bool SkeletonBase::setSkin(std::string_view name) {
     return true;
 }
 
+void SkeletonBase::askPictures(TextureStore& store) const {
+    for (const auto& [key, region] : mSkinData.attachments) store.sprite(region.path);
+}
+
 std::vector<RegionAttachment*> SkeletonBase::regions() {
     std::vector<RegionAttachment*> out;
     for (auto& [key, region] : mSkinData.attachments) out.push_back(&region);

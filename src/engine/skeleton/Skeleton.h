@@ -91,6 +91,7 @@ public:
     /// The frame's animation step (the skeleton system calls it).
     void advance(float frameTime, float unscaledFrameTime);
     void draw(DrawContext& context) override;
+    void askPictures(TextureStore& store) const override;
 
 protected:
     void awake() override;

@@ -31,6 +31,10 @@ void Image::setSprite(std::string path) {
     if (path == mSprite) return;
     mSprite = std::move(path);
     setVerticesDirty();
+    // A picture put on a shown image is asked for now, so that a window reads its page alongside the
+    // others of the view being made rather than after them, at its first draw.
+    if (object().world() && object().activeInHierarchy())
+        if (TextureStore* store = textures()) askPictures(*store);
 }
 
 const SpriteFrame* Image::spriteFrame() const {

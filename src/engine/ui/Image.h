@@ -45,6 +45,9 @@ public:
     void setSprite(std::string path);
     /// The sprite's frame, from the renderer's store; nullptr without one.
     const SpriteFrame* spriteFrame() const;
+    void askPictures(TextureStore& store) const override {
+        if (!mSprite.empty()) store.sprite(mSprite);
+    }
 
     ImageType imageType() const { return mType; }
     void setImageType(ImageType type);

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/storage/ReadCount.h"
+#include "engine/render/FontFiles.h"
 
 namespace engine::uifont {
 namespace {
@@ -144,8 +144,7 @@ private:
         TTF_Font* font = nullptr;
         if (start())
             if (auto path = find(id)) {
-                files::countRead(path->string());
-                font = TTF_OpenFont(path->c_str(), std::max(1, size) * kRaster);
+                font = mFiles.open(*path, std::max(1, size) * kRaster);
                 if (!font) log::warn("text: cannot open {}: {}", path->string(), TTF_GetError());
             }
         if (!font && id != kFallback && id != kBodyRegular) font = open(kBodyRegular, size);
@@ -236,6 +235,7 @@ private:
     bool mStarted = false, mFailed = false;
     std::vector<std::filesystem::path> mFolders;
     std::array<std::optional<std::filesystem::path>, kFileCount> mPaths;
+    FontFiles mFiles;  // each file read once; the fonts opened from it are closed before it goes
     std::map<std::pair<int, int>, TTF_Font*> mFonts;
     std::map<std::pair<TTF_Font*, char32_t>, float> mAdvances;
     std::unordered_map<std::uint64_t, std::optional<AtlasGlyph>> mGlyphs;

@@ -10,6 +10,7 @@
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "net/views/NetView.h"
+#include "ui/flow/BattleWarmUp.h"
 #include "ui/framework/UIManager.h"
 
 namespace zefUI {
@@ -36,6 +37,8 @@ void MulitiLoading::onDestroy() { stopListening(); }
 
 void MulitiLoading::start() {
     run(loadMatch());
+    // Done within the match scene's load and the second after it, which the room expects.
+    run(warmUpBattle(world(), arenaWarmUpList(), &mWarmed, kWarmUpFrames));
     zefCommon::androidMethd::onEvent("muliti_OnlineMode_inGame", "param,1");
 }
 
@@ -56,7 +59,7 @@ void MulitiLoading::update() {
     if (async->progress() >= 0.9f) iscountDown = true;
     if (!iscountDown) return;
     m_timeForInGame -= engine::Time::deltaTime();
-    if (m_timeForInGame <= 0) {
+    if (m_timeForInGame <= 0 && mWarmed) {
         mActivated = true;
         async->allowActivation = true;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The multiplayer loading scene: loads the match scene in the background with its activation held,
 // tells the room that this device has loaded ("SecenLoad", kept for late joiners), and lets the match
-// replace this scene 1 s after the background load is ready. Losing the room leads back to the menus.
+// replace this scene 1 s after the background load is ready, once what the match would read on first use
+// is in (see BattleWarmUp.h). Losing the room leads back to the menus.
 
 #include <memory>
 #include <string>
@@ -24,6 +25,8 @@ public:
     static void describeRemote(net::Remote<MulitiLoading>& r);
 
     static constexpr const char* kMatchScene = "MultiModeGame";
+    /// Frames the warm-up takes at most: well within the second before the match.
+    static constexpr int kWarmUpFrames = 45;
 
     void SecenLoad(std::string playerName);
 
@@ -46,6 +49,7 @@ private:
     engine::Routine loadMatch();
     bool mActivated = false;
     bool mLeft = false;
+    bool mWarmed = false;
 };
 
 /// Back to the menus after the room was lost: the launcher opens, the game state is "end", and the

@@ -1,24 +1,37 @@
 #include "ui/flow/BattleWarmUp.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/Rig.h"
-#include "engine/ui/Image.h"
 
 namespace zefUI {
 namespace {
 
 // Folders of prefabs that battles copy; the maps, the arena's and the host's own are not among them.
-constexpr const char* kPrefabFolders[] = {"Prefabs",         "Prefabs/bullet",  "Prefabs/explosives",
-                                          "Prefabs/pickup",  "Prefabs/hazards", "Prefabs/doors",
-                                          "Prefabs/enemies", "Prefabs/props",   "Prefabs/level"};
+constexpr const char* kPrefabFolders[] = {"Prefabs",
+                                          "Prefabs/bullet",
+                                          "Prefabs/explosives",
+                                          "Prefabs/pickup",
+                                          "Prefabs/hazards",
+                                          "Prefabs/doors",
+                                          "Prefabs/enemies",
+                                          "Prefabs/props",
+                                          "Prefabs/props/railyard",
+                                          "Prefabs/props/river",
+                                          "Prefabs/props/lab",
+                                          "Prefabs/level"};
 constexpr const char* kRigFolders[] = {"rigs", "rigs/enemies"};
+// Of those, the folders of what a fight makes on the fly rather than what its map places (and whose
+// pictures the map's warm-up asks for).
+constexpr std::string_view kMadeOnTheFly[] = {"Prefabs",        "Prefabs/bullet",  "Prefabs/explosives",
+                                              "Prefabs/pickup", "Prefabs/enemies", "Prefabs/arena"};
+constexpr const char* kArenaFolder = "Prefabs/arena";
 
 std::string_view stem(std::string_view file) { return file.substr(0, file.rfind('.')); }
 
@@ -44,25 +57,45 @@ std::vector<std::string> battleWarmUpList(const std::string& music) {
     return paths;
 }
 
+std::vector<std::string> arenaWarmUpList() {
+    std::vector<std::string> paths = battleWarmUpList({});
+    for (const std::string& file : engine::Resources::list(kArenaFolder))
+        if (endsWith(file, ".xml"))
+            paths.insert(paths.begin(), std::string(kArenaFolder) + "/" + std::string(stem(file)));
+    return paths;
+}
+
 void warmPictures(engine::World& world, const engine::Object& root) {
-    auto* renderer = world.service<engine::Renderer>();
-    if (!renderer) return;
-    for (const engine::Sprite* s : root.getComponentsInChildren<engine::Sprite>(true))
-        if (!s->sprite().empty()) renderer->textures().sprite(s->sprite());
-    for (const engine::Image* i : root.getComponentsInChildren<engine::Image>(true))
-        if (!i->sprite().empty()) renderer->textures().sprite(i->sprite());
+    if (auto* renderer = world.service<engine::Renderer>()) renderer->askForPictures(root, true);
 }
 
 void warmUp(engine::World& world, const std::string& path) {
     if (path.starts_with("Prefabs/")) {
-        // Only the templates: the atlas pages of every prefab's pictures would hold far more memory
-        // than one mission draws.
-        engine::Resources::loadPrefab(path);
+        // The pictures of what is placed on maps or shown on the UI stay out: their pages would hold far
+        // more memory than one fight draws.
+        const engine::Object* made = engine::Resources::loadPrefab(path);
+        const std::string_view folder = std::string_view(path).substr(0, path.rfind('/'));
+        auto* renderer = world.service<engine::Renderer>();
+        if (!made || !renderer ||
+            std::find(std::begin(kMadeOnTheFly), std::end(kMadeOnTheFly), folder) == std::end(kMadeOnTheFly))
+            return;
+        const auto drawables = made->getComponentsInChildren<engine::Drawable>(true);
+        if (std::none_of(drawables.begin(), drawables.end(),
+                         [](const engine::Drawable* d) { return d->isUi(); }))
+            renderer->askForPictures(*made, true);
     } else if (path.starts_with("rigs/")) {
         engine::RigLibrary::load(path);
     } else if (path.starts_with("audios/")) {
         if (engine::Audio* audio = world.service<engine::Audio>()) audio->clip(path);
     }
+}
+
+engine::Routine warmUpBattle(engine::World& world, std::vector<std::string> paths, bool* done, int frames) {
+    const std::size_t perFrame = std::max<std::size_t>(
+        kWarmUpPerFrame, frames > 0 ? (paths.size() + frames - 1) / static_cast<std::size_t>(frames) : 0);
+    for (std::size_t next = 0; next < paths.size(); co_await engine::nextFrame())
+        for (std::size_t n = 0; n < perFrame && next < paths.size(); ++n) warmUp(world, paths[next++]);
+    if (done) *done = true;
 }
 
 }  // namespace zefUI

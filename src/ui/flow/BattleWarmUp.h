@@ -1,11 +1,14 @@
 #pragma once
 // What a fight would otherwise read from disk on first use: the prefabs it makes copies of (bullets,
 // effects, pick-ups, enemies, dialogs), the rigs that animate them, the sound effects, the mission's
-// music and the map's pictures. The loading screen reads them into their caches while it holds the map,
-// so that the fight's frames wait for no file but the atlas pages of pictures the map does not show.
+// music, the pictures of what a fight makes on the fly (rounds, hits, pick-ups, enemies) and the map's.
+// The mission's loading screen reads them into their caches while it holds the map, and the arena's while
+// the match loads, so that the fight's frames wait for no file.
 
 #include <string>
 #include <vector>
+
+#include "engine/scene/Routine.h"
 
 namespace engine {
 class Object;
@@ -17,9 +20,18 @@ namespace zefUI {
 /// Resource paths, cheapest kinds first: "Prefabs/...", "rigs/...", "audios/...". `music` is the stem of
 /// the mission's tune (others are left out, as each is large once decoded); empty for none.
 std::vector<std::string> battleWarmUpList(const std::string& music);
+/// The same for an arena match: no tune, and the arena's own prefabs.
+std::vector<std::string> arenaWarmUpList();
 
-/// Reads one of them into its cache; a path of another kind is ignored.
+/// Reads one of them into its cache; a path of another kind is ignored. A prefab that fights make on
+/// the fly and that draws in the world (not on the UI) has its pictures' pages read too, with a window.
 void warmUp(engine::World& world, const std::string& path);
+/// Files the warm-up reads a frame, at least.
+inline constexpr int kWarmUpPerFrame = 6;
+/// Reads a whole list, a few files a frame, or as many as finish it within `frames` frames when that is
+/// given; `done`, when given, is set once it has (it must live as long as the routine).
+engine::Routine warmUpBattle(engine::World& world, std::vector<std::string> paths, bool* done = nullptr,
+                             int frames = 0);
 /// Reads the atlas pages of every picture under `root`, inactive objects too.
 void warmPictures(engine::World& world, const engine::Object& root);
 

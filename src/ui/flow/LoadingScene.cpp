@@ -149,17 +149,11 @@ engine::Routine LoadingScene::InstantdMap() {
     if (auto* root = map->getComponent<zefCommon::MapScript>()) root->ReadMapFile();
     map->setActive(false);  // the player's soldier switches it on when it wakes
     warmPictures(world(), *map);
-    run(warmUpBattle());
+    const zefCommon::LevelData* level = Global::mLevelData.find(PlayerData::mCurFightLevel);
+    run(warmUpBattle(world(), battleWarmUpList(level ? level->mMusic : std::string())));
     co_await engine::seconds(kMapWait);
     mapLoad = true;
     co_await engine::nextFrame();
-}
-
-engine::Routine LoadingScene::warmUpBattle() {
-    const zefCommon::LevelData* level = Global::mLevelData.find(PlayerData::mCurFightLevel);
-    const std::vector<std::string> paths = battleWarmUpList(level ? level->mMusic : std::string());
-    for (std::size_t next = 0; next < paths.size(); co_await engine::nextFrame())
-        for (int n = 0; n < kWarmUpPerFrame && next < paths.size(); ++n) warmUp(world(), paths[next++]);
 }
 
 void LoadingScene::giveUp(const std::string& why) {

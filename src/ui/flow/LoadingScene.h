@@ -33,8 +33,6 @@ public:
 
     /// Seconds the screen holds the created map before the battle opens.
     static constexpr float kMapWait = 4;
-    /// Files the warm-up reads a frame while the map is held.
-    static constexpr int kWarmUpPerFrame = 6;
     /// Seconds the mission's line takes to type.
     static constexpr float kTypeTime = 2;
     static constexpr const char* kTeachPicture = "UITexture/loading/loadingteach";
@@ -63,8 +61,6 @@ private:
     engine::Routine loadMap();
     engine::Routine loadScene();
     engine::Routine InstantdMap();
-    /// Reads what the fight would read on first use (see BattleWarmUp.h), a few files a frame.
-    engine::Routine warmUpBattle();
     /// No level, map or battle scene: back to the menus rather than a screen that never ends.
     void giveUp(const std::string& why);
 };

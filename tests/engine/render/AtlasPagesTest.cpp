@@ -92,6 +92,22 @@ TEST_F(AtlasPagesTest, ForAWindowEveryPageOfASheetIsReadAheadWhenOneOfItsPicture
     EXPECT_EQ(shown, (std::vector<Color>{{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 0, 1}}));
 }
 
+TEST_F(AtlasPagesTest, ForAWindowTheScenesPicturesAndThoseOfANewViewAreReadBeforeTheirFirstDraw) {
+    addSprite(world, "shown", {0, 0, 0}, {1, 1}, {1, 1, 1, 1}, "art/c");
+    Object* view = world.create("view");
+    Object* hidden = world.create("hidden", view);
+    hidden->addComponent<Sprite>()->setSprite("art/a");
+    hidden->setActive(false);
+    EXPECT_TRUE(imagesRead([&] { renderer.askForPictures(*view, true); }).empty()) << "no window coming";
+    EXPECT_EQ(imagesRead([&] { renderer.expectWindow(); }),
+              (std::vector<std::string>{"other.png", "other.png"}))
+        << "the scene's picture: its page's header for its size, then its pixels";
+    EXPECT_TRUE(imagesRead([&] { renderer.askForPictures(*view); }).empty()) << "only what is shown";
+    EXPECT_EQ(imagesRead([&] { renderer.askForPictures(*view, true); }),
+              (std::vector<std::string>{"sheet.png", "sheet_1.png"}));
+    EXPECT_TRUE(imagesRead([&] { EXPECT_EQ(shotOf("art/a"), Color(1, 0, 0, 1)); }).empty());
+}
+
 TEST_F(AtlasPagesTest, WithoutAWindowAShotKeepsOnlyThePagesItDraws) {
     ASSERT_NE(renderer.textures().sprite("art/b"), nullptr);  // asked for, never drawn
     shotOf("art/a");

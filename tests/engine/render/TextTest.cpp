@@ -3,6 +3,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Text.h"
 #include "engine/scene/World.h"
+#include "engine/storage/ReadCount.h"
+
+#include <filesystem>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -56,6 +60,22 @@ TEST_F(TextTest, CharactersAFontLacksComeFromTheFallback) {
         EXPECT_GT(g.rect.w, 3);
     }
     EXPECT_EQ(layout.glyphs[1].byteOffset, 3);  // UTF-8: each ideograph is three bytes
+}
+
+TEST_F(TextTest, AFontFileIsReadOnceForAllItsSizesAndTheFallbackOnlyForACharacterTheFontLacks) {
+    std::vector<std::string> read;
+    files::watchReads([&](std::string_view path) { read.push_back(std::filesystem::path(path).filename()); });
+    auto readFor = [&](const TextRun& run) {
+        read.clear();
+        glyphs.layout(run);
+        return read;
+    };
+    const std::vector<std::string> first = readFor(TextRun{"ok", "Play", 20});
+    ASSERT_EQ(first.size(), 1u) << "the font alone, not the fallback";
+    EXPECT_TRUE(readFor(TextRun{"ok", "Play", 31}).empty()) << "another size of a font read before";
+    EXPECT_EQ(readFor(TextRun{"任务", "Play", 20}).size(), 1u) << "the fallback";
+    EXPECT_TRUE(readFor(TextRun{"任务", "Play", 44}).empty());
+    files::watchReads({});
 }
 
 TEST_F(TextTest, RunsKeepTheirColours) {

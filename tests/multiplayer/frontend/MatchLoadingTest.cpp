@@ -1,8 +1,11 @@
 // The multiplayer loading scene: the held background load of the arena, the one "SecenLoad" that each
-// device sends, the activation 1 s later, and the way back to the menus when the room is lost.
+// device sends, the activation 1 s later with what the match reads on first use warmed, and the way back
+// to the menus when the room is lost.
 
 #include "RoadIntoMatchFixture.h"
 
+#include "engine/resources/Resources.h"
+#include "engine/storage/ReadCount.h"
 #include "multiplayer/frontend/MulitiLoading.h"
 #include "ui/framework/UIManager.h"
 
@@ -26,6 +29,11 @@ TEST_F(RoadIntoMatchTest, PracticeLoadingHearsOnlyItselfAndActivatesOneSecondAft
     EXPECT_FALSE(d.loaded("MultiModeGame"));
     run(0.2f);
     EXPECT_TRUE(d.loaded("MultiModeGame"));
+    // What the fight makes on the fly was read while the match loaded.
+    const std::uint64_t reads = engine::files::readCount();
+    for (const char* prefab : {"Prefabs/arena/mine", "Prefabs/net_bullet", "Prefabs/bulet_hiteft2"})
+        EXPECT_NE(engine::Resources::loadPrefab(prefab), nullptr) << prefab;
+    EXPECT_EQ(engine::files::readCount(), reads);
 }
 
 TEST_F(RoadIntoMatchTest, LoadingTakesALeaverOffTheListAndLosingTheRoomLeadsBackToTheLauncher) {

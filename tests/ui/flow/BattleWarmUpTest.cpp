@@ -29,6 +29,13 @@ TEST(BattleWarmUpTest, TheListHoldsTheFightsPrefabsRigsAndSoundsAndOnlyTheMissio
     EXPECT_TRUE(std::none_of(list.begin(), list.end(), [](const std::string& p) {
         return p.starts_with("Prefabs/maps/") || p.starts_with("Prefabs/arena/") || p.ends_with(".xml");
     }));
+    const std::vector<std::string> arena = arenaWarmUpList();
+    for (const char* wanted : {"Prefabs/arena/arena", "Prefabs/arena/mine", "Prefabs/multi_bullet_boss",
+                               "rigs/hud_reload", "audios/shoot_rifle"})
+        EXPECT_TRUE(holds(arena, wanted)) << wanted;
+    EXPECT_TRUE(std::none_of(arena.begin(), arena.end(), [](const std::string& p) {
+        return p.starts_with("audios/music");
+    })) << "no mission's tune";
 }
 
 TEST(BattleWarmUpTest, AWarmedPrefabAndRigAreLaterTakenWithoutReadingAFile) {
