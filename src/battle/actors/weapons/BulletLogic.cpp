@@ -128,8 +128,13 @@ void BulletLogic::update() {
 
 void BulletLogic::onTriggerEnter(engine::Collider& other) {
     if (!object().activeInHierarchy() || mIsBombing) return;
+    const std::int64_t frame = engine::Time::frameCount();
+    if (frame == mLastHitFrame && mLastHit.tryGet() == &other.object()) return;
     const bool hit = isEnemy ? enemyHit(other) : friendlyHit(other);
-    if (hit) afterHit();
+    if (!hit) return;
+    mLastHit = engine::Ref<engine::Object>(&other.object());
+    mLastHitFrame = frame;
+    afterHit();
 }
 
 bool BulletLogic::friendlyHit(engine::Collider& other) {

@@ -6,6 +6,7 @@
 // side's hit rules accept (or rebounds while it has rebounds left), at the end of its range, or, for a
 // bomb bullet (a slow shell with "standby" and "bomb" animations), when its burst animation completes.
 
+#include <cstdint>
 #include <string>
 
 #include "battle/actors/map/BaseScript.h"
@@ -81,6 +82,10 @@ private:
     float facingAngle() const;
 
     engine::Ref<engine::Skeleton> mSkeleton;
+    // The object of the last hit and its frame: a target with a solid body and a trigger box touches
+    // a round twice in one step, and that is one hit.
+    engine::Ref<engine::Object> mLastHit;
+    std::int64_t mLastHitFrame = -1;
 };
 
 }  // namespace zefCommon

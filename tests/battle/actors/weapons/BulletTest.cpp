@@ -171,6 +171,19 @@ TEST_F(BulletTest, ReboundsTurnTheRoundBackAndTheLastHitEndsIt) {
     EXPECT_FALSE(b->object().activeSelf());  // the third hit
 }
 
+TEST_F(BulletTest, ARoundReboundsOffAnEnemyAfterOneHitThoughItTouchesBothHisBodyAndHisBox) {
+    playerContral* me = soldier({0, 0});
+    MonsterAi* e = enemy({2, 0});
+    steps(1);
+    BulletLogic* b = fire({0.3f, 0}, {1, 0}, false, 50, &me->object());
+    b->mReboundCount = 3;
+    steps(6);
+    EXPECT_FLOAT_EQ(e->mHp, 900);
+    EXPECT_EQ(b->mReboundCount, 2);
+    EXPECT_LT(b->dir.x, 0);
+    EXPECT_LT(b->transform().position().x, 1.5f);
+}
+
 TEST_F(BulletTest, ARoundFlyingStraightUpReboundsDown) {
     wall({0, 1.5f}, {6, 0.2f});
     BulletLogic* b = fire({0, 0}, {0, 1}, false, 100);
