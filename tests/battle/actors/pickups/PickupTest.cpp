@@ -5,6 +5,9 @@
 #include "battle/actors/weapons/WeaponFixture.h"
 #include "core/progress/PlayerRole.h"
 #include "core/progress/playerWeapon.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "ui/hud/BattleUi.h"
 
 namespace zefCommon::testing {
 namespace {
@@ -118,6 +121,42 @@ TEST_F(PickupTest, AMagazineAddsOneFullMagazineOfTheGunInTheSlotToItsReserve) {
     ASSERT_EQ(me->UsedGunIdx(), 0);
     box->getItem();
     EXPECT_EQ(owned.BulletNum(), before + 25);
+}
+
+TEST_F(PickupTest, NoticesReadInTheChosenLanguageWithTheSameAmounts) {
+    struct Case {
+        const char* path;
+        PROP_ITEM kind;
+        res_Location language;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"Prefabs/prop_money", PROP_ITEM_MONEY, res_Location_en, "Cash+50"},
+        {"Prefabs/prop_money", PROP_ITEM_MONEY, res_Location_ch, "現金 +50"},
+        {"Prefabs/prop_box2", PROP_ITEM_BOMB1, res_Location_en, "Grenade+1"},
+        {"Prefabs/prop_box2", PROP_ITEM_BOMB1, res_Location_ch, "手榴彈 +1"},
+        {"Prefabs/prop_box2", PROP_ITEM_BOMB2, res_Location_en, "Cryo Grenade +1"},
+        {"Prefabs/prop_box2", PROP_ITEM_BOMB2, res_Location_ch, "減速彈 +1"},
+        {"Prefabs/prop_mine", PROP_ITEM_MINE, res_Location_en, "You got a mine"},
+        {"Prefabs/prop_mine", PROP_ITEM_MINE, res_Location_ch, "拾取到地雷"},
+    };
+    engine::registerType<BattleUi>("BattleUi");
+    engine::Object* canvas = world.create("CanvasView");
+    auto* hud = canvas->addComponent<BattleUi>();
+    auto* notice = world.create("PropDescrib", canvas)->addComponent<engine::Text>();
+    hud->mGetPropTxt = engine::Ref<engine::Text>(notice);
+    playerContral* me = soldier({0, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notice);
+        Global::resType = c.language;
+        me->m_isCollectedmine = false;
+        engine::Tween::killAll(notice->object());
+        engine::Tween::killAll(*notice);
+        DropItem* item = drop(c.path, {3, 0}, c.kind, 50);
+        steps(1);
+        item->getItem();
+        EXPECT_EQ(notice->text(), c.notice);
+    }
 }
 
 class TurretTest : public WeaponFixture {
