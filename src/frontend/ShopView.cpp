@@ -432,26 +432,7 @@ void ShopView::keyBack() {
 }
 
 void ShopView::actionExit() {
-    if (mCanvas) childrenFadeOut(*mCanvas);
-    // A layout without the title image still leaves, on a timer.
-    if (!parts::find(mCanvas, "title"))
-        engine::Tween::delay(kFadeTime).linkTo(*this).onComplete([this] { actionExitCallBack(); });
-}
-
-void ShopView::childrenFadeOut(engine::Object& o) {
-    if (engine::Image* img = o.getComponent<engine::Image>()) {
-        auto t = engine::Tween::fade(*img, 0, kFadeTime);
-        if (o.name() == "title") t.linkTo(*this).onComplete([this] { actionExitCallBack(); });
-    } else if (engine::Text* txt = o.getComponent<engine::Text>()) {
-        engine::Tween::fade(*txt, 0, kFadeTime);
-    }
-    for (int i = 0; i < o.childCount(); ++i) childrenFadeOut(*o.child(i));
-}
-
-void ShopView::actionExitCallBack() {
-    if (mLoaded) return;
-    mLoaded = true;
-    if (UIManager* s = UIManager::find(world())) s->loadView();
+    fadeOutTree(mCanvas, kFadeTime, "title", [this] { loadQueuedView(); });
 }
 
 void ShopView::update() {

@@ -82,8 +82,6 @@ private:
     void refreshCurrencies();
     void toast(const std::string& text);
     void actionExit();
-    void childrenFadeOut(engine::Object& root);
-    void actionExitCallBack();
     void openGift(int item, bool withCallback);
     void watchVideo(bool cash);
 
@@ -93,7 +91,6 @@ private:
     std::vector<zefCommon::shopData> mlistShopdata[kTabs];
     int mVideoHandler = -1;
     bool mLeaving = false;
-    bool mLoaded = false;
 };
 
 }  // namespace zefUI
