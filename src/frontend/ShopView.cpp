@@ -340,40 +340,25 @@ void ShopView::watchVideo(bool cash) {
 void ShopView::keyAdsGold() { watchVideo(false); }
 void ShopView::keyAdsCash() { watchVideo(true); }
 
-void ShopView::adsCallBack(bool success, std::string platform) {
-    (void)platform;
-    if (success) {
-        PlayerData::setDiamond(PlayerData::Diamond() + 2);
-        if (auto* pop = openPopup<DialogGet>(world(), "Prefabs/" + Global::mResRoottPath + "UI_watchad"))
-            pop->num = 2;
-        Global::mAdsNum -= 1;
-        if (Global::mAdsNum <= 0) parts::show(parts::find(mCanvas, "btnads"), false);
-        engine::Settings::current().setInt("AdsNum", Global::mAdsNum);
-        engine::Settings::current().save();
-        PlayerData::savtoFile();
-        refreshCurrencies();
-        zefCommon::androidMethd::onEvent("ads_reward_success", "view,shopview");
-        Global::mAdsTime = 30;
-    } else {
-        showMsgPanel();
-        zefCommon::androidMethd::onEvent("ads_reward_faild", "view,shopview");
-    }
-    zefCommon::AdsScript::mVideoCallback.remove(mVideoHandler);
-    mVideoHandler = -1;
-}
+void ShopView::adsCallBack(bool success, std::string /*platform*/) { payForVideo(success, false); }
+void ShopView::adsCallBackCash(bool success, std::string /*platform*/) { payForVideo(success, true); }
 
-void ShopView::adsCallBackCash(bool success, std::string platform) {
-    (void)platform;
+void ShopView::payForVideo(bool success, bool cash) {
     if (success) {
-        const int amount = engine::Random::range(2500, 3000);
-        PlayerData::setGold(PlayerData::Gold() + amount);
+        // A gold video pays 2 gold, a cash one 2500 to 3000 cash; each kind counts its own videos.
+        const int amount = cash ? engine::Random::range(2500, 3000) : 2;
+        if (cash)
+            PlayerData::setGold(PlayerData::Gold() + amount);
+        else
+            PlayerData::setDiamond(PlayerData::Diamond() + amount);
         if (auto* pop = openPopup<DialogGet>(world(), "Prefabs/" + Global::mResRoottPath + "UI_watchad")) {
             pop->num = amount;
-            pop->mRewardicom = "UITexture/mission/mission_toolbar_6";
+            if (cash) pop->mRewardicom = "UITexture/mission/mission_toolbar_6";
         }
-        Global::mAdsNum2 -= 1;
-        if (Global::mAdsNum2 <= 0) parts::show(parts::find(mCanvas, "btnads2"), false);
-        engine::Settings::current().setInt("AdsNum2", Global::mAdsNum2);
+        std::int32_t& left = cash ? Global::mAdsNum2 : Global::mAdsNum;
+        left -= 1;
+        if (left <= 0) parts::show(parts::find(mCanvas, cash ? "btnads2" : "btnads"), false);
+        engine::Settings::current().setInt(cash ? "AdsNum2" : "AdsNum", left);
         engine::Settings::current().save();
         PlayerData::savtoFile();
         refreshCurrencies();

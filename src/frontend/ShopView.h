@@ -84,6 +84,8 @@ private:
     void actionExit();
     void openGift(int item, bool withCallback);
     void watchVideo(bool cash);
+    /// Pays a watched video (or says it did not play) and lets go of the video callback.
+    void payForVideo(bool success, bool cash);
 
     engine::Object* mCanvas = nullptr;
     int mPageidx = -1;
