@@ -5,7 +5,6 @@
 #include "core/config/GameLoder.h"
 #include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
-#include "core/services/BulletPool.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -21,15 +20,6 @@ engine::Object* startBattleOnMap(engine::World& world, const std::string& map, s
         return nullptr;
     }
     zefUI::LoadingScene::resetBattleState();
-    Global::staticPlayers.clear();
-    Global::savedCivilian.clear();
-    Global::mFireRateOft = 0;
-    Global::mBulletReboundCount = 0;
-    Global::mCameraMinX = Global::mCameraMinY = -100;
-    Global::mCameraMaxX = Global::mCameraMaxY = 100;
-    Global::showBossWaring = false;
-    Global::m_requestInstil = true;
-    zefCommon::BulletPool::getInstance().clear();
     zefCommon::PlayerData::mCurFightLevel = 0;
     engine::Object* root = engine::Resources::instantiate(world, "Prefabs/" + map);
     if (!root) {

@@ -49,14 +49,6 @@ void fitNative(engine::Image& img, engine::Transform& slot) {
     size = {size.x * k, size.y * k};
 }
 
-void fadeTree(engine::Object& o, float time) {
-    if (engine::Image* img = o.getComponent<engine::Image>())
-        engine::Tween::fade(*img, 0, time);
-    else if (engine::Text* txt = o.getComponent<engine::Text>())
-        engine::Tween::fade(*txt, 0, time);
-    for (int i = 0; i < o.childCount(); ++i) fadeTree(*o.child(i), time);
-}
-
 }  // namespace
 
 void Achivement::describe(engine::Type<Achivement>& type) {
@@ -410,22 +402,16 @@ void Achivement::keyBack() {
 void Achivement::leaveTo(int view, int thenQueue) {
     mLeaving = true;
     if (engine::Object* input = world().find("EventSystem")) input->setActive(false);
-    fadeOut();
-    engine::Tween::delay(kFadeTime).linkTo(*this).onComplete([this, view, thenQueue] {
+    fadeOutTree(mCancas.tryGet(), kFadeTime, "", [this, view, thenQueue] {
         UIManager* s = UIManager::find(world());
         if (!s) return;
         if (view != zefCommon::ui_view_none)
             s->setNextView(static_cast<zefCommon::ui_view>(view));
         else if (s->NextView() == zefCommon::ui_view_none)
             s->setNextView(zefCommon::ui_view_choosemission);
-        s->loadView();
-        if (thenQueue != zefCommon::ui_view_none) s->setNextView(static_cast<zefCommon::ui_view>(thenQueue));
+        loadQueuedView(static_cast<zefCommon::ui_view>(thenQueue));
         if (view == zefCommon::ui_view_none) zefCommon::AdsScript::showHuTui();
     });
-}
-
-void Achivement::fadeOut() {
-    if (engine::Object* canvas = mCancas.tryGet()) fadeTree(*canvas, kFadeTime);
 }
 
 }  // namespace zefUI

@@ -59,7 +59,6 @@ private:
     engine::Object* cell(int position) const;
     void getAchiveReward(const zefCommon::AchivementData& record, bool getall);
     void showNextToast();
-    void fadeOut();
     void adsCallBack(bool success);
     void leaveTo(int view, int thenQueue);
 

@@ -205,9 +205,7 @@ void MainView::actionExit() {
     parts::show(parts::find(mTitle.tryGet(), "btnjfq"), false);
     engine::Object* bgObject = parts::find(mCanvas.tryGet(), "Image");
     engine::Image* bg = bgObject ? bgObject->getComponent<engine::Image>() : nullptr;
-    auto load = [this] {
-        if (UIManager* s = UIManager::find(world())) s->loadView();
-    };
+    auto load = [this] { loadQueuedView(); };
     if (bg)
         engine::Tween::fade(*bg, 0, 0.5f).setDelay(0.65f).linkTo(*this).onComplete(load);
     else

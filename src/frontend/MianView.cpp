@@ -180,26 +180,7 @@ void MianView::actionExit() {
     parts::show(parts::find(mTitle.tryGet(), "btnads"), false);
     parts::show(parts::find(mTitle.tryGet(), "btnjfq"), false);
     mExit = true;
-    if (engine::Object* canvas = mCanvas.tryGet()) fadeTree(*canvas);
-    if (!parts::find(mCanvas.tryGet(), "btn_back"))
-        engine::Tween::delay(kFadeTime).linkTo(*this).onComplete([this] {
-            if (UIManager* s = UIManager::find(world())) s->loadView();
-        });
-}
-
-void MianView::fadeTree(engine::Object& o) {
-    if (engine::Image* img = o.getComponent<engine::Image>()) {
-        auto t = engine::Tween::fade(*img, 0, kFadeTime);
-        if (o.name() == "btn_back")
-            t.linkTo(*this).onComplete([this] {
-                if (mLoaded) return;
-                mLoaded = true;
-                if (UIManager* s = UIManager::find(world())) s->loadView();
-            });
-    } else if (engine::Text* txt = o.getComponent<engine::Text>()) {
-        engine::Tween::fade(*txt, 0, kFadeTime);
-    }
-    for (int i = 0; i < o.childCount(); ++i) fadeTree(*o.child(i));
+    fadeOutTree(mCanvas.tryGet(), kFadeTime, "btn_back", [this] { loadQueuedView(); });
 }
 
 void MianView::keyEquip() {

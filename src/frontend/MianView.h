@@ -71,7 +71,6 @@ private:
     void pointAt(engine::Object* target, const std::string& text, engine::Vec2 textPos);
     void leave(zefCommon::ui_view next);
     void actionExit();
-    void fadeTree(engine::Object& o);
     void StartTeachGame();
 
     engine::Ref<engine::Object> mCanvas;
@@ -88,7 +87,6 @@ private:
     engine::Ref<engine::Object> AdsTimeText;
     bool showdaily = false;
     bool mExit = false;
-    bool mLoaded = false;
     rewards::WatchedPopup mDialog;
 };
 

@@ -529,32 +529,9 @@ void SelecteMission::leave(zefCommon::ui_view next, zefCommon::ui_view back, boo
     mNexViewForBack = back;
     if (inputOff)
         if (engine::Object* input = world().find("EventSystem")) input->setActive(false);
-    if (engine::Object* canvas = mCanvas.tryGet()) childrenFadeOut(*canvas);
-    // The fade of "staricon" switches the view; a layout without it still leaves, on a timer.
-    if (!parts::find(mViewRoot.tryGet(), "staricon"))
-        engine::Tween::delay(kFadeTime).linkTo(*this).onComplete([this] { actionExitCallback(); });
-}
-
-void SelecteMission::childrenFadeOut(engine::Object& o) {
-    if (engine::Image* img = o.getComponent<engine::Image>()) {
-        auto t = engine::Tween::fade(*img, 0, kFadeTime);
-        if (o.name() == "staricon") t.linkTo(*this).onComplete([this] { actionExitCallback(); });
-    } else if (engine::Text* txt = o.getComponent<engine::Text>()) {
-        engine::Tween::fade(*txt, 0, kFadeTime);
-    } else if (o.getComponent<engine::SkeletonGraphic>()) {
-        o.setActive(false);  // a rig cannot fade: it goes at once
-        return;
-    }
-    for (int i = 0; i < o.childCount(); ++i) childrenFadeOut(*o.child(i));
-}
-
-void SelecteMission::actionExitCallback() {
-    if (changedView) return;
-    changedView = true;
-    UIManager* s = UIManager::find(world());
-    if (!s) return;
-    s->loadView();
-    if (mNexViewForBack != zefCommon::ui_view_none) s->setNextView(mNexViewForBack);
+    // The fade of "staricon" switches the view.
+    fadeOutTree(
+        mCanvas.tryGet(), kFadeTime, "staricon", [this] { loadQueuedView(mNexViewForBack); }, Rigs::GoAtOnce);
 }
 
 // ---------------------------------------------------------------------------------------------------

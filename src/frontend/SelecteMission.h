@@ -113,8 +113,6 @@ private:
     void pointAtBattle();
     void showArrows();
     void leave(zefCommon::ui_view next, zefCommon::ui_view back, bool inputOff);
-    void childrenFadeOut(engine::Object& o);
-    void actionExitCallback();
 
     engine::Ref<engine::Object> mCanvas;
     engine::Ref<engine::Object> mViewRoot;
@@ -133,7 +131,6 @@ private:
     int mCurSelectedStage = 0;
     zefCommon::ui_view mNexViewForBack = zefCommon::ui_view_none;
     mission_type curSelectedMode = mission_type_normal;
-    bool changedView = false;
     bool mLeaving = false;
 };
 

@@ -340,40 +340,25 @@ void ShopView::watchVideo(bool cash) {
 void ShopView::keyAdsGold() { watchVideo(false); }
 void ShopView::keyAdsCash() { watchVideo(true); }
 
-void ShopView::adsCallBack(bool success, std::string platform) {
-    (void)platform;
-    if (success) {
-        PlayerData::setDiamond(PlayerData::Diamond() + 2);
-        if (auto* pop = openPopup<DialogGet>(world(), "Prefabs/" + Global::mResRoottPath + "UI_watchad"))
-            pop->num = 2;
-        Global::mAdsNum -= 1;
-        if (Global::mAdsNum <= 0) parts::show(parts::find(mCanvas, "btnads"), false);
-        engine::Settings::current().setInt("AdsNum", Global::mAdsNum);
-        engine::Settings::current().save();
-        PlayerData::savtoFile();
-        refreshCurrencies();
-        zefCommon::androidMethd::onEvent("ads_reward_success", "view,shopview");
-        Global::mAdsTime = 30;
-    } else {
-        showMsgPanel();
-        zefCommon::androidMethd::onEvent("ads_reward_faild", "view,shopview");
-    }
-    zefCommon::AdsScript::mVideoCallback.remove(mVideoHandler);
-    mVideoHandler = -1;
-}
+void ShopView::adsCallBack(bool success, std::string /*platform*/) { payForVideo(success, false); }
+void ShopView::adsCallBackCash(bool success, std::string /*platform*/) { payForVideo(success, true); }
 
-void ShopView::adsCallBackCash(bool success, std::string platform) {
-    (void)platform;
+void ShopView::payForVideo(bool success, bool cash) {
     if (success) {
-        const int amount = engine::Random::range(2500, 3000);
-        PlayerData::setGold(PlayerData::Gold() + amount);
+        // A gold video pays 2 gold, a cash one 2500 to 3000 cash; each kind counts its own videos.
+        const int amount = cash ? engine::Random::range(2500, 3000) : 2;
+        if (cash)
+            PlayerData::setGold(PlayerData::Gold() + amount);
+        else
+            PlayerData::setDiamond(PlayerData::Diamond() + amount);
         if (auto* pop = openPopup<DialogGet>(world(), "Prefabs/" + Global::mResRoottPath + "UI_watchad")) {
             pop->num = amount;
-            pop->mRewardicom = "UITexture/mission/mission_toolbar_6";
+            if (cash) pop->mRewardicom = "UITexture/mission/mission_toolbar_6";
         }
-        Global::mAdsNum2 -= 1;
-        if (Global::mAdsNum2 <= 0) parts::show(parts::find(mCanvas, "btnads2"), false);
-        engine::Settings::current().setInt("AdsNum2", Global::mAdsNum2);
+        std::int32_t& left = cash ? Global::mAdsNum2 : Global::mAdsNum;
+        left -= 1;
+        if (left <= 0) parts::show(parts::find(mCanvas, cash ? "btnads2" : "btnads"), false);
+        engine::Settings::current().setInt(cash ? "AdsNum2" : "AdsNum", left);
         engine::Settings::current().save();
         PlayerData::savtoFile();
         refreshCurrencies();
@@ -432,26 +417,7 @@ void ShopView::keyBack() {
 }
 
 void ShopView::actionExit() {
-    if (mCanvas) childrenFadeOut(*mCanvas);
-    // A layout without the title image still leaves, on a timer.
-    if (!parts::find(mCanvas, "title"))
-        engine::Tween::delay(kFadeTime).linkTo(*this).onComplete([this] { actionExitCallBack(); });
-}
-
-void ShopView::childrenFadeOut(engine::Object& o) {
-    if (engine::Image* img = o.getComponent<engine::Image>()) {
-        auto t = engine::Tween::fade(*img, 0, kFadeTime);
-        if (o.name() == "title") t.linkTo(*this).onComplete([this] { actionExitCallBack(); });
-    } else if (engine::Text* txt = o.getComponent<engine::Text>()) {
-        engine::Tween::fade(*txt, 0, kFadeTime);
-    }
-    for (int i = 0; i < o.childCount(); ++i) childrenFadeOut(*o.child(i));
-}
-
-void ShopView::actionExitCallBack() {
-    if (mLoaded) return;
-    mLoaded = true;
-    if (UIManager* s = UIManager::find(world())) s->loadView();
+    fadeOutTree(mCanvas, kFadeTime, "title", [this] { loadQueuedView(); });
 }
 
 void ShopView::update() {

@@ -82,10 +82,10 @@ private:
     void refreshCurrencies();
     void toast(const std::string& text);
     void actionExit();
-    void childrenFadeOut(engine::Object& root);
-    void actionExitCallBack();
     void openGift(int item, bool withCallback);
     void watchVideo(bool cash);
+    /// Pays a watched video (or says it did not play) and lets go of the video callback.
+    void payForVideo(bool success, bool cash);
 
     engine::Object* mCanvas = nullptr;
     int mPageidx = -1;
@@ -93,7 +93,6 @@ private:
     std::vector<zefCommon::shopData> mlistShopdata[kTabs];
     int mVideoHandler = -1;
     bool mLeaving = false;
-    bool mLoaded = false;
 };
 
 }  // namespace zefUI

@@ -439,34 +439,7 @@ void ArsenalView::leave() {
     if (mLeaving) return;
     mLeaving = true;
     if (engine::Object* input = world().find("EventSystem")) input->setActive(false);
-    bool ends = false;
-    auto finish = [this] {
-        if (mLoaded) return;
-        mLoaded = true;
-        if (UIManager* s = UIManager::find(world())) {
-            s->loadView();
-            s->setNextView(mNextView);
-        }
-    };
-    // Every picture fades, and every text that stands on no picture of its own.
-    std::vector<engine::Object*> stack{mCanvas.tryGet()};
-    while (!stack.empty()) {
-        engine::Object* o = stack.back();
-        stack.pop_back();
-        if (!o) continue;
-        engine::Graphic* g = o->getComponent<engine::Image>();
-        if (!g) g = o->getComponent<engine::Text>();
-        if (g) {
-            engine::Tween fade = engine::Tween::fade(*g, 0, kSlideTime);
-            if (!ends && o->name() == kMainPanel && o->getComponent<engine::Image>()) {
-                ends = true;
-                fade.linkTo(*this).onComplete(finish);
-            }
-        }
-        const auto& children = o->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(it->get());
-    }
-    if (!ends) engine::Tween::delay(kSlideTime).linkTo(*this).onComplete(finish);
+    fadeOutTree(mCanvas.tryGet(), kSlideTime, kMainPanel, [this] { loadQueuedView(mNextView); });
 }
 
 }  // namespace zefUI

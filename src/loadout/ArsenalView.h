@@ -114,7 +114,6 @@ private:
 
     RewardedVideo mVideo;
     bool mLeaving = false;
-    bool mLoaded = false;
 };
 
 }  // namespace zefUI

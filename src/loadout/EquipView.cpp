@@ -589,14 +589,7 @@ void EquipView::actionExit() {
             const engine::Vec3 at = o->transform().localPosition();
             engine::Tween::localMove(*o, {at.x, at.y - 300, at.z}, 0.5f).linkTo(*this);
         }
-    auto finish = [this] {
-        if (changedView) return;
-        changedView = true;
-        if (UIManager* s = UIManager::find(world())) {
-            s->loadView();
-            s->setNextView(mNextView);
-        }
-    };
+    auto finish = [this] { loadQueuedView(mNextView); };
     if (engine::Object* title = mTitle.tryGet()) {
         const engine::Vec3 at = title->transform().localPosition();
         engine::Tween::localMove(*title, {at.x, at.y + 300, at.z}, 0.5f).linkTo(*this).onComplete(finish);

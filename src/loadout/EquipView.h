@@ -171,7 +171,6 @@ private:
     engine::Ref<engine::Object> mteachTemp;
     engine::Vec3 teachArrowPos{0, 0, 0};
     engine::Vec3 postmp{0, 0, 0};
-    bool changedView = false;
     bool cheackdrag = true;
     engine::Vec2 putOffStartTouchPoint{0, 0};
     bool enablePutoff = true;

@@ -536,12 +536,9 @@ void TeamView::actionExit() {
 }
 
 void TeamView::actionExitCallback() {
-    if (loadiew) return;
+    if (loadiew) return;  // the upgrade button may have left first
     loadiew = true;
-    if (UIManager* s = UIManager::find(world())) {
-        s->loadView();
-        s->setNextView(mNextView);
-    }
+    loadQueuedView(mNextView);
 }
 
 }  // namespace zefUI

@@ -443,35 +443,7 @@ void UpgradeView::actionExit() {
     if (mLeaving) return;
     mLeaving = true;
     if (engine::Object* input = world().find("EventSystem")) input->setActive(false);
-    bool ends = false;
-    std::vector<engine::Object*> stack{mCanvas.tryGet()};
-    while (!stack.empty()) {
-        engine::Object* o = stack.back();
-        stack.pop_back();
-        if (!o) continue;
-        engine::Graphic* g = o->getComponent<engine::Image>();
-        const bool image = g != nullptr;
-        if (!g) g = o->getComponent<engine::Text>();
-        if (g) {
-            engine::Tween fade = engine::Tween::fade(*g, 0, kFade);
-            if (image && !ends && o->name() == "title") {
-                ends = true;
-                fade.linkTo(*this).onComplete([this] { actionExitCallBack(); });
-            }
-        }
-        const auto& children = o->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(it->get());
-    }
-    if (!ends) engine::Tween::delay(kFade).linkTo(*this).onComplete([this] { actionExitCallBack(); });
-}
-
-void UpgradeView::actionExitCallBack() {
-    if (mLoaded) return;
-    mLoaded = true;
-    if (UIManager* s = UIManager::find(world())) {
-        s->loadView();
-        if (mNexViewForBack != zefCommon::ui_view_none) s->setNextView(mNexViewForBack);
-    }
+    fadeOutTree(mCanvas.tryGet(), kFade, "title", [this] { loadQueuedView(mNexViewForBack); });
 }
 
 // ---- Attribute panel, prices and paying ----

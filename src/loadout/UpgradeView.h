@@ -62,7 +62,6 @@ public:
     void keyBack();
     void toShop(int idx, const std::string& str);
     void actionExit();
-    void actionExitCallBack();
     void shopDialogExit();
     void buyPhyExit(int type);
     void packageCallBack();
@@ -117,7 +116,6 @@ private:
     engine::Ref<engine::Object> mWpPage;
     zefCommon::ui_view mNexViewForBack = zefCommon::ui_view_none;
     bool mLeaving = false;
-    bool mLoaded = false;
 };
 
 }  // namespace zefUI

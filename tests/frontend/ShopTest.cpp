@@ -190,6 +190,24 @@ TEST_F(ShopTest, TheCashVideoPaysBetween2500And2999AndShowsThatAmount) {
     EXPECT_EQ(engine::Settings::current().getInt("AdsNum2", -1), 0);
 }
 
+TEST_F(ShopTest, TheGoldVideoPaysTwoGoldAndCountsOnlyItsOwnVideos) {
+    openShop();
+    Global::mAdsNum = 1;
+    Global::mAdsNum2 = 3;
+    const int gold = PlayerData::Diamond(), cash = PlayerData::Gold();
+    tapAny("btnads");
+    services->ads.listener.videoRewarded();
+    services->ads.listener.videoClosed();
+    frame();
+    EXPECT_EQ(PlayerData::Diamond() - gold, 2);
+    EXPECT_EQ(PlayerData::Gold(), cash);
+    EXPECT_TRUE(zefCommon::AdsScript::mVideoCallback.empty());
+    EXPECT_EQ(any("btnads"), nullptr);  // the last of today's
+    EXPECT_NE(any("btnads2"), nullptr);
+    EXPECT_EQ(Global::mAdsNum2, 3);
+    EXPECT_EQ(engine::Settings::current().getInt("AdsNum", -1), 0);
+}
+
 // ---------------------------------------------------------------------------------------------------
 // The gift offer.
 

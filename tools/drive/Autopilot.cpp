@@ -40,7 +40,7 @@ using zefCommon::MonsterAi;
 using zefCommon::playerContral;
 using zefCommon::PlayerData;
 
-engine::Vec2 flat(engine::Vec3 v) { return {v.x, v.y}; }
+using engine::flat;
 engine::Vec2 placeOf(const engine::Object& o) { return flat(o.transform().position()); }
 bool alive(const engine::Object* o) { return o && !o->destroyed() && o->activeInHierarchy(); }
 

@@ -42,7 +42,7 @@ constexpr int kExposedCinema = 3;
 constexpr float kFollowFailDelay = 1;
 constexpr int kRoleStandby2 = 6, kRoleStandby3 = 7;
 
-engine::Vec2 flat(engine::Vec3 v) { return {v.x, v.y}; }
+using engine::flat;
 
 bool exists(const engine::Object* o) { return o && !o->destroyed(); }
 

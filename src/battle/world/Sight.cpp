@@ -25,7 +25,7 @@ constexpr float kPulseScale = 1.1f;
 constexpr float kPulseHalf = 0.1f;
 constexpr int kPulseBeats = 5;
 
-engine::Vec2 flat(engine::Vec3 p) { return {p.x, p.y}; }
+using engine::flat;
 }  // namespace
 
 void Sight::describe(engine::Type<Sight>& type) {

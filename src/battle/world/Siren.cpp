@@ -16,7 +16,7 @@ namespace {
 constexpr float kBeamZ = -1;
 constexpr float kRadToDeg = 57.29577951308232f;
 
-engine::Vec2 flat(engine::Vec3 p) { return {p.x, p.y}; }
+using engine::flat;
 
 void sendToCamera(const char* message, const std::string& arg) {
     if (engine::Camera* cam = engine::Camera::main()) cam->object().sendMessage(message, engine::Value(arg));

@@ -239,6 +239,8 @@ public:
     static inline std::function<void(glm::vec2, float, float)> mBlastHandler;
 
     // Sale offers and offer picks.
+    /// A sale copy of a shop item has the item's id plus this.
+    static constexpr int kSaleIdBase = 100000;
     static bool isSaleItem(int shopidx);
     static void AddSaleItem(int lastitem);
     static int getCurSaleItem();

@@ -11,7 +11,6 @@
 namespace zefCommon {
 namespace {
 
-constexpr int kSaleIdBase = 100000;
 constexpr std::int32_t kPayForPlainSaleItems = 1300;  // cents; below it the sale copies are offered
 constexpr std::int32_t kNewcomerPay = 700;
 

@@ -11,6 +11,9 @@ namespace engine {
 
 class Object;
 
+/// A world position on the ground plane: the depth dropped.
+inline Vec2 flat(Vec3 p) { return {p.x, p.y}; }
+
 struct RectLayout {
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};

@@ -374,10 +374,7 @@ void MutiLaucher::actionExit() {
     engine::Image* image = fade ? fade->getComponent<engine::Image>() : nullptr;
     auto load = [this] {
         parts::show(parts::find(m_canvas.tryGet(), "Fade"), false);
-        if (UIManager* s = UIManager::find(world())) {
-            s->loadView();
-            s->setNextView(mNextView);
-        }
+        loadQueuedView(mNextView);
     };
     if (!image) return load();
     fade->setActive(true);

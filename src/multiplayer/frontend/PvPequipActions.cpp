@@ -200,27 +200,24 @@ void PvPequip_View::updateSelected() {
             picture->setColor({1, 1, 1, 0});
             engine::Tween::fade(*picture, 1, 0.5f).linkTo(*this);
         }
-        if (gun) {
-            const structWeapon* w = Global::mWeapons.find(id);
-            const NetWeaponData::GunDataInNet* entry =
-                NetWeaponData::s_Instance ? NetWeaponData::s_Instance->getWeaponData(id) : nullptr;
-            if (!w) return;
-            parts::setSprite(panel, w->mIcon);
-            parts::setText(parts::find(panel, "txt_equipgun_1"), w->mName);
+        // A gun and a piece of armour are described alike: their table row and the arena's price list.
+        auto describe = [&](const auto* piece, const auto* entry, bool owned) {
+            if (!piece) return false;
+            parts::setSprite(panel, piece->mIcon);
+            parts::setText(parts::find(panel, "txt_equipgun_1"), piece->mName);
             parts::setText(parts::find(panel, "power"), std::to_string(entry ? entry->getPower() : 0));
-            quality = w->xingji;
-            showPrice(PlayerData::isGetWeapon(id), w->BuyType(), w->Price());
-        } else {
-            const structEquip* e = Global::mEquips.find(id);
-            const NetEquipData::EquipDataInNet* entry =
-                NetEquipData::s_Instance ? NetEquipData::s_Instance->getEquipData(id) : nullptr;
-            if (!e) return;
-            parts::setSprite(panel, e->mIcon);
-            parts::setText(parts::find(panel, "txt_equipgun_1"), e->mName);
-            parts::setText(parts::find(panel, "power"), std::to_string(entry ? entry->getPower() : 0));
-            quality = e->xingji;
-            showPrice(PlayerData::isGetEquip(id), e->BuyType(), e->Price());
-        }
+            quality = piece->xingji;
+            showPrice(owned, piece->BuyType(), piece->Price());
+            return true;
+        };
+        const bool described =
+            gun ? describe(Global::mWeapons.find(id),
+                           NetWeaponData::s_Instance ? NetWeaponData::s_Instance->getWeaponData(id) : nullptr,
+                           PlayerData::isGetWeapon(id))
+                : describe(Global::mEquips.find(id),
+                           NetEquipData::s_Instance ? NetEquipData::s_Instance->getEquipData(id) : nullptr,
+                           PlayerData::isGetEquip(id));
+        if (!described) return;
     } else {
         // An empty list: nothing to describe, nothing to buy.
         if (picture) picture->setColor({1, 1, 1, 0});

@@ -553,13 +553,6 @@ void PvPequip_View::DoFadeWithchild(engine::Object* node, float seconds) {
     for (const auto& child : node->children()) DoFadeWithchild(child.get(), seconds);
 }
 
-void PvPequip_View::actionExitCallback() {
-    if (changedView) return;
-    changedView = true;
-    if (UIManager* s = UIManager::find(world())) {
-        s->loadView();
-        s->setNextView(mNextView);
-    }
-}
+void PvPequip_View::actionExitCallback() { loadQueuedView(mNextView); }
 
 }  // namespace zefUI

@@ -121,7 +121,6 @@ public:
     engine::Ref<engine::Object> mTime;
     engine::Ref<engine::Object> m_adsBtn;
     engine::Ref<engine::Object> mCurSelectedSlot;
-    bool changedView = false;
     bool cheackdrag = true;
 
 protected:

@@ -21,7 +21,7 @@
 namespace match {
 
 namespace {
-engine::Vec2 flat(engine::Vec3 p) { return {p.x, p.y}; }
+using engine::flat;
 
 bool matchSoundsOn() { return !BattleView::s_instance || !BattleView::s_instance->settlementShowing(); }
 }  // namespace

@@ -15,7 +15,6 @@ using zefCommon::Global;
 
 namespace {
 
-constexpr int kSaleOffset = 100000;
 constexpr const char* kSaleSuffix = ".s";
 
 struct Row {
@@ -57,7 +56,7 @@ constexpr Row kProducts[] = {
 }  // namespace
 
 StoreProduct storeProduct(int shopId, StoreScreen screen) {
-    const int base = Global::isSaleItem(shopId) ? shopId - kSaleOffset : shopId;
+    const int base = Global::isSaleItem(shopId) ? shopId - Global::kSaleIdBase : shopId;
     for (const Row& row : kProducts)
         if (row.id == base) {
             StoreProduct product{row.sku, row.reward};

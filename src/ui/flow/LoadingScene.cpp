@@ -67,6 +67,16 @@ void LoadingScene::resetBattleState() {
     Global::m_killbossTime = 0;
     Global::m_unStealthAblemonster.clear();
     zefCommon::playerContral::setStealth(false);
+    zefCommon::BulletPool::getInstance().clear();
+    Global::staticPlayers.clear();
+    Global::savedCivilian.clear();
+    Global::mFireRateOft = 0;
+    Global::mBulletReboundCount = 0;
+    Global::mCameraMinX = Global::mCameraMinY = -100;
+    Global::mCameraMaxX = Global::mCameraMaxY = 100;
+    Global::showBossWaring = false;
+    zefCommon::UAVLogic::cancollect = true;
+    Global::m_requestInstil = true;
 }
 
 void LoadingScene::start() {
@@ -92,19 +102,9 @@ void LoadingScene::start() {
         text->setText("");
     }
 
-    // 3. The two loads, and the rest of a fresh battle.
+    // 3. The two loads.
     run(loadMap());
     run(loadScene());
-    zefCommon::BulletPool::getInstance().clear();
-    Global::staticPlayers.clear();
-    Global::savedCivilian.clear();
-    Global::mFireRateOft = 0;
-    Global::mBulletReboundCount = 0;
-    Global::mCameraMinX = Global::mCameraMinY = -100;
-    Global::mCameraMaxX = Global::mCameraMaxY = 100;
-    Global::showBossWaring = false;
-    zefCommon::UAVLogic::cancollect = true;
-    Global::m_requestInstil = true;
     zefCommon::AdsScript::showBanner();
 }
 

@@ -40,7 +40,7 @@ public:
         "Welcome to Morrowen.I'm your liaison and instructor.Now I'll guide you finish basic training,get "
         "ready.";
 
-    /// Every battle field of Global as a fresh mission starts with it.
+    /// Every battle field of Global, the bullet pool and the drone as a fresh mission starts with them.
     static void resetBattleState();
 
     std::shared_ptr<engine::SceneLoad> async;

@@ -1,10 +1,14 @@
 #include "ui/framework/BaseUI.h"
 
+#include <vector>
+
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/UIManager.h"
 
 namespace zefUI {
 namespace {
@@ -105,6 +109,44 @@ void BaseUI::ShowTopMsg(engine::Object& canvas, const std::string& text, engine:
 
 void BaseUI::exitToast(engine::Object* object) {
     if (object) world().destroy(object);
+}
+
+void BaseUI::fadeOutTree(engine::Object* root, float seconds, std::string_view endPart,
+                         std::function<void()> done, Rigs rigs) {
+    bool ends = false;
+    std::vector<engine::Object*> stack{root};
+    while (!stack.empty()) {
+        engine::Object* o = stack.back();
+        stack.pop_back();
+        if (!o) continue;
+        if (rigs == Rigs::GoAtOnce && !o->getComponent<engine::Image>() && !o->getComponent<engine::Text>() &&
+            o->getComponent<engine::SkeletonGraphic>()) {
+            o->setActive(false);
+            continue;
+        }
+        engine::Graphic* g = o->getComponent<engine::Image>();
+        const bool picture = g != nullptr;
+        if (!g) g = o->getComponent<engine::Text>();
+        if (g) {
+            engine::Tween fade = engine::Tween::fade(*g, 0, seconds);
+            if (picture && !ends && !endPart.empty() && o->name() == endPart) {
+                ends = true;
+                fade.linkTo(*this).onComplete(done);
+            }
+        }
+        const auto& children = o->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(it->get());
+    }
+    if (!ends) engine::Tween::delay(seconds).linkTo(*this).onComplete(std::move(done));
+}
+
+void BaseUI::loadQueuedView(zefCommon::ui_view back) {
+    if (mViewLoaded) return;
+    mViewLoaded = true;
+    UIManager* switcher = UIManager::find(world());
+    if (!switcher) return;
+    switcher->loadView();
+    if (back != zefCommon::ui_view_none) switcher->setNextView(back);
 }
 
 }  // namespace zefUI

@@ -25,7 +25,7 @@
 namespace zefCommon {
 
 namespace {
-engine::Vec2 flat(engine::Vec3 v) { return {v.x, v.y}; }
+using engine::flat;
 
 void setShown(engine::Object* o, bool shown) {
     if (o) o->setActive(shown);

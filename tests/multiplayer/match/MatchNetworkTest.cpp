@@ -42,8 +42,34 @@ protected:
     int ada() const { return a.client.localActor(); }
     int ben() const { return b.client.localActor(); }
 
+    /// Brings `evil`, a third member that speaks the protocol by hand, into the room, marked as in the
+    /// match; `pumpEvil` steps its clock alongside the devices'.
+    void joinEvil() {
+        evil.connect(hub.connect(), "156");
+        settle(0.2f, pumpEvil);
+        evil.joinRoom("arena");
+        settle(0.2f, pumpEvil);
+        ASSERT_TRUE(evil.inRoom());
+        evil.setPlayerProps(evil.localActor(), {{"ingame", NetValue("yes")}});
+    }
+
+    /// The component T of the object at `path` on device `d`, or null.
+    template <class T>
+    static T* on(Device& d, const char* path) {
+        engine::Object* o = d.world.findPath(path);
+        return o ? o->getComponent<T>() : nullptr;
+    }
+    /// The view id of the object at `path` on Ada's device.
+    std::int64_t viewAt(const char* path) { return on<net::NetView>(a, path)->viewId(); }
+
     net::MemoryHub hub;
     Device a{&hub, "Ada"}, b{&hub, "Ben"};
+    net::RoomClient evil;
+    double evilClock = 0;
+    std::function<void()> pumpEvil = [this] {
+        evilClock += engine::Clock::kStep;
+        evil.update(evilClock);
+    };
 };
 
 TEST_F(MatchNetworkTest, EachDeviceSeesTheOthersSoldierMoveAndFire) {
@@ -114,21 +140,9 @@ TEST_F(MatchNetworkTest, DamageReachesEveryCopyOfTheVictim) {
 }
 
 TEST_F(MatchNetworkTest, AHostileClientChangesNothingItMayNotAndCrashesNoOne) {
-    // A third member that speaks the protocol by hand.
-    net::RoomClient evil;
-    evil.connect(hub.connect(), "156");
-    double now = 0;
-    auto pumpAll = [&] {
-        now += engine::Clock::kStep;
-        evil.update(now);
-    };
-    settle(0.2f, pumpAll);
-    evil.joinRoom("arena");
-    settle(0.2f, pumpAll);
-    ASSERT_TRUE(evil.inRoom());
-    evil.setPlayerProps(evil.localActor(), {{"ingame", NetValue("yes")}});
+    joinEvil();
     startMatch();
-    settle(0.5f, pumpAll);
+    settle(0.5f, pumpEvil);
 
     RoleManager* adaOnBen = b.soldier(ada());
     RoleManager* benOnAda = a.soldier(ben());
@@ -176,13 +190,13 @@ TEST_F(MatchNetworkTest, AHostileClientChangesNothingItMayNotAndCrashesNoOne) {
     fake.prefab = "net_soldier";
     fake.data = {102, NetValue("bot")};
     evil.instantiate(fake);
-    settle(0.5f, pumpAll);
+    settle(0.5f, pumpEvil);
     // ... and its streams claim that soldier is a computer player, or are cut short.
     evil.stream(fake.viewId, {NetValue::List{0.0, 0.0}, 0.0, true, 100.0, 100.0, 0, false, 102, false, "bot",
                               false, 1, 0});
     evil.stream(fake.viewId, {NetValue::List{0.0, 0.0}});
     evil.stream(adaView, {NetValue::List{50.0, 0.0}, 0.0});
-    settle(0.5f, pumpAll);
+    settle(0.5f, pumpEvil);
 
     for (Device* d : {&a, &b}) {
         EXPECT_EQ(d->count("net_prop"), 0);
@@ -204,39 +218,24 @@ TEST_F(MatchNetworkTest, AHostileClientChangesNothingItMayNotAndCrashesNoOne) {
 
     // The honest owner's clock sync is obeyed, but never at 0 or below.
     b.own->view()->rpc("sendGameTime", Target::Others, net::wireArgs(0.0f));
-    settle(0.2f, pumpAll);
+    settle(0.2f, pumpEvil);
     EXPECT_GT(a.hud->m_GameTime, 100);
     b.own->view()->rpc("sendGameTime", Target::Others, net::wireArgs(100.0f));
-    settle(0.2f, pumpAll);
+    settle(0.2f, pumpEvil);
     EXPECT_LE(a.hud->m_GameTime, 100);
 }
 
 TEST_F(MatchNetworkTest, AHostileClientsCallsOnTheMapsObjectsMonstersPickUpsAndRoundsChangeNothing) {
-    net::RoomClient evil;
-    evil.connect(hub.connect(), "156");
-    double now = 0;
-    auto pumpAll = [&] {
-        now += engine::Clock::kStep;
-        evil.update(now);
-    };
-    settle(0.2f, pumpAll);
-    evil.joinRoom("arena");
-    settle(0.2f, pumpAll);
-    ASSERT_TRUE(evil.inRoom());
-    evil.setPlayerProps(evil.localActor(), {{"ingame", NetValue("yes")}});
+    joinEvil();
     startMatch();
-    settle(0.3f, pumpAll);
+    settle(0.3f, pumpEvil);
 
-    auto on = [](Device& d, const char* path, auto* component) {
-        engine::Object* o = d.world.findPath(path);
-        return o ? o->getComponent<std::remove_pointer_t<decltype(component)>>() : nullptr;
-    };
     auto viewOf = [](engine::Component* c) { return c->getComponent<net::NetView>()->viewId(); };
     // The state the master's objects are in on both devices: a crate shut, one open, a mine gone off,
     // a vent on, a pick-up of the master's, and one of Ada's rounds in flight.
     for (Device* d : {&a, &b}) {
-        on(*d, "arena/crate_s", (NetBox*)nullptr)->m_isopened = true;
-        on(*d, "arena/mine_n", (NetMine*)nullptr)->m_isBombed = true;
+        on<NetBox>(*d, "arena/crate_s")->m_isopened = true;
+        on<NetMine>(*d, "arena/mine_n")->m_isBombed = true;
     }
     a.enter();
     engine::Object* pickup = createPickup(a.world, {-9, -5, -1}, {1, 0}, zefCommon::PROP_ITEM_GUN, 0, 200);
@@ -247,9 +246,9 @@ TEST_F(MatchNetworkTest, AHostileClientsCallsOnTheMapsObjectsMonstersPickUpsAndR
     a.own->ShootStickActive();
     a.leave();
     NetBullet* round = nullptr;
-    settle(0.1f, pumpAll);
+    settle(0.1f, pumpEvil);
     for (int i = 0; i < 20 && !round; ++i) {
-        settle(engine::Clock::kStep, pumpAll);
+        settle(engine::Clock::kStep, pumpEvil);
         for (NetBullet* r : b.world.findComponents<NetBullet>()) round = r;
     }
     a.enter();
@@ -268,27 +267,23 @@ TEST_F(MatchNetworkTest, AHostileClientsCallsOnTheMapsObjectsMonstersPickUpsAndR
     };
     const Case cases[] = {
         // The master's calls, sent by another.
-        {viewOf(on(a, "arena/crate_n", (NetBox*)nullptr)), "Collected", {}},
-        {viewOf(on(a, "arena/crate_s", (NetBox*)nullptr)), "reClose", {}},
-        {viewOf(on(a, "arena/mine_n", (NetMine*)nullptr)), "ReActive", {}},
-        {viewOf(on(a, "arena/vent_w", (MapNetObject*)nullptr)), "RPCEventDisActive", {}},
-        {viewOf(on(a, "arena/gunner", (NetMonsterAi*)nullptr)), "killEvent", net::wireArgs(ada(), 5000)},
-        {viewOf(on(a, "arena/gunner", (NetMonsterAi*)nullptr)), "DropItem", v3},
+        {viewAt("arena/crate_n"), "Collected", {}},
+        {viewAt("arena/crate_s"), "reClose", {}},
+        {viewAt("arena/mine_n"), "ReActive", {}},
+        {viewAt("arena/vent_w"), "RPCEventDisActive", {}},
+        {viewAt("arena/gunner"), "killEvent", net::wireArgs(ada(), 5000)},
+        {viewAt("arena/gunner"), "DropItem", v3},
         {pickupView, "setEquipAndWeaponIdx", net::wireArgs(net::Byte{200})},
         // The owner's calls, sent by another.
         {a.own->view()->viewId(), "changeGun", {}},
         {roundView, "DestoryBullet", net::wireArgs(engine::Vec3{50, 50, -1})},
         // Allowed senders but values out of shape: wrong counts, types and non-finite numbers.
-        {viewOf(on(a, "arena/gunner", (NetMonsterAi*)nullptr)),
-         "setDamageRpc",
-         {NetValue(1e30), NetValue("x")}},
-        {viewOf(on(a, "arena/gunner", (NetMonsterAi*)nullptr)),
-         "setDamageRpc",
-         {NetValue(std::nan("")), NetValue(evil.localActor())}},
+        {viewAt("arena/gunner"), "setDamageRpc", {NetValue(1e30), NetValue("x")}},
+        {viewAt("arena/gunner"), "setDamageRpc", {NetValue(std::nan("")), NetValue(evil.localActor())}},
         {a.own->view()->viewId(), "updateLevel", {NetValue(1), NetValue(2)}},
         {a.own->view()->viewId(), "onGunChanged", {NetValue(-1)}},
         {pickupView, "NetPickup", {NetValue(1)}},
-        {viewOf(on(a, "arena/drum_w", (MapNetObject*)nullptr)), "Bomb", {NetValue(NetValue::List{})}},
+        {viewAt("arena/drum_w"), "Bomb", {NetValue(NetValue::List{})}},
     };
     for (const Case& c : cases) evil.rpc(c.view, c.call, Target::All, c.args);
     // A monster's round is the master's to create; a soldier's round must fly at a finite speed.
@@ -313,23 +308,23 @@ TEST_F(MatchNetworkTest, AHostileClientsCallsOnTheMapsObjectsMonstersPickUpsAndR
     };
     bool flashed = false;
     settle(0.1f, [&] {
-        pumpAll();
+        pumpEvil();
         flashed = flashed || flashAtForgedEnd(a) || flashAtForgedEnd(b);
     });
     EXPECT_FALSE(flashed);
-    settle(0.4f, pumpAll);
+    settle(0.4f, pumpEvil);
 
     for (Device* d : {&a, &b}) {
         SCOPED_TRACE(d == &a ? "on the master" : "on the other device");
-        EXPECT_FALSE(on(*d, "arena/crate_n", (NetBox*)nullptr)->m_isopened);
-        EXPECT_TRUE(on(*d, "arena/crate_s", (NetBox*)nullptr)->m_isopened);
-        EXPECT_TRUE(on(*d, "arena/mine_n", (NetMine*)nullptr)->m_isBombed);
-        EXPECT_TRUE(on(*d, "arena/vent_w", (MapNetObject*)nullptr)->m_enable);
+        EXPECT_FALSE(on<NetBox>(*d, "arena/crate_n")->m_isopened);
+        EXPECT_TRUE(on<NetBox>(*d, "arena/crate_s")->m_isopened);
+        EXPECT_TRUE(on<NetMine>(*d, "arena/mine_n")->m_isBombed);
+        EXPECT_TRUE(on<MapNetObject>(*d, "arena/vent_w")->m_enable);
         EXPECT_FLOAT_EQ(static_cast<float>(d->hud->findPlayer(ada())->m_score), adaScore);
         EXPECT_EQ(d->count("multi_bullet_boss"), 0);
         EXPECT_EQ(d->count("net_prop"), 1);  // the master's pick-up, and no other
         for (NetDropItem* p : d->world.findComponents<NetDropItem>()) EXPECT_EQ(p->mIdx, 0);
-        EXPECT_NE(on(*d, "arena/gunner", (NetMonsterAi*)nullptr)->m_AnimaState, NetMonsterAi::kDead);
+        EXPECT_NE(on<NetMonsterAi>(*d, "arena/gunner")->m_AnimaState, NetMonsterAi::kDead);
         for (const auto& root : d->world.roots()) {
             const engine::Vec3 p = root->transform().position();
             EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << root->name();

@@ -191,11 +191,11 @@ void MonsterAi::stopBody() {
     if (mRigidbody && !isStaticBody()) mRigidbody->setVelocity({0, 0});
 }
 
-engine::Vec2 MonsterAi::position2D() const { return xy(transform().position()); }
+engine::Vec2 MonsterAi::position2D() const { return flat(transform().position()); }
 
 engine::Vec2 MonsterAi::mapLocalPosition() const {
     const engine::Vec2 p = position2D();
-    if (engine::Object* map = mMapObject.tryGet()) return p - xy(map->transform().position());
+    if (engine::Object* map = mMapObject.tryGet()) return p - flat(map->transform().position());
     return p;
 }
 
@@ -534,7 +534,7 @@ void MonsterAi::updateStealthList() {
     if (!soldier) return;
     auto& list = Global::m_unStealthAblemonster;
     auto it = std::find_if(list.begin(), list.end(), [this](const auto& m) { return m.tryGet() == this; });
-    const bool near = distance2D(position2D(), xy(soldier->transform().position())) <= kStealthReach;
+    const bool near = distance2D(position2D(), flat(soldier->transform().position())) <= kStealthReach;
     if (near && it == list.end()) list.emplace_back(this);
     if (!near && it != list.end()) list.erase(it);
 }

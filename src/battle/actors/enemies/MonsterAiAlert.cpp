@@ -53,7 +53,7 @@ void MonsterAi::ToVigilanceState(engine::Vec2 vigilancePoint) {
     if (mMonsterData) mSpeed = mMonsterData->mMoveSpeed_Vigilance / 100;
     mSrcVigilancPos = mapLocalPosition();
     monsterState = MONSTER_STATE_Vigilance;
-    const engine::Vec2 origin = mMapObject ? xy(mMapObject->transform().position()) : engine::Vec2{0, 0};
+    const engine::Vec2 origin = mMapObject ? flat(mMapObject->transform().position()) : engine::Vec2{0, 0};
     mVigilancePos = vigilancePoint - origin;
     retargetShared(mVigilancePos);
     mVigilanceState = Vigilance_state_toVigilancePos;
@@ -95,7 +95,8 @@ void MonsterAi::searchPathInVigilance(const PointPtr& targetpoint) {
         const engine::Vec2 goal = targetpoint ? targetpoint->mVec2 : mVigilancePos;
         mMovePath = {goal, mapLocalPosition()};
         mMovePathInGraph = {nullptr, nullptr};
-        const engine::Vec2 origin = mMapObject ? xy(mMapObject->transform().position()) : engine::Vec2{0, 0};
+        const engine::Vec2 origin =
+            mMapObject ? flat(mMapObject->transform().position()) : engine::Vec2{0, 0};
         mMovePathVigilance = {goal + origin, mMovePath[1] + origin};
         mPathIdx = 0;
         mNextPointInGraph = nullptr;
@@ -125,8 +126,8 @@ PointPtr MonsterAi::chaseTarget(bool& temporary) {
     if (!soldier || (!raw && !(mflushRolePoint && mLastTarget))) {
         // A hostage, or a soldier without a graph point: a temporary one at its place, for this search alone.
         temporary = true;
-        const engine::Vec2 at = xy(t->transform().position()) -
-                                (mMapObject ? xy(mMapObject->transform().position()) : engine::Vec2{0, 0});
+        const engine::Vec2 at = flat(t->transform().position()) -
+                                (mMapObject ? flat(mMapObject->transform().position()) : engine::Vec2{0, 0});
         auto p = std::make_shared<StZefPoint>(at.x, at.y);
         p->mId = mGraph->pointCount();
         mGraph->addPoint(p);
@@ -195,7 +196,8 @@ void MonsterAi::searchPath(const PointPtr& targetPoint) {
         mMovePathInGraph.push_back(mLastPoint.get());
     }
     if (monsterState == MONSTER_STATE_Vigilance) {
-        const engine::Vec2 origin = mMapObject ? xy(mMapObject->transform().position()) : engine::Vec2{0, 0};
+        const engine::Vec2 origin =
+            mMapObject ? flat(mMapObject->transform().position()) : engine::Vec2{0, 0};
         mMovePathVigilance.clear();
         for (const engine::Vec2& p : mMovePath) mMovePathVigilance.push_back(p + origin);
     }

@@ -152,7 +152,7 @@ void MonsterAi::getAttackedPlayer() {
     float best = kFarAway;
     playerContral* pick = nullptr;
     for (const auto& ref : mcurAtkAblePlayer) {
-        const float d = distance2D(me, xy(ref->transform().position()));
+        const float d = distance2D(me, flat(ref->transform().position()));
         if (d < best) {
             best = d;
             pick = ref.tryGet();
@@ -171,7 +171,7 @@ void MonsterAi::getAttackedPlayer() {
 bool MonsterAi::isInCamera() const {
     engine::Camera* cam = engine::Camera::main(world());
     if (!cam) return false;
-    const engine::Vec2 c = xy(cam->transform().position());
+    const engine::Vec2 c = flat(cam->transform().position());
     const engine::Vec2 p = position2D();
     return p.x >= c.x - kScreenHalfWidth && p.x <= c.x + kScreenHalfWidth && p.y >= c.y - kScreenHalfHeight &&
            p.y <= c.y + kScreenHalfHeight;
@@ -185,8 +185,9 @@ bool MonsterAi::targetEnemyCheackFire() {
     if (!skeleton || !skeleton->hasBone(kFirstMuzzle)) return true;
     engine::Object* t = target();
     if (!t) return false;
-    const engine::Vec2 from = xy(skeleton->boneWorldPosition(kFirstMuzzle).value_or(transform().position()));
-    const engine::Vec2 to = xy(t->transform().position());
+    const engine::Vec2 from =
+        flat(skeleton->boneWorldPosition(kFirstMuzzle).value_or(transform().position()));
+    const engine::Vec2 to = flat(t->transform().position());
     const float len = distance2D(from, to);
     auto* physics = world().service<engine::Physics>();
     if (!physics || len <= 0) return true;
@@ -203,7 +204,7 @@ void MonsterAi::excuteFire() {
         const std::string bone = "gun_pistol_" + std::to_string(k);
         engine::Vec2 origin = position2D();
         if (skeleton)
-            if (auto b = skeleton->boneWorldPosition(bone)) origin = xy(*b);
+            if (auto b = skeleton->boneWorldPosition(bone)) origin = flat(*b);
         for (int i = 0; i < m_fireBulletNum; ++i) {
             float spread = 0;
             if (m_fireBulletNum > 1) {
@@ -258,7 +259,7 @@ void MonsterAi::fireIfReady(float) {
     engine::Object* t = target();
     if (!t || mFireTimeCount < mFireDela) return;
     const float reach = mMonsterData ? mMonsterData->mAtkDis : 0.8f;
-    if (distance2D(position2D(), xy(t->transform().position())) <= reach && targetEnemyCheackFire())
+    if (distance2D(position2D(), flat(t->transform().position())) <= reach && targetEnemyCheackFire())
         excuteFire();
 }
 
@@ -293,13 +294,13 @@ void MonsterAi::updateChase(float dt) {
         mTargetCivilian.reset();
     }
     if (engine::Object* t = target()) {
-        const float D = distance2D(position2D(), xy(t->transform().position()));
+        const float D = distance2D(position2D(), flat(t->transform().position()));
         const float reach = mMonsterData ? mMonsterData->mAtkDis : 0.8f;
         if (D <= reach && targetEnemyCheackFire()) {
             if (mFollowedRotate) {
                 transform().setAngle(mFollowedRotate->transform().angle());
             } else {
-                LookAt(xy(t->transform().position()), 0.2f);
+                LookAt(flat(t->transform().position()), 0.2f);
             }
             if (!HasGun) {
                 stopBody();
@@ -361,7 +362,7 @@ void MonsterAi::takeNextWaypoint() {
     mNextPointInGraph = mPathIdx >= 1 ? mMovePathInGraph[static_cast<size_t>(mPathIdx)] : nullptr;
     const float a = angleOf(mNextPoint - mapLocalPosition());
     if (engine::Object* t = target(); t && mAimTarget) {
-        LookAt(xy(t->transform().position()), 0);
+        LookAt(flat(t->transform().position()), 0);
     } else if (!m_freezRotate) {
         transform().setAngle(a - 90);
     }
@@ -381,7 +382,7 @@ void MonsterAi::updateAttackPath(float dt) {
         mAttackPathTiming -= dt;
         if (!mTargetEnemy)
             if (playerContral* s = playerSoldier()) mTargetEnemy = &s->object();
-        if (engine::Object* t = target(); t && mAimTarget) LookAt(xy(t->transform().position()), 0);
+        if (engine::Object* t = target(); t && mAimTarget) LookAt(flat(t->transform().position()), 0);
         if (mAttackPathTiming > 0 && !DoingAttackEvent) fireIfReady(dt);
         if (!mAimTarget && mAttackPathIdx >= 0 && mAttackPathIdx < static_cast<int>(AttackPath1.size()))
             LookAt(AttackPath1[static_cast<size_t>(mAttackPathIdx)].mPoint, m_moveRotateTime);
@@ -404,7 +405,7 @@ void MonsterAi::updateAttackPath(float dt) {
         }
         if (mEnabeMoveAttack) {
             if (!mTargetEnemy) getAttackedPlayer();
-            if (engine::Object* t = target(); t && mAimTarget) LookAt(xy(t->transform().position()), 0);
+            if (engine::Object* t = target(); t && mAimTarget) LookAt(flat(t->transform().position()), 0);
             fireIfReady(dt);
         }
         return;
@@ -441,7 +442,7 @@ void MonsterAi::updateAttackPath(float dt) {
     }
     if (turned) {
         if (!mTargetEnemy) getAttackedPlayer();
-        if (engine::Object* t = target(); t && mAimTarget) LookAt(xy(t->transform().position()), 0);
+        if (engine::Object* t = target(); t && mAimTarget) LookAt(flat(t->transform().position()), 0);
         stopBody();
     } else if (!mAimTarget) {
         LookAt(AttackPath1[static_cast<size_t>(mAttackPathIdx)].mPoint, m_moveRotateTime);

@@ -12,7 +12,7 @@ namespace zefCommon::enemy {
 constexpr float kDegToRad = 0.0174532925f;
 constexpr float kRadToDeg = 57.2957795f;
 
-inline engine::Vec2 xy(engine::Vec3 v) { return {v.x, v.y}; }
+using engine::flat;
 
 /// The signed angle of d from +x in degrees (-180 to 180).
 inline float angleOf(engine::Vec2 d) { return std::atan2(d.y, d.x) * kRadToDeg; }

@@ -21,7 +21,7 @@
 namespace zefCommon {
 
 namespace {
-engine::Vec2 xy(engine::Vec3 v) { return {v.x, v.y}; }
+using engine::flat;
 constexpr float kNearestReset = 100000;
 }  // namespace
 
@@ -132,7 +132,7 @@ void CivilianLogic::update() {
     if (!mRole) mRole = Global::mCurControledRole;  // the map may wake before the soldier
     playerContral* soldier = mRole.tryGet();
     if (!soldier) return;
-    const float d = glm::distance(xy(transform().position()), xy(soldier->transform().position()));
+    const float d = glm::distance(flat(transform().position()), flat(soldier->transform().position()));
     if (!mSaved) {
         waitForRescue(d, *soldier);
         if (d < mNearestDisToRole) {
@@ -168,17 +168,17 @@ void CivilianLogic::waitForRescue(float d, playerContral& soldier) {
 }
 
 void CivilianLogic::follow(playerContral& soldier) {
-    const engine::Vec2 p = xy(transform().position());
-    const engine::Vec2 r = xy(soldier.transform().position());
+    const engine::Vec2 p = flat(transform().position());
+    const engine::Vec2 r = flat(soldier.transform().position());
     if (engine::Object* exit = mdestnation.tryGet();
-        exit && glm::distance(p, xy(exit->transform().position())) <= kExitReach) {
+        exit && glm::distance(p, flat(exit->transform().position())) <= kExitReach) {
         removeFromSavedPool();
         world().destroy(&object());
         ++Global::mSaveCivilianNum;
         return;
     }
     const engine::Object* ahead = mFollowObj.tryGet();
-    const float f = glm::distance(ahead ? xy(ahead->transform().position()) : r, p);
+    const float f = glm::distance(ahead ? flat(ahead->transform().position()) : r, p);
     const float D = mDisToRole;
     auto* body = mRigidbody.tryGet();
     if (f > kJumpFactor * D) {

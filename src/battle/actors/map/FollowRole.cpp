@@ -20,12 +20,12 @@ namespace {
 constexpr float kWobbleRate = 0.3f;  // per second
 constexpr float kWobbleLimit = 0.8f;
 
-engine::Vec2 xy(engine::Vec3 v) { return {v.x, v.y}; }
+using engine::flat;
 
 /// Where map-local path points stand in the world: the map root's position.
 engine::Vec2 mapOrigin() {
     engine::Object* map = Global::mMapObject.tryGet();
-    return map ? xy(map->transform().position()) : engine::Vec2{0, 0};
+    return map ? flat(map->transform().position()) : engine::Vec2{0, 0};
 }
 }  // namespace
 
@@ -76,7 +76,7 @@ void FollowRole::freeToAttackBoss(engine::Object* boss, float A, float Dis) {
     m_Boss = engine::Ref<engine::Object>(boss);
     m_isAttackBoss = true;
     m_bossDis = Dis;
-    const engine::Vec2 at = boss ? xy(boss->transform().position()) : engine::Vec2{0, 0};
+    const engine::Vec2 at = boss ? flat(boss->transform().position()) : engine::Vec2{0, 0};
     mNextPoint = at + Dis * engine::Vec2{std::cos(A), std::sin(A)};
 }
 
@@ -89,11 +89,11 @@ bool FollowRole::cheackRay(engine::Vec2 p1, engine::Vec2 p2) const {
     return !physics->raycast(p1, p2 - p1, length, static_cast<engine::LayerMask>(targetMask), false);
 }
 
-engine::Vec2 FollowRole::position() const { return xy(transform().position()); }
+engine::Vec2 FollowRole::position() const { return flat(transform().position()); }
 
 engine::Vec2 FollowRole::leaderPosition() const {
     const engine::Object* leader = mRole.tryGet();
-    return leader ? xy(leader->transform().position()) : position();
+    return leader ? flat(leader->transform().position()) : position();
 }
 
 float FollowRole::pace() const {
@@ -219,7 +219,7 @@ void FollowRole::moveWithAiPath(float dt) {
 void FollowRole::atkBossMove(float dt) {
     m_bossChangePosTime += dt;
     const engine::Object* boss = m_Boss.tryGet();
-    const engine::Vec2 centre = boss ? xy(boss->transform().position()) : mNextPoint;
+    const engine::Vec2 centre = boss ? flat(boss->transform().position()) : mNextPoint;
     if (m_bossChangePosTime >= kBossStepSeconds) {
         m_bossChangePosTime = 0;
         const int r = engine::Random::range(1, 100);

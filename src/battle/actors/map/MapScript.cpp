@@ -18,7 +18,7 @@
 namespace zefCommon {
 namespace {
 
-engine::Vec2 flat(const engine::Vec3& v) { return {v.x, v.y}; }
+using engine::flat;
 
 }  // namespace
 

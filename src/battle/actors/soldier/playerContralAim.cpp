@@ -54,7 +54,7 @@ bool gameActs() {
     return Global::mGameState == Game_State_Runing && Global::mCameraState == Camera_state_normal;
 }
 
-engine::Vec2 flat(engine::Vec3 v) { return {v.x, v.y}; }
+using engine::flat;
 }  // namespace
 
 void playerContral::shootStickActive() {

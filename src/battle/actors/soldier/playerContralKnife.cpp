@@ -32,7 +32,7 @@ constexpr float kStabDamage = 200;
 constexpr float kVictimZ = -1.8f;
 constexpr float kFloorZ = -0.1f;
 
-engine::Vec2 flat(engine::Vec3 v) { return {v.x, v.y}; }
+using engine::flat;
 
 void oneShot(playerContral& s, const std::string& clip) {
     auto* source = s.mFireSound.tryGet();

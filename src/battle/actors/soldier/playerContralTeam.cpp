@@ -24,10 +24,10 @@ constexpr float kFormationGap = 0.65f;
 constexpr float kBossCircleRadius = 3.3f;
 constexpr int kBossStartAngles = 90;  // a whole number of radians from 0 to 89
 
-engine::Vec2 xy(engine::Vec3 v) { return {v.x, v.y}; }
+using engine::flat;
 
 engine::Vec2 localTo(const engine::Object* map, engine::Vec2 world) {
-    return map ? world - xy(map->transform().position()) : world;
+    return map ? world - flat(map->transform().position()) : world;
 }
 
 /// Every living team-mate behind the player, by its place in Global::players (fallen places count).
@@ -113,14 +113,15 @@ void playerContral::searchPath(StZefPoint* targetPoint) {
     StZefGraph* graph = map ? map->getGraph() : nullptr;
     engine::Object* mapObject = map ? &map->object() : nullptr;
     playerContral* leader = Global::mCurControledRole.tryGet();
-    const engine::Vec2 here = localTo(mapObject, xy(transform().position()));
+    const engine::Vec2 here = localTo(mapObject, flat(transform().position()));
     mMovePath.clear();
     mMovePathInGraph.clear();
     if (!graph) {
         // A map without waypoints: straight for the target.
         if (!targetPoint && !leader) return;
         mMovePath = {
-            targetPoint ? targetPoint->mVec2 : localTo(mapObject, xy(leader->transform().position())), here};
+            targetPoint ? targetPoint->mVec2 : localTo(mapObject, flat(leader->transform().position())),
+            here};
         mMovePathInGraph = {nullptr, nullptr};
         return;
     }
@@ -168,7 +169,7 @@ StZefPoint* playerContral::flushPoint(engine::Object* mMapObject, StZefGraph* mG
     // A point still standing in a graph leaves it first, so no stale point or line stays behind.
     soldier::dropGraphPoint(*this);
     if (!mZefPoint) mZefPoint = std::make_shared<StZefPoint>();
-    mZefPoint->mVec2 = localTo(mMapObject, xy(transform().position()));
+    mZefPoint->mVec2 = localTo(mMapObject, flat(transform().position()));
     mZefPoint->mId = mGraph->pointCount();
     mGraph->addPoint(mZefPoint);
     return mZefPoint.get();
