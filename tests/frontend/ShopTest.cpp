@@ -184,7 +184,7 @@ TEST_F(ShopTest, TheCashVideoPaysBetween2500And2999AndShowsThatAmount) {
     const int got = PlayerData::Gold() - gold;
     EXPECT_GE(got, 2500);
     EXPECT_LT(got, 3000);
-    EXPECT_EQ(textOf("UI_watchad/Canvas/num"), textOf("UI_watchad/Canvas/num"));
+    EXPECT_EQ(textOf("txt_num"), "x " + std::to_string(got));
     EXPECT_TRUE(zefCommon::AdsScript::mVideoCallback.empty());
     EXPECT_EQ(any("btnads2"), nullptr);  // the last of today's
     EXPECT_EQ(engine::Settings::current().getInt("AdsNum2", -1), 0);
