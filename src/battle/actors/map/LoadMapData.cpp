@@ -93,9 +93,10 @@ constexpr int kLoadLabelKept = 4;  // "加载:" and the file name's first charac
 // Bytes of the first `n` characters of a UTF-8 text (all of it when shorter).
 std::size_t firstCharacters(const std::string& text, int n) {
     std::size_t at = 0;
-    for (; at < text.size() && n > 0; --n) do
-            ++at;
-        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
+    while (at < text.size() && n-- > 0) {
+        ++at;
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;  // continuing
+    }
     return at;
 }
 
@@ -354,11 +355,12 @@ void LoadMapData::cheackPointLink(engine::Object* obj) {
     auto* physics = world().service<engine::Physics>();
     const engine::Vec3 a = obj->transform().position();
     for (const auto& [id, q] : mPoints) {
-        if (!q || q.get() == obj) continue;
+        engine::Object* other = q.get();  // a lambda may not capture a structured binding in every compiler
+        if (!other || other == obj) continue;
         const bool joined = std::any_of(mLines.begin(), mLines.end(), [&](const auto& entry) {
             const LineData& l = entry.second;
-            return (l.mObj0.get() == obj && l.mObj1.get() == q.get()) ||
-                   (l.mObj0.get() == q.get() && l.mObj1.get() == obj);
+            return (l.mObj0.get() == obj && l.mObj1.get() == other) ||
+                   (l.mObj0.get() == other && l.mObj1.get() == obj);
         });
         if (joined) continue;
         const engine::Vec3 b = q->transform().position();
