@@ -264,7 +264,8 @@ void ShopView::keyBuy(int idx) {
     for (const Grant& g : kCashGrants)
         if (g.id == idx) {
             PlayerData::setGold(PlayerData::Gold() + g.cash);
-            zefCommon::androidMethd::onPurchase("Cash", g.cash, static_cast<float>(price / g.cash));
+            zefCommon::androidMethd::onPurchase("Cash", g.cash,
+                                                static_cast<float>(price) / static_cast<float>(g.cash));
             toastText = localized(g.en, g.ch);
         }
     auto openBoxes = [&](int kind, int num) { OpenBoxDialog::open(world(), kind, num); };

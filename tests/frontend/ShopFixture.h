@@ -95,6 +95,13 @@ protected:
                                std::get<float>(c.args[3]), std::get<int>(c.args[4])});
         return out;
     }
+    /// The unit prices of the goods reported bought, in order.
+    std::vector<float> purchasePrices() const {
+        std::vector<float> out;
+        for (const auto& c : services->activity.calls)
+            if (c.method == "onPurchase") out.push_back(std::get<float>(c.args[2]));
+        return out;
+    }
     /// The host's answer to a purchase, as the hub takes it, then one frame for the screens.
     void storeAnswers(int idx) {
         if (!hub) {

@@ -100,6 +100,9 @@ TEST_F(ShopTest, EachTabBuysSendsOrRefusesAsItsPayTypeSays) {
         if (c.id == 9) {
             EXPECT_EQ(PlayerData::HpNum(), hp + 20);
         }
+        if (c.id == 0 && c.goldAfter > 0) {
+            EXPECT_EQ(purchasePrices(), std::vector<float>{20.0f / 10000});  // gold a unit of cash
+        }
         if (c.id == 12) {
             EXPECT_EQ(count<OpenBoxDialog>(), c.goldAfter == 0 ? 1 : 0);
         }
@@ -385,8 +388,10 @@ TEST_F(ShopTest, TheQuickBuyPacksPayCashPacksInGoldAndSendGoldPacksToTheStore) {
     tapAny("img_shopbg1/btn_shop1");  // pack 0, 20 gold
     EXPECT_EQ(PlayerData::Gold(), 0);
     PlayerData::setDiamond(20);
+    services->activity.calls.clear();
     tapAny("img_shopbg1/btn_shop1");
     EXPECT_EQ(PlayerData::Gold(), 10000);
+    EXPECT_EQ(purchasePrices(), std::vector<float>{20.0f / 10000});
     EXPECT_EQ(PlayerData::Diamond(), 0);
     tapAny("img_shopbg2/btn_shop2");  // pack 4, the store
     ASSERT_EQ(requests().size(), 1u);

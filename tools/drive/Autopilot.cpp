@@ -29,6 +29,7 @@
 #include "engine/light/LightCone.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
+#include "ui/dialogs/BuyDialog.h"
 
 namespace drive {
 namespace {
@@ -72,7 +73,7 @@ struct Goal {
 
 class Pilot {
 public:
-    explicit Pilot(Driver& d) : mDriver(d), mWorld(d.host().world()) {}
+    Pilot(Driver& d, bool buysMedkits) : mDriver(d), mWorld(d.host().world()), mBuysMedkits(buysMedkits) {}
 
     AutoplayOutcome run(float seconds, const std::function<bool()>& stop) {
         AutoplayOutcome out;
@@ -122,6 +123,7 @@ private:
             }
             return;
         }
+        if (buyKits()) return;
         playerContral* soldier = Global::mCurControledRole.tryGet();
         if (Global::mGameState != zefCommon::Game_State_Runing || !soldier ||
             Global::mCameraState != zefCommon::Camera_state_normal) {
@@ -633,9 +635,36 @@ private:
     }
 
     void heal(playerContral& soldier) {
-        if (soldier.HpPecent() >= kHealBelow || PlayerData::HpNum() <= 0 || now() - mLastHeal < 2) return;
+        if (soldier.HpPecent() >= kHealBelow || now() - mLastHeal < 2) return;
+        if (PlayerData::HpNum() <= 0) {
+            // Out of medkits: the medkit button offers three for gold, which the careful player takes
+            // while the purse holds it.
+            if (!mBuysMedkits || PlayerData::Diamond() < zefUI::BuyDialog::priceOf(zefUI::buyType_hp)) return;
+            mBuyingKitsSince = now();
+        }
         mLastHeal = now();
         tapNamed("btnaddhp");
+    }
+
+    /// The medkit offer that heal opened: BUY once its buttons show, then close it, which lets the
+    /// battle go on. True while the offer holds the battle.
+    bool buyKits() {
+        if (mBuyingKitsSince < 0) return false;
+        release();
+        const bool open = mWorld.findComponent<zefUI::BuyDialog>() != nullptr;
+        if (!open) {
+            // Gone, or never opened (the battle was not running): give up after a while.
+            if (PlayerData::HpNum() > 0 || now() - mBuyingKitsSince > 3) mBuyingKitsSince = -1;
+            return mBuyingKitsSince >= 0;
+        }
+        if (now() - mLastTap > kTapRest) {
+            if (PlayerData::HpNum() <= 0 && tapNamed("btn_sell2")) {
+                mLastTap = now();
+            } else if (PlayerData::HpNum() > 0 || now() - mBuyingKitsSince > 3) {
+                if (tapNamed("btn_equipboxback_1")) mLastTap = now();
+            }
+        }
+        return true;
     }
 
     void throwGrenade(MapScript* map, engine::Vec2 me, MonsterAi* enemy) {
@@ -1005,6 +1034,8 @@ private:
     float mLastArm = -100;
     float mLastSwitch = -100;
     float mLastHeal = -100;
+    bool mBuysMedkits = false;
+    float mBuyingKitsSince = -1;  // when heal opened the medkit offer, -1 while it is not open
     float mLastGrenade = -100;
     engine::Ref<MonsterAi> mFightTarget;
     float mFightHp = 0;
@@ -1020,9 +1051,9 @@ private:
 
 }  // namespace
 
-AutoplayOutcome autoplay(Driver& driver, float seconds, const std::function<bool()>& stop) {
+AutoplayOutcome autoplay(Driver& driver, float seconds, const std::function<bool()>& stop, bool buysMedkits) {
     if (inMatch(driver)) return autoplayMatch(driver, seconds, stop);
-    return Pilot(driver).run(seconds, stop);
+    return Pilot(driver, buysMedkits).run(seconds, stop);
 }
 
 }  // namespace drive

@@ -20,7 +20,10 @@ struct AutoplayOutcome {
 };
 
 /// Plays until the battle is won or lost, or for `seconds` of game time, or (when given) until `stop`
-/// holds: a scenario hands a stretch of play to the autopilot and takes over again.
-AutoplayOutcome autoplay(Driver& driver, float seconds, const std::function<bool()>& stop = {});
+/// holds: a scenario hands a stretch of play to the autopilot and takes over again. Its one purchase is
+/// rounds, unless `buysMedkits`: then, hurt and out of medkits, it also takes the medkit button's offer
+/// of three for gold, as the campaign's careful player does.
+AutoplayOutcome autoplay(Driver& driver, float seconds, const std::function<bool()>& stop = {},
+                         bool buysMedkits = false);
 
 }  // namespace drive

@@ -375,10 +375,11 @@ void leaveSettlement(Driver& d, bool won) {
 }
 
 // play-mission: the mission mission select offers (or the one whose loading screen is up), played as a
-// player does: BATTLE, the team view and its offer, the loading screen, the battle by the autopilot,
-// the settlement with its boxes and offer.
+// player does: BATTLE, the team view and its offer, the loading screen, the battle by the autopilot
+// (which, hurt and out of medkits, takes the medkit button's offer while the gold lasts: the menus sell
+// medkits only for more gold than the walk ever holds), the settlement with its boxes and offer.
 // A lost mission is played again, at most twice. Prints one line a play: the mission, how it ended,
-// its grade, the purse and the power.
+// its grade, the purse, the medkits and the power.
 void playMission(Driver& d, const Command&) {
     const std::string scene = d.host().world().sceneName();
     // Started on a mission's way in (the loading screen or the battle), the first play is that mission.
@@ -392,7 +393,7 @@ void playMission(Driver& d, const Command&) {
         if (PlayerData::mCurFightLevel != key)
             Driver::fail("play-mission: mission select chose " + std::to_string(PlayerData::mCurFightLevel) +
                          ", not " + std::to_string(key));
-        const AutoplayOutcome out = autoplay(d, kBattleLimit);
+        const AutoplayOutcome out = autoplay(d, kBattleLimit, {}, true);
         const bool won = out.state == zefCommon::Game_State_success;
         leaveSettlement(d, won);
         const int linear = zefUI::settlement::linearIndex(key);
@@ -403,7 +404,7 @@ void playMission(Driver& d, const Command&) {
         const std::string grade = won && code >= 1 && code <= 5 ? std::string(1, "DCBAS"[code - 1]) : "-";
         std::cout << "mission " << missionName(key) << ": " << (won ? "won" : "lost") << " in "
                   << static_cast<int>(out.seconds) << " s, grade " << grade << ", cash " << PlayerData::Gold()
-                  << ", gold " << PlayerData::Diamond() << ", power "
+                  << ", gold " << PlayerData::Diamond() << ", kits " << PlayerData::HpNum() << ", power "
                   << static_cast<int>(soldier().getPower()) << "\n"
                   << std::flush;
         if (won) return;

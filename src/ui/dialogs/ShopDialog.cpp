@@ -108,7 +108,8 @@ void ShopDialog::keyBuy(int idx) {
     for (const CashPack& pack : kCashPacks) {
         if (pack.item != idx) continue;
         PlayerData::setGold(PlayerData::Gold() + pack.cash);
-        zefCommon::androidMethd::onPurchase("Cash", pack.cash, static_cast<float>(price / pack.cash));
+        zefCommon::androidMethd::onPurchase("Cash", pack.cash,
+                                            static_cast<float>(price) / static_cast<float>(pack.cash));
         showToast(localized(std::string("Get ") + pack.en, std::string("獲得 ") + pack.ch));
     }
     if (engine::Object* cam = mainCamera(world()))

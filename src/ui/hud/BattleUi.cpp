@@ -254,6 +254,9 @@ void BattleUi::fixedUpdate() {
 }
 
 void BattleUi::onDestroy() {
+    // The reload lesson of a new game is its first battle: the next one starts with full magazines,
+    // whether or not the player pressed reload in this one.
+    Global::mIsTeachAddBullet = true;
     for (auto* ref : {&mTaskMsgObj, &m_cinemaLinkObject, &mBulletEffect, &mRoleHurt, &mGetPropEft,
                       &buyBuletArrow, &MapLoading})
         ref->reset();

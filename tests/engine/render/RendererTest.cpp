@@ -12,6 +12,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 namespace {
@@ -240,6 +242,37 @@ TEST_F(RendererTest, TurnedPictureShowsTurnedInTheShot) {
         picture->setSize(c.size);
         picture->object().transform().setLocalAngle(c.angle);
         picture->setFlipX(c.flipX);
+        const PixelImage& shot = renderer.drawOffscreen();
+        expectColor(shot, c.redX, c.redY, {1, 0, 0});
+        expectColor(shot, c.greenX, c.greenY, {0, 1, 0});
+    }
+}
+
+TEST_F(RendererTest, TurnedUiImageShowsTurnedInTheShot) {
+    // A canvas unit is 4/3 of a pixel at 1280 x 720; angles turn counter-clockwise, so -90 takes the
+    // picture's left (red) half up and its right (green) half down. 600 units wide is copied as a
+    // rectangle by the software renderer, 60 units would batch.
+    struct Case {
+        Vec2 size;
+        float angle;
+        int redX, redY, greenX, greenY;
+    };
+    const Case cases[] = {
+        {{600, 300}, 0, 440, 360, 840, 360},  {{600, 300}, -90, 640, 160, 640, 560},
+        {{600, 300}, 90, 640, 560, 640, 160}, {{600, 300}, 180, 840, 360, 440, 360},
+        {{60, 30}, -90, 640, 340, 640, 380},  {{60, 30}, 90, 640, 380, 640, 340},
+    };
+    addCamera(world)->setBackground({0, 0, 1, 1});
+    Object* canvas = world.create("Canvas");
+    canvas->addComponent<Canvas>();
+    Object* element = world.create("arrow", canvas);
+    element->transform().makeRect();
+    auto* image = element->addComponent<Image>();
+    image->setSprite("art/halves");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.size.x << " wide, turned " << c.angle);
+        element->transform().rect().sizeDelta = c.size;
+        element->transform().setLocalAngle(c.angle);
         const PixelImage& shot = renderer.drawOffscreen();
         expectColor(shot, c.redX, c.redY, {1, 0, 0});
         expectColor(shot, c.greenX, c.greenY, {0, 1, 0});

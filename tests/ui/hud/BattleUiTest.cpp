@@ -55,6 +55,26 @@ TEST_F(HudTest, TheFirstCountOfANewGameEmptiesTheMagazineIntoTheReserve) {
     EXPECT_GT(s->mBulletTime, 0);
 }
 
+TEST_F(HudTest, OnlyTheFirstBattleOfANewGameStartsWithAnEmptyMagazine) {
+    Global::mIsTeachAddBullet = false;
+    playerContral* s = makePlayer();
+    EXPECT_EQ(text("rounds"), "0/120");
+    // The battle ends without a press of reload; the next one starts with what the gun holds.
+    playerWeapon* gun = s->getCurUsedWeapon();
+    world.destroyImmediate(&s->object());
+    world.destroyImmediate(canvas);
+    EXPECT_TRUE(Global::mIsTeachAddBullet);
+    gun->setBulletNumInCharger(30);
+    gun->setBulletNum(90);
+    canvas = engine::Resources::instantiate(world, "Prefabs/CanvasView");
+    ASSERT_NE(canvas, nullptr);
+    canvas->setName("CanvasView");
+    hud = canvas->getComponent<BattleUi>();
+    makePlayer();
+    EXPECT_EQ(text("rounds"), "30/90");
+    EXPECT_EQ(gun->BulletNumInCharger(), 30);
+}
+
 TEST_F(HudTest, LowAmmunitionWarnsAtOneMagazineLeftAndNotAbove) {
     playerContral* s = makePlayer();
     playerWeapon* gun = s->getCurUsedWeapon();

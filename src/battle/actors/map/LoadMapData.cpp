@@ -16,7 +16,10 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
@@ -85,16 +88,43 @@ constexpr const char* kHideLabel = "隐藏ui";
 constexpr const char* kShowLabel = "显示ui";
 constexpr const char* kExportLabel = "导出数据";
 constexpr const char* kLoadLabel = "加载:";
+constexpr int kLoadLabelKept = 4;  // "加载:" and the file name's first character
 
-// Labels in the body face, which keeps small letters and file names as they are.
-void setLabel(engine::Object& button, const std::string& label) {
-    if (engine::Object* l = button.findChild("label"))
-        if (auto* text = l->getComponent<engine::Text>()) {
-            text->setStyle("body");
-            text->setFontSize(13);
-            text->setText(label);
-            l->transform().rect().sizeDelta = {-6, -4};
-        }
+// Bytes of the first `n` characters of a UTF-8 text (all of it when shorter).
+std::size_t firstCharacters(const std::string& text, int n) {
+    std::size_t at = 0;
+    while (at < text.size() && n-- > 0) {
+        ++at;
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;  // continuing
+    }
+    return at;
+}
+
+// Labels in the body face, which keeps small letters and file names as they are. A label wider than
+// its button first gives up the ending `spare` (a file name's ".txt", which every file has), then
+// characters after its first `kept` for an ellipsis, so that it never runs into its neighbours while
+// the start and the end of a file name, where such names differ, stay in sight.
+void setLabel(engine::Object& button, const std::string& label, int kept = 0, std::string_view spare = {}) {
+    engine::Object* l = button.findChild("label");
+    auto* text = l ? l->getComponent<engine::Text>() : nullptr;
+    if (!text) return;
+    text->setStyle("body");
+    text->setFontSize(13);
+    l->transform().rect().sizeDelta = {-6, -4};
+    text->setText(label);
+    const float room = LoadMapData::kControlSize.x - 6;
+    if (text->preferredWidth() <= room) return;
+    std::string shown = label;
+    if (!spare.empty() && shown.ends_with(spare)) {
+        shown.resize(shown.size() - spare.size());
+        text->setText(shown);
+    }
+    const std::string head = shown.substr(0, firstCharacters(shown, kept));
+    std::string tail = shown.substr(head.size());
+    while (text->preferredWidth() > room && !tail.empty()) {
+        tail.erase(0, firstCharacters(tail, 1));
+        text->setText(head + "…" + tail);
+    }
 }
 
 }  // namespace
@@ -135,18 +165,18 @@ void LoadMapData::start() {
     drawLine();
 }
 
-engine::Vec2 LoadMapData::loadButtonPlace(int c) {
-    return {10.f + 110.f * static_cast<float>(c / 6), 80.f + 40.f * static_cast<float>(c % 6)};
-}
+engine::Vec2 LoadMapData::loadButtonPlace(int c) { return {10.f, 80.f + 40.f * static_cast<float>(c)}; }
 
-// A control of the panel at a GUI place (top left corner, pixels from the screen's top left).
-engine::Object* LoadMapData::control(const std::string& name, Vec2 place, const std::string& label) {
+// A control of the panel at a GUI place (top left corner, pixels from the top left of its parent: the
+// screen, or the list of load buttons).
+engine::Object* LoadMapData::control(const std::string& name, Vec2 place, const std::string& label,
+                                     engine::Object* parent) {
     engine::Object* canvas = world().find("Canvas");
     if (!canvas) return nullptr;
     const bool isField = label.empty();
+    if (!parent) parent = mPanel && name != "btnToggleUi" ? mPanel.get() : canvas;
     engine::Object* o = engine::Resources::instantiate(
-        world(), isField ? "Prefabs/kit/TextField" : "Prefabs/kit/SecondButton",
-        mPanel && name != "btnToggleUi" ? mPanel.get() : canvas);
+        world(), isField ? "Prefabs/kit/TextField" : "Prefabs/kit/SecondButton", parent);
     if (!o) return nullptr;
     o->setName(name);
     o->transform().makeRect();
@@ -181,6 +211,28 @@ void LoadMapData::buildPanel() {
         button->getComponent<engine::Button>()->onClick.add(*this, [self] {
             if (LoadMapData* tool = self.tryGet()) tool->exportFile();
         });
+    // The load buttons: one column under the export button that scrolls by the wheel or a drag, so that
+    // a long list covers only the left edge of the map, above the key help.
+    engine::Object* list = world().create("loadList", panel);
+    list->transform().makeRect();
+    engine::RectLayout& view = list->transform().rect();
+    view.anchorMin = view.anchorMax = {0, 1};
+    view.pivot = {0, 1};
+    const Vec2 first = loadButtonPlace(0);
+    view.anchoredPosition = {first.x, -first.y};
+    view.sizeDelta = {kControlSize.x, loadButtonPlace(kLoadRowsShown - 1).y + kControlSize.y - first.y};
+    list->addComponent<engine::Image>()->setColor({1, 1, 1, 0.004f});  // takes the wheel between buttons
+    list->addComponent<engine::Mask>()->setShowMaskGraphic(false);
+    engine::Object* content = world().create("content", list);
+    content->transform().makeRect();
+    engine::RectLayout& rows = content->transform().rect();
+    rows.anchorMin = rows.anchorMax = rows.pivot = {0, 1};
+    rows.sizeDelta = {kControlSize.x, 0};
+    auto* scroll = list->addComponent<engine::ScrollRect>();
+    scroll->setContent(content);
+    scroll->setHorizontal(false);
+    scroll->setMovementType(engine::MovementType::Clamped);
+    mLoadList = engine::Ref<engine::Object>(content);
     if (engine::Object* field = control("fieldFileName", kNamePlace, "")) {
         mNameField = engine::Ref<engine::Object>(field);
         auto* input = field->getComponent<engine::InputField>();
@@ -223,12 +275,19 @@ void LoadMapData::listFiles() {
             world().destroy(b.get());
         }
     mLoadButtons.clear();
-    if (!mPanel) return;
+    if (!mPanel || !mLoadList) return;
     const engine::Ref<LoadMapData> self(this);
+    const Vec2 first = loadButtonPlace(0);
+    const int count = static_cast<int>(mFileList.size());
+    mLoadList->transform().rect().sizeDelta.y =
+        count == 0 ? 0 : loadButtonPlace(count - 1).y + kControlSize.y - first.y;
     int c = 0;
     for (const auto& [name, path] : mFileList) {
+        const Vec2 place = loadButtonPlace(c);
         engine::Object* button =
-            control("btnLoad" + std::to_string(c), loadButtonPlace(c), kLoadLabel + name);
+            control("btnLoad" + std::to_string(c), {place.x - first.x, place.y - first.y}, kLoadLabel + name,
+                    mLoadList.get());
+        if (button) setLabel(*button, kLoadLabel + name, kLoadLabelKept, ".txt");
         ++c;
         if (!button) continue;
         mLoadButtons.emplace_back(button);
@@ -296,11 +355,12 @@ void LoadMapData::cheackPointLink(engine::Object* obj) {
     auto* physics = world().service<engine::Physics>();
     const engine::Vec3 a = obj->transform().position();
     for (const auto& [id, q] : mPoints) {
-        if (!q || q.get() == obj) continue;
+        engine::Object* other = q.get();  // a lambda may not capture a structured binding in every compiler
+        if (!other || other == obj) continue;
         const bool joined = std::any_of(mLines.begin(), mLines.end(), [&](const auto& entry) {
             const LineData& l = entry.second;
-            return (l.mObj0.get() == obj && l.mObj1.get() == q.get()) ||
-                   (l.mObj0.get() == q.get() && l.mObj1.get() == obj);
+            return (l.mObj0.get() == obj && l.mObj1.get() == other) ||
+                   (l.mObj0.get() == other && l.mObj1.get() == obj);
         });
         if (joined) continue;
         const engine::Vec3 b = q->transform().position();
@@ -393,7 +453,7 @@ void LoadMapData::update() {
     }
     const engine::UiSystem* ui = engine::UiSystem::find(world());
     // While the name is typed the keys are letters, not shortcuts.
-    if (!ui || !ui->wantsText()) keys(*input, *camera);
+    if (!ui || !ui->wantsText()) keys(*input, *camera, ui && ui->raycast(input->hoverPosition()));
     showPanel();
     if (engine::Object* help = world().find("editorHelp"))
         if (auto* text = help->getComponent<engine::Text>()) {
@@ -443,7 +503,7 @@ void LoadMapData::update() {
     drawLine();
 }
 
-void LoadMapData::keys(const engine::Input& input, engine::Camera& camera) {
+void LoadMapData::keys(const engine::Input& input, engine::Camera& camera, bool overPanel) {
     Vec2 pan{0, 0};
     if (input.key("Left") || input.key("A")) pan.x -= 1;
     if (input.key("Right") || input.key("D")) pan.x += 1;
@@ -458,7 +518,7 @@ void LoadMapData::keys(const engine::Input& input, engine::Camera& camera) {
                       v.y + pan.y * size * engine::Time::unscaledDeltaTime(), v.z});
     if (input.key("Q")) camera.setOrthographicSize(std::min(40.f, size * 1.02f));
     if (input.key("E")) camera.setOrthographicSize(std::max(1.5f, size / 1.02f));
-    if (input.wheelSteps() != 0)
+    if (input.wheelSteps() != 0 && !overPanel)  // over the panel the wheel scrolls the file list
         camera.setOrthographicSize(std::clamp(size * std::pow(0.9f, input.wheelSteps()), 1.5f, 40.f));
     if (ctrl && input.keyPressed("S")) exportFile();
     if (input.keyPressed("L")) loadFile(sAssetFolder / "map" / (saveFileName + ".txt"));

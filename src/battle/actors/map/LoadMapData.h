@@ -85,8 +85,10 @@ public:
     static constexpr engine::Vec2 kExportPlace{10, 40};
     static constexpr engine::Vec2 kNamePlace{120, 40};
     static constexpr int kNameLimit = 15;
-    /// Where the c-th (from 0) file's load button sits: columns of six.
+    /// Where the c-th (from 0) file's load button sits in the list before it is scrolled: one column
+    /// below the export button, of which the first kLoadRowsShown show at once and the rest scroll in.
     static engine::Vec2 loadButtonPlace(int c);
+    static constexpr int kLoadRowsShown = 9;
 
     engine::Object* group() const;
     std::vector<engine::Vec2> localPoints() const;
@@ -94,15 +96,17 @@ public:
 
 private:
     void buildPanel();
-    void keys(const engine::Input& input, engine::Camera& camera);
+    void keys(const engine::Input& input, engine::Camera& camera, bool overPanel);
     void showPanel();
-    engine::Object* control(const std::string& name, engine::Vec2 place, const std::string& label);
+    engine::Object* control(const std::string& name, engine::Vec2 place, const std::string& label,
+                            engine::Object* parent = nullptr);
 
     engine::Ref<engine::Object> mDragging;
     engine::Ref<engine::Object> mPanel;   // the controls that hiding takes away
     engine::Ref<engine::Object> mHelp;    // the key help along the bottom
     engine::Ref<engine::Object> mToggle;  // "隐藏ui" / "显示ui"
     engine::Ref<engine::Object> mNameField;
+    engine::Ref<engine::Object> mLoadList;  // the scrolled content that holds the load buttons
     std::vector<engine::Ref<engine::Object>> mLoadButtons;
     std::string mStatus;
     engine::Vec2 local(engine::Vec2 world) const;

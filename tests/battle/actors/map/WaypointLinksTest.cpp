@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -5,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectUtil.h"
 #include "engine/ui/Text.h"
 #include "support/SourcePath.h"
 
@@ -271,14 +274,55 @@ protected:
     std::filesystem::path folder;
 };
 
-TEST_F(WaypointPanelTest, TheControlsSitWhereThePanelPutsThemAndColumnsHoldSix) {
+TEST_F(WaypointPanelTest, TheControlsSitWhereThePanelPutsThemAndTheFilesListInOneColumn) {
     EXPECT_EQ(label("btnToggleUi"), "隐藏ui");
     EXPECT_EQ(label("btnExport"), "导出数据");
     EXPECT_EQ(label("btnLoad0"), "加载:yard.txt");
     EXPECT_EQ(world.find("fieldFileName")->getComponent<engine::InputField>()->characterLimit(), 15);
     EXPECT_EQ(LoadMapData::loadButtonPlace(0), (engine::Vec2{10, 80}));
     EXPECT_EQ(LoadMapData::loadButtonPlace(5), (engine::Vec2{10, 280}));
-    EXPECT_EQ(LoadMapData::loadButtonPlace(11), (engine::Vec2{120, 280}));
+    EXPECT_EQ(LoadMapData::loadButtonPlace(11), (engine::Vec2{10, 520}));
+}
+
+TEST_F(WaypointPanelTest, ManyLongFileNamesShowCutInAColumnThatTheWheelScrolls) {
+    // Sixteen missions and the second parts of thirteen, as a campaign's folder holds them.
+    for (int i = 0; i < 29; ++i)
+        std::ofstream(folder / "map" /
+                      fmt::format("mission_{}{}{}.txt", i % 16 / 4, i % 4, i < 16 ? "" : "_2"))
+            << "0,0:1,0";
+    tool->listFiles();
+    frame();
+    // The labels fit their buttons and still tell the files apart; the column keeps to the left edge,
+    // above the key help, one button under the other. A short name shows whole.
+    std::set<std::string> labels;
+    for (int c = 0; c < 30; ++c) {
+        engine::Object* button = world.find("btnLoad" + std::to_string(c));
+        ASSERT_NE(button, nullptr);
+        auto* text = button->findChild("label")->getComponent<engine::Text>();
+        EXPECT_LE(text->preferredWidth(), LoadMapData::kControlSize.x) << text->text();
+        labels.insert(text->text());
+        const engine::Rect r = engine::screenRect(button->transform());
+        EXPECT_NEAR(r.x, 10, 0.01f);
+        EXPECT_NEAR(r.y + r.h, 540 - LoadMapData::loadButtonPlace(c).y, 0.01f);
+    }
+    EXPECT_EQ(labels.size(), 30u);
+    EXPECT_EQ(label("btnLoad0"), "加载:m…ion_00");  // without the ending every file has
+    EXPECT_EQ(label("btnLoad1"), "加载:m…_00_2");
+    EXPECT_EQ(label("btnLoad29"), "加载:yard.txt");
+
+    // A click where the last button would lie unscrolled, were it on screen, is none; the wheel over
+    // the list scrolls it to the end, and the map keeps its zoom, then a click on the last loads it.
+    auto* camera = world.find("MianCamera")->getComponent<engine::Camera>();
+    input->hover({60, 540 - 95});  // over the first button
+    input->wheel(-40);
+    frame();
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 5.4f);
+    const engine::Rect last = engine::screenRect(world.find("btnLoad29")->transform());
+    const int shown = LoadMapData::kLoadRowsShown;
+    EXPECT_NEAR(last.y, 540 - LoadMapData::loadButtonPlace(shown - 1).y - LoadMapData::kControlSize.y, 0.01f);
+    click(LoadMapData::loadButtonPlace(shown - 1));
+    frame();
+    EXPECT_EQ(tool->saveFileName, "yard");
 }
 
 TEST_F(WaypointPanelTest, RightClicksPlaceAndRemoveAndTheButtonsExportLoadAndHide) {
