@@ -24,6 +24,11 @@ struct Layout {
 /// they don't fit.
 Layout pack(std::vector<Sprite>& sprites, int padding, int maxSize);
 
+/// Splits sprites (reading w and h) into pages of at most `pageSize` a side: each goes, in order, on the
+/// first page with room for it, so that small pictures fill what large ones leave on earlier pages and the
+/// last page stays small. Returns the indexes of each page's sprites. Throws for a sprite larger than a page.
+std::vector<std::vector<std::size_t>> paginate(const std::vector<Sprite>& sprites, int padding, int pageSize);
+
 /// The resource path of an SVG group id ("UITexture__kit__panel"), or empty when the id names no picture.
 std::string resourcePathOfId(const std::string& id);
 

@@ -166,19 +166,7 @@ int render(const fs::path& sheet, const fs::path& css, const fs::path& outDir) {
 
     // Pages of at most kPageSize a side, so that a screen loads only the page it shows: a family that
     // fills one page moves on to the next (FAMILY.png, then FAMILY_1.png ...), each with its own index.
-    std::vector<std::vector<std::size_t>> pages(1);
-    for (std::size_t i = 0; i < sprites.size(); ++i) {
-        std::vector<Sprite> trial;
-        for (std::size_t j : pages.back()) trial.push_back(sprites[j]);
-        trial.push_back(sprites[i]);
-        try {
-            assets::pack(trial, kPadding, kPageSize);
-            pages.back().push_back(i);
-        } catch (const std::runtime_error&) {
-            if (pages.back().empty()) throw;  // one picture larger than a page
-            pages.push_back({i});
-        }
-    }
+    const std::vector<std::vector<std::size_t>> pages = assets::paginate(sprites, kPadding, kPageSize);
     for (int k = static_cast<int>(pages.size());; ++k) {  // pages left over from a larger family
         fs::path stale = outDir / (family + "_" + std::to_string(k) + ".xml");
         if (!fs::exists(stale)) break;
