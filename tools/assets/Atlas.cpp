@@ -91,6 +91,30 @@ std::vector<std::vector<std::size_t>> paginate(const std::vector<Sprite>& sprite
     return pages;
 }
 
+std::vector<Page> pagesOf(const std::string& family, const std::vector<Sprite>& sprites, int padding,
+                          int pageSize, int smallSide) {
+    std::vector<std::size_t> large, small, all;
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        (std::max(sprites[i].w, sprites[i].h) <= smallSide ? small : large).push_back(i);
+        all.push_back(i);
+    }
+    std::vector<std::pair<std::string, std::vector<std::size_t>>> groups = {{family, all}};
+    if (!large.empty() && !small.empty() && paginate(sprites, padding, pageSize).size() > 1)
+        groups = {{family, large}, {family + "_small", small}};
+    std::vector<Page> pages;
+    for (const auto& [base, members] : groups) {
+        std::vector<Sprite> group;
+        for (std::size_t i : members) group.push_back(sprites[i]);
+        const auto split = paginate(group, padding, pageSize);
+        for (std::size_t k = 0; k < split.size(); ++k) {
+            Page page{k == 0 ? base : base + "_" + std::to_string(k), {}};
+            for (std::size_t n : split[k]) page.sprites.push_back(members[n]);
+            pages.push_back(std::move(page));
+        }
+    }
+    return pages;
+}
+
 std::string resourcePathOfId(const std::string& id) {
     if (id.find("__") == std::string::npos) return {};
     std::string path;

@@ -72,6 +72,25 @@ TEST(AtlasPages, SmallPicturesFillTheRoomThatLargeOnesLeaveOnEarlierPages) {
     EXPECT_THROW(paginate(sprites, 2, 256), std::runtime_error);
 }
 
+TEST(AtlasPages, ASheetOfSeveralPagesKeepsItsSmallPicturesOnPagesOfTheirOwn) {
+    auto names = [](const std::vector<Page>& pages) {
+        std::vector<std::string> out;
+        for (const Page& p : pages) out.push_back(p.name + ":" + std::to_string(p.sprites.size()));
+        return out;
+    };
+    std::vector<Sprite> sprites;
+    for (auto [w, h] : {std::pair{200, 200}, {40, 40}, {40, 40}})
+        sprites.push_back({"s" + std::to_string(sprites.size()), 0, 0, w, h});
+    EXPECT_EQ(names(pagesOf("sheet", sprites, 2, 256, 64)), (std::vector<std::string>{"sheet:3"}))
+        << "one page holds them all";
+    sprites.push_back({"big", 0, 0, 200, 200});
+    EXPECT_EQ(names(pagesOf("sheet", sprites, 2, 256, 64)),
+              (std::vector<std::string>{"sheet:1", "sheet_1:1", "sheet_small:2"}));
+    sprites = {{"a", 0, 0, 40, 40}, {"b", 0, 0, 40, 40}};
+    EXPECT_EQ(names(pagesOf("sheet", sprites, 2, 64, 64)), (std::vector<std::string>{"sheet:1", "sheet_1:1"}))
+        << "a sheet of small pictures alone is not split";
+}
+
 TEST(AtlasPack, RefusesPicturesThatCannotFit) {
     std::vector<Sprite> sprites = {{"big", 0, 0, 300, 300}};
     EXPECT_THROW(pack(sprites, 2, 256), std::runtime_error);
