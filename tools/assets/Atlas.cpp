@@ -14,7 +14,7 @@
 namespace assets {
 namespace {
 
-bool tryPack(std::vector<Sprite>& sprites, int padding, int width, int height) {
+bool tryPack(std::vector<Sprite>& sprites, int padding, int width, int height, int heuristic) {
     std::vector<stbrp_rect> rects(sprites.size());
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         rects[i].id = static_cast<int>(i);
@@ -25,6 +25,7 @@ bool tryPack(std::vector<Sprite>& sprites, int padding, int width, int height) {
     stbrp_context context;
     // The padding goes on the right and bottom of each rect; the frame gives the top and left rows.
     stbrp_init_target(&context, width - padding, height - padding, nodes.data(), width);
+    stbrp_setup_heuristic(&context, heuristic);
     if (!stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()))) return false;
     for (const stbrp_rect& r : rects) {
         sprites[static_cast<std::size_t>(r.id)].x = r.x + padding;
@@ -50,11 +51,68 @@ std::vector<double> parseNumbers(const std::string& value) {
 }  // namespace
 
 Layout pack(std::vector<Sprite>& sprites, int padding, int maxSize) {
+    // Smallest first; of two the same size, wide before tall. Each size is tried with both of the
+    // packer's rules for choosing a place (bottom left, then best fit): one often fits what the other
+    // leaves over.
     for (int side = 64; side <= maxSize; side *= 2) {
-        if (tryPack(sprites, padding, side, side / 2)) return {side, side / 2};
-        if (tryPack(sprites, padding, side, side)) return {side, side};
+        const Layout sizes[] = {{side, side / 2}, {side / 2, side}, {side, side}};
+        for (const Layout& size : sizes)
+            for (int heuristic :
+                 {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight})
+                if (tryPack(sprites, padding, size.width, size.height, heuristic)) return size;
     }
     throw std::runtime_error("the pictures don't fit on a " + std::to_string(maxSize) + " pixel atlas");
+}
+
+std::vector<std::vector<std::size_t>> paginate(const std::vector<Sprite>& sprites, int padding,
+                                               int pageSize) {
+    std::vector<std::vector<std::size_t>> pages;
+    auto fits = [&](const std::vector<std::size_t>& page, std::size_t i) {
+        std::vector<Sprite> trial;
+        for (std::size_t j : page) trial.push_back(sprites[j]);
+        trial.push_back(sprites[i]);
+        try {
+            pack(trial, padding, pageSize);
+            return true;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    };
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        auto page = std::find_if(pages.begin(), pages.end(), [&](const auto& p) { return fits(p, i); });
+        if (page != pages.end()) {
+            page->push_back(i);
+            continue;
+        }
+        std::vector<Sprite> alone{sprites[i]};
+        pack(alone, padding, pageSize);  // throws for a picture larger than a page
+        pages.push_back({i});
+    }
+    return pages;
+}
+
+std::vector<Page> pagesOf(const std::string& family, const std::vector<Sprite>& sprites, int padding,
+                          int pageSize, int smallSide) {
+    std::vector<std::size_t> large, small, all;
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        (std::max(sprites[i].w, sprites[i].h) <= smallSide ? small : large).push_back(i);
+        all.push_back(i);
+    }
+    std::vector<std::pair<std::string, std::vector<std::size_t>>> groups = {{family, all}};
+    if (!large.empty() && !small.empty() && paginate(sprites, padding, pageSize).size() > 1)
+        groups = {{family, large}, {family + "_small", small}};
+    std::vector<Page> pages;
+    for (const auto& [base, members] : groups) {
+        std::vector<Sprite> group;
+        for (std::size_t i : members) group.push_back(sprites[i]);
+        const auto split = paginate(group, padding, pageSize);
+        for (std::size_t k = 0; k < split.size(); ++k) {
+            Page page{k == 0 ? base : base + "_" + std::to_string(k), {}};
+            for (std::size_t n : split[k]) page.sprites.push_back(members[n]);
+            pages.push_back(std::move(page));
+        }
+    }
+    return pages;
 }
 
 std::string resourcePathOfId(const std::string& id) {

@@ -24,6 +24,24 @@ struct Layout {
 /// they don't fit.
 Layout pack(std::vector<Sprite>& sprites, int padding, int maxSize);
 
+/// Splits sprites (reading w and h) into pages of at most `pageSize` a side: each goes, in order, on the
+/// first page with room for it, so that small pictures fill what large ones leave on earlier pages and the
+/// last page stays small. Returns the indexes of each page's sprites. Throws for a sprite larger than a page.
+std::vector<std::vector<std::size_t>> paginate(const std::vector<Sprite>& sprites, int padding, int pageSize);
+
+struct Page {
+    std::string name;                  // FAMILY, FAMILY_1 ..., FAMILY_small, FAMILY_small_1 ...
+    std::vector<std::size_t> sprites;  // indexes into the sheet's sprites
+};
+
+/// The pages of the sheet `family` (see paginate). A sheet that takes more than one page and has large
+/// pictures as well as small ones (at most `smallSide` a side: buttons and icons, which other screens show
+/// too) keeps the small ones on pages of their own, FAMILY_small (then FAMILY_small_1 ...): a screen that
+/// shows one of them reads neither the large ones' pages nor, as the pages of one sheet are read
+/// together, those pages' neighbours.
+std::vector<Page> pagesOf(const std::string& family, const std::vector<Sprite>& sprites, int padding,
+                          int pageSize, int smallSide);
+
 /// The resource path of an SVG group id ("UITexture__kit__panel"), or empty when the id names no picture.
 std::string resourcePathOfId(const std::string& id);
 

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -48,7 +49,8 @@ void extrudeEdges(std::vector<stbi_uc>& atlas, int width, const Sprite& s) {
     std::memcpy(at(s.x - 1, s.y - 1), at(s.x - 1, s.y), static_cast<std::size_t>(s.w + 2) * 4);
     std::memcpy(at(s.x - 1, s.y + s.h), at(s.x - 1, s.y + s.h - 1), static_cast<std::size_t>(s.w + 2) * 4);
 }
-constexpr int kPageSize = 2048;  // 16 MB of pixels a page at most
+constexpr int kPageSize = 2048;               // 16 MB of pixels a page at most
+constexpr int kSmallPicture = kPageSize / 4;  // atlas pixels a side
 
 struct Picture {
     std::string id;
@@ -165,35 +167,33 @@ int render(const fs::path& sheet, const fs::path& css, const fs::path& outDir) {
     }
 
     // Pages of at most kPageSize a side, so that a screen loads only the page it shows: a family that
-    // fills one page moves on to the next (FAMILY.png, then FAMILY_1.png ...), each with its own index.
-    std::vector<std::vector<std::size_t>> pages(1);
-    for (std::size_t i = 0; i < sprites.size(); ++i) {
-        std::vector<Sprite> trial;
-        for (std::size_t j : pages.back()) trial.push_back(sprites[j]);
-        trial.push_back(sprites[i]);
-        try {
-            assets::pack(trial, kPadding, kPageSize);
-            pages.back().push_back(i);
-        } catch (const std::runtime_error&) {
-            if (pages.back().empty()) throw;  // one picture larger than a page
-            pages.push_back({i});
-        }
-    }
-    for (int k = static_cast<int>(pages.size());; ++k) {  // pages left over from a larger family
-        fs::path stale = outDir / (family + "_" + std::to_string(k) + ".xml");
-        if (!fs::exists(stale)) break;
-        fs::remove(stale);
-        fs::remove(outDir / (family + "_" + std::to_string(k) + ".png"));
+    // fills one page moves on to the next (FAMILY.png, then FAMILY_1.png ...), each with its own index;
+    // its small pictures may have pages of their own (see assets::pagesOf).
+    const std::vector<assets::Page> pages =
+        assets::pagesOf(family, sprites, kPadding, kPageSize, kSmallPicture);
+    std::map<std::string, std::size_t> written;  // pages of each group
+    for (const assets::Page& page : pages)
+        ++written[page.name.starts_with(family + "_small") ? family + "_small" : family];
+    for (const std::string& base : {family, family + "_small"}) {  // pages left over from a larger family
+        auto remove = [&](const std::string& name) {
+            fs::remove(outDir / (name + ".xml"));
+            fs::remove(outDir / (name + ".png"));
+        };
+        const std::size_t kept = written[base];
+        if (kept == 0) remove(base);
+        for (std::size_t k = std::max<std::size_t>(kept, 1);
+             fs::exists(outDir / (base + "_" + std::to_string(k) + ".xml")); ++k)
+            remove(base + "_" + std::to_string(k));
     }
     for (std::size_t k = 0; k < pages.size(); ++k) {
-        const std::string name = k == 0 ? family : family + "_" + std::to_string(k);
+        const std::string& name = pages[k].name;
         std::vector<Sprite> page;
-        for (std::size_t i : pages[k]) page.push_back(sprites[i]);
+        for (std::size_t i : pages[k].sprites) page.push_back(sprites[i]);
         assets::Layout layout = assets::pack(page, kPadding, kPageSize);
         std::vector<stbi_uc> atlas(static_cast<std::size_t>(layout.width) * layout.height * 4, 0);
         for (std::size_t n = 0; n < page.size(); ++n) {
             const Sprite& s = page[n];
-            const Picture& from = pictures[pages[k][n]];
+            const Picture& from = pictures[pages[k].sprites[n]];
             for (int row = 0; row < s.h; ++row) {
                 std::size_t at =
                     (static_cast<std::size_t>(from.y * kScale + row) * sheetW + from.x * kScale) * 4;

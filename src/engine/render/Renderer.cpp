@@ -421,22 +421,46 @@ void Renderer::drawInto(Target& target) {
     // A new scene draws from pages of its own: once it has settled, the pages that only the scenes before
     // it drew are let go, and read again should one be drawn again. Without a window (nor one coming),
     // shots are far between and keep only the pages they draw.
-    std::uint64_t since = 0;
-    if (!mWindowTarget && !mTextures->readsAhead())
-        since = mFrame;
-    else if (mReleasePending && mFrame - mSceneFrame >= kSceneSettleFrames)
-        since = mSceneFrame;
-    if (since == 0) return;
-    mReleasePending = false;
-    if (std::size_t bytes = mTextures->releaseUndrawnSince(since))
-        log::info("let go of {} MiB of pictures the scene {} does not draw", bytes >> 20, mScene);
+    // Pages asked for in the scene before and not drawn yet are kept: the scene before may have read
+    // them for this one (a loading screen reads a mission's).
+    std::size_t bytes = 0;
+    mTextures->setAskingFrame(mFrame + 1);
+    if (!mWindowTarget && !mTextures->readsAhead()) {
+        bytes = mTextures->releaseUndrawnSince(mFrame);
+    } else if (mReleasePending && mFrame - mSceneFrame >= kSceneSettleFrames) {
+        mReleasePending = false;
+        bytes = mTextures->releaseUnused(mSceneFrame, mPreviousSceneFrame);
+    }
+    if (bytes) log::info("let go of {} MiB of pictures the scene {} does not draw", bytes >> 20, mScene);
+}
+
+void Renderer::passingScene() { mPassingScene = mWorld.sceneName(); }
+
+std::size_t Renderer::letGoOfUnusedPictures() {
+    // Until the scene's first frame, whatever was drawn was drawn by the scenes before it, and what it
+    // asked for as it loaded was asked for the frame to come.
+    const std::uint64_t since = mWorld.sceneName() == mScene ? mSceneFrame : mFrame + 1;
+    const std::size_t bytes = mTextures->releaseUnused(since, since);
+    if (bytes)
+        log::info("let go of {} MiB of pictures the scene {} does not use", bytes >> 20, mWorld.sceneName());
+    return bytes;
 }
 
 void Renderer::drawScene(Target& target) {
     if (mWorld.sceneName() != mScene) {
+        const bool passed = !mPassingScene.empty() && mPassingScene == mScene;
         mScene = mWorld.sceneName();
+        mPreviousSceneFrame = mSceneFrame;
         mSceneFrame = mFrame + 1;
         mReleasePending = true;
+        if (passed) {
+            mPassingScene.clear();
+            // What the new scene shows is asked for first, so that a page both scenes draw stays.
+            mTextures->setAskingFrame(mSceneFrame);
+            for (const auto& root : mWorld.roots()) askForPictures(*root);
+            if (std::size_t bytes = mTextures->releaseUnused(mSceneFrame, mPreviousSceneFrame))
+                log::info("let go of {} MiB of pictures only the scene before {} drew", bytes >> 20, mScene);
+        }
     }
     mStats = {};
     SDL_Renderer* sdl = target.sdl;
@@ -457,6 +481,7 @@ void Renderer::drawScene(Target& target) {
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
 
     Pass pass(sdl, mStats, ++mFrame);
+    mTextures->setAskingFrame(mFrame);
     const Mapping design{box.scale, -box.scale, box.offsetX, box.offsetY + kDesignHeight * box.scale};
     std::vector<WorldItem> items;
     for (Camera* camera : cameras) {

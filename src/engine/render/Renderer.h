@@ -84,6 +84,15 @@ public:
     /// The last frame's counts.
     const FrameStats& stats() const { return mStats; }
 
+    /// Lets go at once of the atlas pages that the current scene has neither drawn nor asked for (nor is
+    /// waiting to draw), rather than once it has settled: for a scene that is about to read many pages of
+    /// its own, such as a loading screen. Returns the pixels let go, in bytes.
+    std::size_t letGoOfUnusedPictures();
+    /// The current scene is a passage to the next (a loading screen): as the next scene's first frame is
+    /// drawn, the pages that only this one drew go at once, before that frame uploads its own, rather than
+    /// once the next scene has settled.
+    void passingScene();
+
     /// Sends onBecameVisible / onBecameInvisible against the main camera; install() runs it every step.
     void updateVisibility();
 
@@ -106,6 +115,8 @@ private:
     std::uint64_t mFrame = 0;                                 // frames drawn, into any target
     std::string mScene;                                       // the scene last drawn
     std::uint64_t mSceneFrame = 0;                            // the first frame of it
+    std::uint64_t mPreviousSceneFrame = 0;                    // the first frame of the scene before
+    std::string mPassingScene;     // a scene whose pages go as soon as the next is drawn
     bool mReleasePending = false;  // the pages it does not draw are to be let go once it has settled
 };
 

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 
@@ -140,7 +141,14 @@ void SdlTexture::forget(SDL_Renderer* renderer) {
 }
 
 bool SdlTexture::release() {
-    if (mFile.empty() || mReading.valid() || (mUploads.empty() && !mSurface)) return false;
+    if (mFile.empty()) return false;
+    bool let = false;
+    if (mReading.valid()) {
+        if (mReading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        if (SDL_Surface* read = mReading.get().pixels) SDL_FreeSurface(read);
+        let = true;
+    }
+    if (mUploads.empty() && !mSurface) return let;
     for (const Upload& u : mUploads) SDL_DestroyTexture(u.texture);
     mUploads.clear();
     if (mSurface) SDL_FreeSurface(mSurface);

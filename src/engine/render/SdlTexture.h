@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <future>
@@ -55,8 +56,12 @@ public:
     void markDrawn(std::uint64_t frame) const { mLastDrawn = frame; }
     /// The last frame that drew with it; 0 before the first.
     std::uint64_t lastDrawn() const { return mLastDrawn; }
-    /// An atlas page lets go of its pixels and of every upload, to be read again when next drawn; a made
-    /// texture, whose pixels are the only copy, keeps everything. True when something was let go.
+    /// Notes that a picture on it was asked for, for the frame `frame` (see Textures::releaseUnused).
+    void markAsked(std::uint64_t frame) const { mLastAsked = std::max(mLastAsked, frame); }
+    std::uint64_t lastAsked() const { return mLastAsked; }
+    /// An atlas page lets go of its pixels, read or read ahead, and of every upload, to be read again when
+    /// next drawn; a made texture, whose pixels are the only copy, keeps everything. A read still under way
+    /// is left to finish. True when something was let go.
     bool release();
 
 private:
@@ -79,6 +84,7 @@ private:
     mutable bool mFailed = false;          // the page's file could not be read: said once
     mutable std::vector<Upload> mUploads;  // a cache of what each renderer holds
     mutable std::uint64_t mLastDrawn = 0;
+    mutable std::uint64_t mLastAsked = 0;
 };
 
 }  // namespace engine

@@ -176,12 +176,25 @@ std::size_t Textures::releaseUndrawnSince(std::uint64_t frame) {
     return bytes;
 }
 
+std::size_t Textures::releaseUnused(std::uint64_t drawnSince, std::uint64_t askedSince) {
+    std::size_t bytes = 0;
+    for (Atlas& atlas : mAtlases) {
+        const SdlTexture* t = atlas.texture;
+        if (!t || t->lastDrawn() >= drawnSince) continue;
+        if (t->lastAsked() >= askedSince && t->lastAsked() > t->lastDrawn()) continue;
+        if (atlas.texture->release()) bytes += static_cast<std::size_t>(atlas.width) * atlas.height * 4;
+    }
+    return bytes;
+}
+
 Textures::~Textures() = default;
 
 const SpriteFrame* Textures::sprite(std::string_view path) {
     if (auto it = mFrames.find(path); it != mFrames.end()) {
+        const auto* page = static_cast<const SdlTexture*>(it->second->texture);
+        page->markAsked(mAskingFrame);
         // A page let go since is read ahead again, for the draw that is coming.
-        if (mReadAhead) static_cast<const SdlTexture*>(it->second->texture)->readAhead();
+        if (mReadAhead) page->readAhead();
         return it->second.get();
     }
     if (mMissing.count(path)) return nullptr;
@@ -192,6 +205,8 @@ const SpriteFrame* Textures::sprite(std::string_view path) {
         mMissing.emplace(path);
         return nullptr;
     }
+    texture->markAsked(mAskingFrame);
+    if (mReadAhead) texture->readAhead();  // its page may have been let go since another picture made it
     const Entry& e = entry->second;
     const float scale = mAtlases[e.atlas].scale;
     auto frame = std::make_unique<SpriteFrame>();

@@ -50,6 +50,14 @@ public:
     /// read again if drawn again. Pages never drawn yet are kept: they were asked for to be drawn soon.
     /// Returns the pixels let go, in bytes.
     std::size_t releaseUndrawnSince(std::uint64_t frame);
+    /// Lets go of the atlas pages that no frame from `drawnSince` on drew, unless a picture of theirs was
+    /// asked for from `askedSince` on and they have not been drawn since (they wait for a draw to come):
+    /// both what renderers hold and pixels read ahead. A page read ahead only because it shares a sheet
+    /// with one asked for counts as not asked for. They are read again if drawn again. Returns the pixels
+    /// let go, in bytes.
+    std::size_t releaseUnused(std::uint64_t drawnSince, std::uint64_t askedSince);
+    /// The frame that pictures asked for from now on are asked for (the renderer's count of frames).
+    void setAskingFrame(std::uint64_t frame) { mAskingFrame = frame; }
 
 private:
     struct Atlas {
@@ -77,6 +85,7 @@ private:
     std::set<std::string, std::less<>> mMissing;
     std::vector<std::unique_ptr<SdlTexture>> mTextures;
     bool mReadAhead = false;
+    std::uint64_t mAskingFrame = 1;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "core/services/AdsScript.h"
 #include "core/services/BulletPool.h"
 #include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -92,6 +93,12 @@ void LoadingScene::start() {
         line = i < levelstr.size() ? levelstr[i] : std::string();
     }
     if (auto* image = teachImage.tryGet()) image->setSprite(picture);
+    // The menus' pictures go now, before the mission's are read, rather than once this screen has settled.
+    // Its own go as the mission's first frame is drawn.
+    if (auto* renderer = world().service<engine::Renderer>()) {
+        renderer->letGoOfUnusedPictures();
+        renderer->passingScene();
+    }
     if (auto* text = mTxt.tryGet()) {
         engine::Tween::typeText(
             [t = engine::Ref<engine::Text>(text)](const std::string& s) {

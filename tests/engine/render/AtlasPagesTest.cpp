@@ -2,9 +2,12 @@
 
 #include "support/LoggedErrors.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "RenderFixture.h"
@@ -130,6 +133,58 @@ TEST_F(AtlasPagesTest, APageLetGoIsReadAgainWhenNextDrawnAndOnlyPagesDrawnBefore
     EXPECT_TRUE(imagesRead([&] { EXPECT_EQ(shotOf("art/b"), Color(0, 1, 0, 1)); }).empty());
     EXPECT_EQ(imagesRead([&] { EXPECT_EQ(shotOf("art/a"), Color(1, 0, 0, 1)); }),
               (std::vector<std::string>{"sheet.png"}));
+}
+
+TEST_F(AtlasPagesTest, PagesNeitherDrawnNorAskedForSinceAFrameAreLetGoWithWhatWasReadAhead) {
+    auto& textures = dynamic_cast<Textures&>(renderer.textures());
+    renderer.expectWindow();
+    ASSERT_NE(textures.sprite("art/a"), nullptr);  // its sheet's other page is read ahead with it
+    shotOf("art/a");                               // frame 1
+    ASSERT_NE(textures.sprite("art/c"), nullptr);  // asked for frame 2, not drawn
+    // The page of art/a was drawn before frame 2, and art/b's was never asked for: both go, the latter
+    // once its read is done. art/c's page waits for its draw and stays.
+    std::size_t bytes = 0;
+    for (int tries = 0; tries < 500 && bytes < 2u * 8 * 8 * 4; ++tries) {
+        bytes += textures.releaseUnused(2, 2);
+        if (bytes < 2u * 8 * 8 * 4) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(bytes, 2u * 8 * 8 * 4);
+    EXPECT_TRUE(imagesRead([&] { EXPECT_EQ(shotOf("art/c"), Color(0, 0, 1, 1)); }).empty());
+    EXPECT_EQ(imagesRead([&] { EXPECT_EQ(shotOf("art/b"), Color(0, 1, 0, 1)); }),
+              (std::vector<std::string>{"sheet_1.png"}));
+    EXPECT_EQ(imagesRead([&] { EXPECT_EQ(shotOf("art/a"), Color(1, 0, 0, 1)); }),
+              (std::vector<std::string>{"sheet.png"}));
+}
+
+TEST_F(AtlasPagesTest, ALoadingScreenLetsGoOfTheMenusPagesAsItStartsAndOfItsOwnAsTheNextSceneBegins) {
+    writePage("lone", "art/d", rgba(255, 255, 0), R"( width="8" height="8")");
+    renderer.setAssetRoot(folder.root);
+    // Each scene a camera and one sprite a picture; the pictures are asked for as the scene loads.
+    const std::map<std::string, std::vector<std::string>> scenes = {
+        {"menu", {"art/a"}}, {"loading", {"art/c", "art/d"}}, {"game", {"art/c"}}};
+    world.setSceneLoader([&](World& w, std::string_view name) {
+        addCamera(w);
+        float x = 0;
+        for (const std::string& picture : scenes.at(std::string(name)))
+            renderer.askForPictures(
+                addSprite(w, picture, {x++, 0, 0}, {1, 1}, {1, 1, 1, 1}, picture)->object());
+        return true;
+    });
+    renderer.expectWindow();
+    world.loadSceneNow("menu");
+    renderer.drawOffscreen();
+    world.loadSceneNow("loading");
+    EXPECT_GE(renderer.letGoOfUnusedPictures(), 8u * 8 * 4) << "the menu's page";
+    renderer.passingScene();
+    EXPECT_TRUE(imagesRead([&] { renderer.drawOffscreen(); }).empty()) << "its pages were read as it loaded";
+    world.loadSceneNow("game");
+    EXPECT_TRUE(imagesRead([&] { renderer.drawOffscreen(); }).empty()) << "the page both scenes draw stays";
+    EXPECT_EQ(imagesRead([&] { EXPECT_EQ(shotOf("art/d"), Color(1, 1, 0, 1)); }),
+              (std::vector<std::string>{"lone.png"}))
+        << "the page only the loading screen drew went";
+    EXPECT_EQ(imagesRead([&] { EXPECT_EQ(shotOf("art/a"), Color(1, 0, 0, 1)); }),
+              (std::vector<std::string>{"sheet.png"}))
+        << "the menu's page went as the loading screen started";
 }
 
 TEST_F(AtlasPagesTest, AnIndexWithoutASizeTakesItFromTheImagesHeader) {

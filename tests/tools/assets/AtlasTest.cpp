@@ -41,6 +41,56 @@ TEST(AtlasPack, PlacesEverySpriteInsideTheImageWithoutOverlapOrTouching) {
     }
 }
 
+TEST(AtlasPack, TakesTheLeastPowerOfTwoPageWideOrTall) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> sizes;
+        Layout page;
+    };
+    const Case cases[] = {
+        {"a wide picture", {{100, 60}}, {128, 64}},
+        {"a tall picture", {{60, 100}}, {64, 128}},
+        {"a square one", {{100, 100}}, {128, 128}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Sprite> sprites;
+        for (auto [w, h] : c.sizes) sprites.push_back({"s", 0, 0, w, h});
+        const Layout layout = pack(sprites, 2, 2048);
+        EXPECT_EQ(layout.width, c.page.width);
+        EXPECT_EQ(layout.height, c.page.height);
+    }
+}
+
+TEST(AtlasPages, SmallPicturesFillTheRoomThatLargeOnesLeaveOnEarlierPages) {
+    // Two large pictures take a page each; the small ones after them fit beside the first.
+    std::vector<Sprite> sprites;
+    for (auto [w, h] : {std::pair{200, 200}, {200, 200}, {40, 40}, {40, 40}})
+        sprites.push_back({"s" + std::to_string(sprites.size()), 0, 0, w, h});
+    EXPECT_EQ(paginate(sprites, 2, 256), (std::vector<std::vector<std::size_t>>{{0, 2, 3}, {1}}));
+    sprites.push_back({"huge", 0, 0, 300, 10});
+    EXPECT_THROW(paginate(sprites, 2, 256), std::runtime_error);
+}
+
+TEST(AtlasPages, ASheetOfSeveralPagesKeepsItsSmallPicturesOnPagesOfTheirOwn) {
+    auto names = [](const std::vector<Page>& pages) {
+        std::vector<std::string> out;
+        for (const Page& p : pages) out.push_back(p.name + ":" + std::to_string(p.sprites.size()));
+        return out;
+    };
+    std::vector<Sprite> sprites;
+    for (auto [w, h] : {std::pair{200, 200}, {40, 40}, {40, 40}})
+        sprites.push_back({"s" + std::to_string(sprites.size()), 0, 0, w, h});
+    EXPECT_EQ(names(pagesOf("sheet", sprites, 2, 256, 64)), (std::vector<std::string>{"sheet:3"}))
+        << "one page holds them all";
+    sprites.push_back({"big", 0, 0, 200, 200});
+    EXPECT_EQ(names(pagesOf("sheet", sprites, 2, 256, 64)),
+              (std::vector<std::string>{"sheet:1", "sheet_1:1", "sheet_small:2"}));
+    sprites = {{"a", 0, 0, 40, 40}, {"b", 0, 0, 40, 40}};
+    EXPECT_EQ(names(pagesOf("sheet", sprites, 2, 64, 64)), (std::vector<std::string>{"sheet:1", "sheet_1:1"}))
+        << "a sheet of small pictures alone is not split";
+}
+
 TEST(AtlasPack, RefusesPicturesThatCannotFit) {
     std::vector<Sprite> sprites = {{"big", 0, 0, 300, 300}};
     EXPECT_THROW(pack(sprites, 2, 256), std::runtime_error);
