@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 
@@ -36,8 +38,10 @@ SDL_Surface* SdlTexture::loadFile(const std::filesystem::path& file) {
     return decode(file);
 }
 
-void SdlTexture::readAhead() const {
+void SdlTexture::readAhead(bool forLater) const {
+    if (!forLater) mForLater = false;
     if (mSurface || mReading.valid() || !mUploads.empty() || mFile.empty() || mFailed) return;
+    mForLater = forLater;
     IMG_Init(IMG_INIT_PNG);            // the reader's tables are set up here, not on two threads at once
     files::countRead(mFile.string());  // counted for the frame that asks, not the one that waits
     mReading = std::async(std::launch::async, [file = mFile] {
@@ -95,6 +99,16 @@ bool SdlTexture::havePixels() const {
     return mSurface != nullptr;
 }
 
+bool SdlTexture::pixelsReady() const {
+    return mSurface ||
+           (mReading.valid() && mReading.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+}
+
+bool SdlTexture::heldBy(SDL_Renderer* renderer) const {
+    return std::any_of(mUploads.begin(), mUploads.end(),
+                       [renderer](const Upload& u) { return u.renderer == renderer; });
+}
+
 SDL_Texture* SdlTexture::on(SDL_Renderer* renderer) const {
     for (Upload& u : mUploads) {
         if (u.renderer != renderer) continue;
@@ -113,6 +127,7 @@ SDL_Texture* SdlTexture::on(SDL_Renderer* renderer) const {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     mUploads.push_back({renderer, texture, false});
     if (!mFile.empty()) {  // the renderer holds the page now; it can be read again if needed
+        ++sPagesUploaded;
         SDL_FreeSurface(mSurface);
         mSurface = nullptr;
     }
@@ -140,7 +155,14 @@ void SdlTexture::forget(SDL_Renderer* renderer) {
 }
 
 bool SdlTexture::release() {
-    if (mFile.empty() || mReading.valid() || (mUploads.empty() && !mSurface)) return false;
+    if (mFile.empty()) return false;
+    if (mReading.valid()) {  // read for a view that did not come: the read is waited for and dropped
+        if (!mForLater) return false;
+        Read read = mReading.get();
+        if (mSurface) SDL_FreeSurface(mSurface);
+        mSurface = read.pixels;
+    }
+    if (mUploads.empty() && !mSurface) return false;
     for (const Upload& u : mUploads) SDL_DestroyTexture(u.texture);
     mUploads.clear();
     if (mSurface) SDL_FreeSurface(mSurface);
