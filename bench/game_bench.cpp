@@ -6,7 +6,8 @@
 //       turn: the time from start to the first picture shown, and the peak memory (the game's after
 //       S seconds of mission KEY). Needs a display (Xvfb).
 //   game_bench menus
-//       how long each menu view takes from being asked for to being drawn on screen. Needs a display.
+//       how long each menu view takes from being asked for to being drawn on screen, asked for from the
+//       hub once it has stood half a second, as a tap would. Needs a display.
 //   game_bench missions [--seconds S]
 //       every mission of the level table that has a map, played by the autopilot without a window:
 //       game time against the time its steps took, and the files read during the fight's frames.
@@ -326,7 +327,7 @@ int frames(const std::string& what, float seconds) {
 
 int menus() {
     Session session(true);
-    session.play("profile 2\nview 0\n");
+    session.play("profile 2\nview 0\nwait 0.5\n");
     std::printf("%-5s %-36s %9s %9s\n", "view", "prefab", "first_ms", "again_ms");
     double worst = 0;
     for (int id = 0; id <= zefCommon::ui_view_mutiEquip; ++id) {

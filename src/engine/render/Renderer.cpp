@@ -348,17 +348,82 @@ void Renderer::askForPictures(const Object& root, bool includeInactive) {
         d->askPictures(*mTextures);
 }
 
+namespace {
+
+/// Notes the pictures that drawables ask for, and reads nothing.
+class PictureNames final : public TextureStore {
+public:
+    explicit PictureNames(std::vector<std::string>& names) : mNames(names) {}
+    Texture* createTexture(int, int, const std::uint32_t*) override { return nullptr; }
+    void updateTexture(Texture*, int, int, int, int, const std::uint32_t*) override {}
+    const SpriteFrame* sprite(std::string_view path) override {
+        mNames.emplace_back(path);
+        return nullptr;
+    }
+
+private:
+    std::vector<std::string>& mNames;
+};
+
+}  // namespace
+
+void Renderer::prepareForLater(const Object& root) {
+    if (!mTextures->readsAhead()) return;
+    PictureNames names(mLaterPictures);
+    for (const Drawable* d : root.getComponentsInChildren<Drawable>(true)) d->askPictures(names);
+}
+
+void Renderer::prepareForLater(const std::vector<std::string>& pictures) {
+    if (mTextures->readsAhead())
+        mLaterPictures.insert(mLaterPictures.end(), pictures.begin(), pictures.end());
+}
+
+void Renderer::prepareStep(std::uint64_t uploadsBefore) {
+    // A frame that handed a page over was busy enough; one that did not draws all it needs, and the time
+    // is free for pages wanted later.
+    if (SdlTexture::pagesUploaded() != uploadsBefore || (mLaterPictures.empty() && mLaterPages.empty()))
+        return;
+    SDL_Renderer* sdl = mWindowTarget ? mWindowTarget->sdl : nullptr;
+    if (!mLaterPictures.empty()) {
+        // The pages start being read, all at once on other threads; they count as drawn by this scene, so
+        // that they are let go with its pages should they never be shown.
+        for (const SdlTexture* page : mTextures->pagesOf(mLaterPictures)) {
+            if (page->heldBy(sdl) ||
+                std::find(mLaterPages.begin(), mLaterPages.end(), page) != mLaterPages.end())
+                continue;
+            page->readAhead(true);
+            page->markDrawn(mFrame);
+            mLaterPages.push_back(page);
+        }
+        mLaterPictures.clear();
+        return;
+    }
+    if (!sdl) return;  // a window is still to come
+    std::erase_if(mLaterPages, [sdl](const SdlTexture* page) { return page->heldBy(sdl); });
+    // One page a frame: handing a large page to the renderer takes about as long as drawing a frame.
+    const auto ready = std::find_if(mLaterPages.begin(), mLaterPages.end(),
+                                    [](const SdlTexture* page) { return page->pixelsReady(); });
+    if (ready == mLaterPages.end()) return;
+    const SdlTexture* page = *ready;
+    mLaterPages.erase(ready);
+    if (page->on(sdl)) page->markDrawn(mFrame);
+}
+
 void Renderer::forgetWindow() {
     if (mWindow) mWindow->setCloseHook({});
     mTextures->setReadAhead(false);
+    mLaterPictures.clear();
+    mLaterPages.clear();
     mWindowTarget.reset();
     mWindow = nullptr;
 }
 
 void Renderer::drawFrame() {
     if (!mWindowTarget) return;
+    const std::uint64_t uploads = SdlTexture::pagesUploaded();
     drawInto(*mWindowTarget);
     SDL_RenderPresent(mWindowTarget->sdl);
+    prepareStep(uploads);
 }
 
 const PixelImage& Renderer::drawOffscreen() {
@@ -377,7 +442,9 @@ const PixelImage& Renderer::drawOffscreen() {
         target->textures = mTextures.get();
         mOffscreen = std::move(target);
     }
+    const std::uint64_t uploads = SdlTexture::pagesUploaded();
     drawInto(*mOffscreen);
+    if (!mWindowTarget) prepareStep(uploads);
     mOffscreenImage.width = kShotWidth;
     mOffscreenImage.height = kShotHeight;
     mOffscreenImage.pixels.resize(static_cast<size_t>(kShotWidth) * kShotHeight);
@@ -453,6 +520,8 @@ void Renderer::drawScene(Target& target) {
         mPreviousSceneFrame = mSceneFrame;
         mSceneFrame = mFrame + 1;
         mReleasePending = true;
+        mLaterPictures.clear();  // they were for the views of the scene before
+        mLaterPages.clear();
         if (passed) {
             mPassingScene.clear();
             // What the new scene shows is asked for first, so that a page both scenes draw stays.

@@ -24,6 +24,7 @@ class Camera;
 class GlyphCache;
 class Object;
 class Platform;
+class SdlTexture;
 class Textures;
 class World;
 
@@ -70,6 +71,15 @@ public:
     /// `root` would draw, active ones only unless asked, so that a view's pages are read side by side as
     /// it is made rather than one after another as it is first drawn. Without a window it does nothing.
     void askForPictures(const Object& root, bool includeInactive = false);
+    /// Pictures to have in before they are shown: those the drawables under `root` would draw, inactive
+    /// ones too (a prefab's template will do), such as the views a tap on the one shown leads to. Once a
+    /// frame hands no new page to the window, their pages start being read on other threads; then each
+    /// frame that hands none over hands one of them to the window, so that a view shown later draws from
+    /// pages already there. A new scene drops what has not come in yet; what came in is let go with the
+    /// pages of the scene before. Without a window, or one coming, it does nothing.
+    void prepareForLater(const Object& root);
+    /// The same for pictures by name, such as those that code puts up.
+    void prepareForLater(const std::vector<std::string>& pictures);
     /// Draws into the platform's window from now on; the platform must have a window open.
     void attachWindow(Platform& platform);
     void detachWindow();
@@ -101,6 +111,7 @@ private:
     void drawInto(Target& target);
     void drawScene(Target& target);
     void forgetWindow();
+    void prepareStep(std::uint64_t uploadsBefore);
 
     World& mWorld;
     std::unique_ptr<Textures> mTextures;
@@ -118,6 +129,8 @@ private:
     std::uint64_t mPreviousSceneFrame = 0;                    // the first frame of the scene before
     std::string mPassingScene;     // a scene whose pages go as soon as the next is drawn
     bool mReleasePending = false;  // the pages it does not draw are to be let go once it has settled
+    std::vector<std::string> mLaterPictures;     // prepareForLater: pictures whose pages are still to be read
+    std::vector<const SdlTexture*> mLaterPages;  // pages read for later, still to be handed to the window
 };
 
 }  // namespace engine

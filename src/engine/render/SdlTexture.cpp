@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstring>
@@ -37,8 +38,10 @@ SDL_Surface* SdlTexture::loadFile(const std::filesystem::path& file) {
     return decode(file);
 }
 
-void SdlTexture::readAhead() const {
+void SdlTexture::readAhead(bool forLater) const {
+    if (!forLater) mForLater = false;
     if (mSurface || mReading.valid() || !mUploads.empty() || mFile.empty() || mFailed) return;
+    mForLater = forLater;
     IMG_Init(IMG_INIT_PNG);            // the reader's tables are set up here, not on two threads at once
     files::countRead(mFile.string());  // counted for the frame that asks, not the one that waits
     mReading = std::async(std::launch::async, [file = mFile] {
@@ -96,6 +99,16 @@ bool SdlTexture::havePixels() const {
     return mSurface != nullptr;
 }
 
+bool SdlTexture::pixelsReady() const {
+    return mSurface ||
+           (mReading.valid() && mReading.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+}
+
+bool SdlTexture::heldBy(SDL_Renderer* renderer) const {
+    return std::any_of(mUploads.begin(), mUploads.end(),
+                       [renderer](const Upload& u) { return u.renderer == renderer; });
+}
+
 SDL_Texture* SdlTexture::on(SDL_Renderer* renderer) const {
     for (Upload& u : mUploads) {
         if (u.renderer != renderer) continue;
@@ -114,6 +127,7 @@ SDL_Texture* SdlTexture::on(SDL_Renderer* renderer) const {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     mUploads.push_back({renderer, texture, false});
     if (!mFile.empty()) {  // the renderer holds the page now; it can be read again if needed
+        ++sPagesUploaded;
         SDL_FreeSurface(mSurface);
         mSurface = nullptr;
     }
@@ -144,7 +158,10 @@ bool SdlTexture::release() {
     if (mFile.empty()) return false;
     bool let = false;
     if (mReading.valid()) {
-        if (mReading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        // A read for a view that did not come is waited for; any other read still under way is left to
+        // finish.
+        if (!mForLater && mReading.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
         if (SDL_Surface* read = mReading.get().pixels) SDL_FreeSurface(read);
         let = true;
     }

@@ -43,11 +43,21 @@ public:
     bool holdsPixels() const { return mSurface != nullptr; }
 
     /// Starts reading the page's pixels on another thread, for a draw to come; its first upload waits for
-    /// them. Nothing happens when they are held, being read, or uploaded already.
-    void readAhead() const;
+    /// them. Nothing happens when they are held, being read, or uploaded already. A page read `forLater`
+    /// (for a view that may be shown next) may be let go while its read is still under way; asking for it
+    /// again without `forLater` makes it a page to be drawn.
+    void readAhead(bool forLater = false) const;
+
+    /// Whether the pixels are at hand for an upload that would not wait: held, or read ahead and done.
+    bool pixelsReady() const;
+    /// Whether `renderer` holds the texture already.
+    bool heldBy(SDL_Renderer* renderer) const;
 
     /// The texture as `renderer` knows it, uploaded or refreshed as needed; nullptr when that fails.
     SDL_Texture* on(SDL_Renderer* renderer) const;
+    /// Atlas pages handed to a renderer so far, by every texture: a frame that hands none over draws
+    /// from what is there.
+    static std::uint64_t pagesUploaded() { return sPagesUploaded; }
     void update(int x, int y, int width, int height, const std::uint32_t* rgba);
     /// Drops what was uploaded to `renderer`, before that renderer goes away.
     void forget(SDL_Renderer* renderer);
@@ -60,8 +70,9 @@ public:
     void markAsked(std::uint64_t frame) const { mLastAsked = std::max(mLastAsked, frame); }
     std::uint64_t lastAsked() const { return mLastAsked; }
     /// An atlas page lets go of its pixels, read or read ahead, and of every upload, to be read again when
-    /// next drawn; a made texture, whose pixels are the only copy, keeps everything. A read still under way
-    /// is left to finish. True when something was let go.
+    /// next drawn; a made texture, whose pixels are the only copy, keeps everything. A read for a view that
+    /// may not come is waited for and dropped; any other read still under way is left to finish. True when
+    /// something was let go.
     bool release();
 
 private:
@@ -82,9 +93,11 @@ private:
     std::filesystem::path mFile;         // empty for a made texture
     int mWidth = 0, mHeight = 0;
     mutable bool mFailed = false;          // the page's file could not be read: said once
+    mutable bool mForLater = false;        // the read under way is for a view that may not come
     mutable std::vector<Upload> mUploads;  // a cache of what each renderer holds
     mutable std::uint64_t mLastDrawn = 0;
     mutable std::uint64_t mLastAsked = 0;
+    static inline std::uint64_t sPagesUploaded = 0;  // uploads happen on the drawing thread only
 };
 
 }  // namespace engine

@@ -140,17 +140,22 @@ void Textures::readIndex(const std::filesystem::path& file) {
     }
 }
 
+void Textures::makePage(Atlas& page) {
+    if (page.texture || page.failed) return;
+    if (page.width == 0 && !SdlTexture::pngSize(page.image, page.width, page.height)) {
+        log::error("cannot load atlas image {}: not a PNG picture", page.image.filename().string());
+        page.failed = true;
+        return;
+    }
+    mTextures.push_back(std::make_unique<SdlTexture>(page.image, page.width, page.height, nullptr));
+    page.texture = mTextures.back().get();
+}
+
 SdlTexture* Textures::atlasTexture(Atlas& atlas) {
     if (atlas.texture || atlas.failed) return atlas.texture;
     auto make = [this](Atlas& page) {
-        if (page.width == 0 && !SdlTexture::pngSize(page.image, page.width, page.height)) {
-            log::error("cannot load atlas image {}: not a PNG picture", page.image.filename().string());
-            page.failed = true;
-            return;
-        }
-        mTextures.push_back(std::make_unique<SdlTexture>(page.image, page.width, page.height, nullptr));
-        page.texture = mTextures.back().get();
-        if (mReadAhead) page.texture->readAhead();
+        makePage(page);
+        if (mReadAhead && page.texture) page.texture->readAhead();
     };
     make(atlas);
     // A sheet's pages ("shop", "shop_1", ...) are drawn together as a rule: the others are read alongside.
@@ -158,6 +163,20 @@ SdlTexture* Textures::atlasTexture(Atlas& atlas) {
         for (Atlas& other : mAtlases)
             if (!other.texture && !other.failed && other.family == atlas.family) make(other);
     return atlas.texture;
+}
+
+std::vector<SdlTexture*> Textures::pagesOf(const std::vector<std::string>& pictures) {
+    std::vector<SdlTexture*> pages;
+    std::set<std::string_view> families;
+    for (const std::string& picture : pictures)
+        if (auto entry = mEntries.find(picture); entry != mEntries.end())
+            families.insert(mAtlases[entry->second.atlas].family);
+    for (Atlas& atlas : mAtlases) {
+        if (!families.count(atlas.family)) continue;
+        makePage(atlas);
+        if (atlas.texture) pages.push_back(atlas.texture);
+    }
+    return pages;
 }
 
 void Textures::setReadAhead(bool on) {
@@ -206,7 +225,7 @@ const SpriteFrame* Textures::sprite(std::string_view path) {
         return nullptr;
     }
     texture->markAsked(mAskingFrame);
-    if (mReadAhead) texture->readAhead();  // its page may have been let go since another picture made it
+    if (mReadAhead) texture->readAhead();  // its page may have been let go since, or read for later already
     const Entry& e = entry->second;
     const float scale = mAtlases[e.atlas].scale;
     auto frame = std::make_unique<SpriteFrame>();

@@ -46,6 +46,9 @@ public:
     /// so far that no renderer holds yet.
     void setReadAhead(bool on);
     bool readsAhead() const { return mReadAhead; }
+    /// The pages that the pictures are on, with the other pages of their sheets, none of them read for this.
+    /// Pictures that no index names are left out.
+    std::vector<SdlTexture*> pagesOf(const std::vector<std::string>& pictures);
     /// Lets go of the atlas pages drawn before `frame` and not since (see SdlTexture::release); they are
     /// read again if drawn again. Pages never drawn yet are kept: they were asked for to be drawn soon.
     /// Returns the pixels let go, in bytes.
@@ -76,6 +79,7 @@ private:
     };
     void readIndex(const std::filesystem::path& file);
     SdlTexture* atlasTexture(Atlas& atlas);
+    void makePage(Atlas& atlas);
 
     std::filesystem::path mRoot;
     std::vector<Atlas> mAtlases;

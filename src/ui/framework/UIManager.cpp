@@ -2,9 +2,11 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "core/config/Global.h"
 #include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -37,6 +39,21 @@ constexpr std::array<ViewEntry, 13> kViews{{
 }};
 
 constexpr const char* kStandIn = "Prefabs/ViewStandIn";
+
+/// The views one tap on the hub leads to whose pictures take longest to come in: with a window, their
+/// pages are brought in while the hub stands. Besides the pictures their prefabs name, each is given one
+/// picture of every sheet its code puts up from the tables (guns, grades, shop items, boxes), which
+/// brings in that whole sheet.
+struct OneTapAway {
+    ui_view id;
+    std::array<std::string_view, 2> putUpByCode;
+};
+constexpr std::array<OneTapAway, 4> kFromTheHub{{
+    {zefCommon::ui_view_equip, {"UITexture/weapon/gun_00", "UITexture/grade/grade_1"}},
+    {zefCommon::ui_view_shop, {"UITexture/shop/shop_item_08", ""}},
+    {zefCommon::ui_view_choosemission, {"UITexture/box/box_gold", "UITexture/skill/open_ring"}},
+    {zefCommon::ui_view_team, {"", ""}},
+}};
 
 }  // namespace
 
@@ -105,6 +122,24 @@ void UIManager::loadView() {
         mViewObject = engine::Ref<engine::Object>(engine::Resources::instantiate(world(), path));
     mCurView = mNextView;
     mNextView = zefCommon::ui_view_none;
+    mPrepareNext = mCurView == zefCommon::ui_view_main;
+}
+
+void UIManager::update() {
+    if (!mPrepareNext) return;
+    mPrepareNext = false;
+    auto* renderer = world().service<engine::Renderer>();
+    if (!renderer || !renderer->hasWindow()) return;
+    for (const OneTapAway& next : kFromTheHub) {
+        const std::string path = viewResource(next.id);
+        if (!engine::Resources::exists(path, {".xml"})) continue;
+        if (const engine::Object* view = engine::Resources::loadPrefab(path))
+            renderer->prepareForLater(*view);
+        std::vector<std::string> pictures;
+        for (std::string_view picture : next.putUpByCode)
+            if (!picture.empty()) pictures.emplace_back(picture);
+        renderer->prepareForLater(pictures);
+    }
 }
 
 }  // namespace zefUI

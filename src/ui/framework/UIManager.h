@@ -48,6 +48,7 @@ public:
 
 protected:
     void start() override;
+    void update() override;
 
 private:
     /// The first view after a battle, from the flags in Global; clears the flag it uses.
@@ -56,6 +57,7 @@ private:
     ui_view mCurView = zefCommon::ui_view_none;
     ui_view mNextView = zefCommon::ui_view_cover;
     engine::Ref<engine::Object> mViewObject;
+    bool mPrepareNext = false;  // the pictures of the views a tap leads to are still to be asked for
 };
 
 }  // namespace zefUI

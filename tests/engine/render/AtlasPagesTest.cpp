@@ -187,6 +187,26 @@ TEST_F(AtlasPagesTest, ALoadingScreenLetsGoOfTheMenusPagesAsItStartsAndOfItsOwnA
         << "the menu's page went as the loading screen started";
 }
 
+TEST_F(AtlasPagesTest, PicturesWantedLaterAreReadOnceAFrameHandsNoPageOver) {
+    Object* next = world.create("next view");
+    Object* cell = world.create("cell", next);
+    cell->addComponent<Sprite>()->setSprite("art/a");
+    cell->setActive(false);
+    renderer.prepareForLater(*next);
+    shotOf("art/c");
+    EXPECT_TRUE(imagesRead([&] { shotOf("art/c"); }).empty())
+        << "no window coming: nothing is read for later";
+    renderer.expectWindow();
+    renderer.prepareForLater(*next);
+    renderer.prepareForLater(std::vector<std::string>{"art/b", "art/none"});
+    EXPECT_EQ(imagesRead([&] { shotOf("art/c"); }), (std::vector<std::string>{"sheet.png", "sheet_1.png"}))
+        << "a frame that handed nothing over: the sheet wanted later is read, once for both its pictures";
+    EXPECT_TRUE(imagesRead([&] {
+                    EXPECT_EQ(shotOf("art/a"), Color(1, 0, 0, 1));
+                    EXPECT_EQ(shotOf("art/b"), Color(0, 1, 0, 1));
+                }).empty());
+}
+
 TEST_F(AtlasPagesTest, AnIndexWithoutASizeTakesItFromTheImagesHeader) {
     const SpriteFrame* c = nullptr;
     EXPECT_EQ(imagesRead([&] { c = renderer.textures().sprite("art/c"); }),
