@@ -6,11 +6,14 @@
 
 #include "app/Components.h"
 
+#include <algorithm>
 #include <deque>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "battle/actors/enemies/MonsterAi.h"
+#include "battle/actors/enemies/MonsterData.h"
 #include "battle/actors/map/MapScript.h"
 #include "battle/actors/map/StZefGraph.h"
 #include "battle/actors/soldier/playerContral.h"
@@ -234,6 +237,63 @@ TEST_F(ShippedMissionsTest, TheMissionsUseEveryObjectiveAndTriggerKind) {
         if (kind != 14) {
             EXPECT_TRUE(triggers.count(kind)) << "no mission has a trigger of kind " << kind;
         }
+}
+
+// What the enemies of each campaign mission drop: every enemy but a camera has a drop table whose bands
+// and buffs fit in one roll of 1-99; the strongboxes are the mission's stage's (a boss may carry the
+// commander's), every boss drops one for certain, and a mission holds about one box in all.
+TEST_F(ShippedMissionsTest, EveryMissionsEnemiesDropAboutOneStrongboxOfItsStage) {
+    constexpr int kCommandersBox = 4;
+    int missions = 0;
+    for (const auto& [key, level] : Global::mLevelData) {
+        if (level.mType != 0) continue;  // the campaign's missions
+        ++missions;
+        SCOPED_TRACE(level.mName);
+        const int stageBox = key / 10;
+        float boxes = 0;
+        std::set<std::string> seen;
+        for (std::string part = level.mPrefab; !part.empty() && seen.insert(part).second;) {
+            engine::World world;
+            engine::installPhysics(world);
+            engine::Object* root = engine::Resources::instantiate(world, part);
+            ASSERT_NE(root, nullptr) << part;
+            std::vector<engine::Object*> all;
+            descendants(*root, all);
+            for (engine::Object* o : all) {
+                auto* data = o->getComponent<MonsterData>();
+                auto* ai = o->getComponent<MonsterAi>();
+                if (!data || !ai || ai->monsterType == monster_type_camer) continue;
+                SCOPED_TRACE(o->name());
+                const MonsterData::DropData* d = data->drop();
+                ASSERT_NE(d, nullptr) << "drops nothing";
+                EXPECT_LE(d->mBoxRdm + d->mBulletRdm + d->mMoneyRdm + d->mBomb1Rdm + d->mBomb2Rdm + d->mHpRdm,
+                          99);
+                EXPECT_LE(d->mNuclearRdm + d->mIceBombRdm + d->mRotateShootRdm + d->mShieldRdm +
+                              d->mUpFireRateRdm + d->mUAVRdm,
+                          99);
+                if (d->mMoneyRdm > 0) {
+                    EXPECT_GT(d->mMoneyNum, 0);
+                }
+                if (d->mDropGunRdm > 0) {
+                    EXPECT_NE(Global::mWeapons.find(d->mDropGunIdx), nullptr);
+                    EXPECT_GT(d->mGunBulletNum, 0);
+                }
+                const bool boss = ai->monsterType == monster_type_boss;
+                if (boss) {
+                    EXPECT_GE(d->mBoxRdm, 99) << "a boss drops its strongbox for certain";
+                }
+                if (d->mBoxRdm <= 0) continue;
+                EXPECT_NE(Global::mBox.find(d->mBoxId), nullptr) << d->mBoxId;
+                EXPECT_TRUE(d->mBoxId == stageBox || (boss && d->mBoxId == kCommandersBox)) << d->mBoxId;
+                boxes += static_cast<float>(std::min(d->mBoxRdm, 99)) / 99.f;
+            }
+            auto* map = root->getComponent<MapScript>();
+            part = map ? map->mnextMap : std::string();
+        }
+        EXPECT_GE(boxes, 0.9f);
+        EXPECT_LE(boxes, 1.1f);
+    }
+    EXPECT_EQ(missions, 16);
 }
 
 }  // namespace
