@@ -165,6 +165,14 @@ int main(int argc, char** argv) {
         now > 0 ? now
                 : std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 
+    // Declared before the game, so that it goes after the game, whose shutdown still saves into the folder.
+    struct RemoveOnExit {
+        std::filesystem::path folder;
+        ~RemoveOnExit() {
+            std::error_code ec;
+            if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+        }
+    } removeTemp{temp};
     app::Game game(options);
     std::string error;
     int code = 0;
@@ -217,10 +225,6 @@ int main(int argc, char** argv) {
                 code = 1;
             }
         }
-    }
-    if (!temp.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(temp, ec);
     }
     return code;
 }
