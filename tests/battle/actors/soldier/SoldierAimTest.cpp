@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "SoldierFixture.h"
+#include "battle/actors/weapons/BulletLogic.h"
+#include "battle/actors/weapons/RocketLogic.h"
 #include "engine/render/Camera.h"
 
 namespace zefCommon::testing {
@@ -121,6 +123,41 @@ TEST_F(SoldierAimTest, TheFireRateBuffFiresHighLevelRoundsAtItsOwnRate) {
     EXPECT_EQ(soldier->mCurUsedWeapon->BulletNumInCharger(), 30 - 4);
     EXPECT_GE(countNamed("HighLevel_bullet(Clone)"), 4);
     EXPECT_EQ(countNamed("bullet_rifle(Clone)"), 0);
+}
+
+TEST_F(SoldierAimTest, UnderTheFireRateBuffEveryGunButTheRocketHitsHalfAgainAndTheShotgunKeepsItsPace) {
+    struct Case {
+        int gun;
+        const char* projectile;
+        int count;
+        float damage, nextShotIn;
+    };
+    const Case cases[] = {
+        {kRifle, "HighLevel_bullet(Clone)", 1, 30, 0.05f},
+        {kShotgun, "HighLevel_bullet(Clone)", 9, 30, 1},
+        {kBazooka, "bullet_rocket(Clone)", 1, 20, 0.05f},
+    };
+    Global::mAutoAim = false;
+    Global::mFireRateOft = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gun);
+        soldier->PickUpGun(c.gun, 200);
+        input->pointerDown(2, stickCentre(fireStick));
+        frames(1);
+        EXPECT_NEAR(soldier->mShootTime, c.nextShotIn, 1e-4f);
+        int n = 0;
+        for (const auto& r : world.roots()) {
+            if (r->name() != c.projectile || !r->activeInHierarchy()) continue;
+            ++n;
+            auto* bullet = r->getComponent<BulletLogic>();
+            auto* rocket = r->getComponent<RocketLogic>();
+            ASSERT_TRUE(bullet || rocket) << "a round that flies and hits";
+            EXPECT_FLOAT_EQ(bullet ? bullet->mDamage : rocket->mDamage, c.damage);
+        }
+        EXPECT_EQ(n, c.count);
+        releaseStick(fireStick, 2);
+        frames(60);  // the shots fly out of range and go back to the pool
+    }
 }
 
 TEST_F(SoldierAimTest, ShotsClearTheKeepUsingFlagsOfOtherKinds) {
