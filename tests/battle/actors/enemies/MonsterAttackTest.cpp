@@ -193,6 +193,28 @@ TEST_F(EnemyFixture, ShootEventFansProjectilesAboutTheFacing) {
     for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(angles[i], want[i], 0.01) << i;
 }
 
+TEST_F(EnemyFixture, ACallEventSpawnsOnlyFromTheAnimationItsTimedEventNames) {
+    for (const char* named : {"roar", "summon"}) {
+        MonsterAi* m = enemyAt({0, 0}, [&](MonsterAi&, MonsterData& d) {
+            MonsterData::TimeEvent call;
+            call.mEventDelta = 100;
+            call.mtype = monster_TimeEvent_callMonster;
+            call.mActionName = named;
+            call.mIntValue = 2;
+            call.mStrValue = "Prefabs/littlemappoint";
+            d.mTimeEvent.push_back(call);
+        });
+        frames(1);
+        const int before = map->childCount();
+        engine::SkeletonEvent e{"call", "mouth", 0, 0};
+        engine::TrackEntry* entry = m->getComponent<engine::Skeleton>()->setAnimation(0, "summon", false).get();
+        m->spineEvent(*entry, e);
+        EXPECT_EQ(map->childCount() - before, std::string(named) == "summon" ? 2 : 0) << named;
+        world.destroy(&m->object());
+        frames(1);
+    }
+}
+
 TEST_F(EnemyFixture, AlliesAlarmLeavesTheDeadAndTheFrozenAndWakesTheDormant) {
     soldierAt({10, 0});
     MonsterAi* dead = enemyAt(

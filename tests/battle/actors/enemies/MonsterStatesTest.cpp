@@ -103,6 +103,25 @@ TEST_F(EnemyFixture, FreezeHoldsFiveSecondsFromTheLastFreezeThenResumes) {
     EXPECT_EQ(attacker->object().findChild("iceeft_broken"), nullptr);  // broke and went
 }
 
+TEST_F(EnemyFixture, ABossHoldsStillFourSecondsOnlyTheFirstTimeItIsSeen) {
+    soldierAt({3, 0});
+    MonsterAi* boss = enemyAt({0, 0}, [](MonsterAi& m, MonsterData&) {
+        m.monsterType = monster_type_boss;
+        m.monsterState = MONSTER_STATE_Attack;
+    });
+    frames(1);
+    engine::Component* seen = boss;  // what the renderer calls when the camera takes it in
+    seen->onBecameVisible();
+    EXPECT_EQ(boss->monsterState, MONSTER_STATE_PAUSE);
+    seconds(3.9f);
+    EXPECT_EQ(boss->monsterState, MONSTER_STATE_PAUSE);
+    seconds(0.2f);
+    EXPECT_EQ(boss->monsterState, MONSTER_STATE_Attack);
+    seen->onBecameInvisible();
+    seen->onBecameVisible();  // seen again
+    EXPECT_EQ(boss->monsterState, MONSTER_STATE_Attack);
+}
+
 TEST_F(EnemyFixture, EnemiesStandStillWhileTheGameHolds) {
     MonsterAi* m = enemyAt({0, 0}, [](MonsterAi& m, MonsterData&) {
         m.monsterState = MONSTER_STATE_Scanning;
