@@ -113,6 +113,10 @@ TEST_F(PickupTest, AMagazineAddsOneFullMagazineOfTheGunInTheSlotToItsReserve) {
     gun.mId = 1;
     gun.mWeaponId = 4;
     PlayerData::mListWeapon[1] = gun;
+    engine::registerType<BattleUi>("BattleUi");
+    engine::Object* canvas = world.create("CanvasView");
+    auto* notice = world.create("PropDescrib", canvas)->addComponent<engine::Text>();
+    canvas->addComponent<BattleUi>()->mGetPropTxt = engine::Ref<engine::Text>(notice);
     playerContral* me = soldier({0, 0});
     DropItem* box = drop("Prefabs/prop_box2", {3, 0}, PROP_ITEM_BULLET);
     steps(1);
@@ -121,6 +125,7 @@ TEST_F(PickupTest, AMagazineAddsOneFullMagazineOfTheGunInTheSlotToItsReserve) {
     ASSERT_EQ(me->UsedGunIdx(), 0);
     box->getItem();
     EXPECT_EQ(owned.BulletNum(), before + 25);
+    EXPECT_EQ(notice->text(), "Bullet +25");
 }
 
 TEST_F(PickupTest, NoticesReadInTheChosenLanguageWithTheSameAmounts) {
