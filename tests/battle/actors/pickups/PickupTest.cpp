@@ -203,6 +203,23 @@ TEST_F(TurretTest, ATurretFiresASecondApartAndReloadsAfterItsMagazine) {
     EXPECT_FLOAT_EQ(me->mCurHp, 1000 - 10 * static_cast<float>(shotFrames.size()));  // it aims at him
 }
 
+TEST_F(TurretTest, FrozenInPlaceItFiresAlongItsLastFacingFrozenInRotationItStillTurns) {
+    Global::mGameState = Game_State_Runing;
+    playerContral* me = soldier({3, 0.5f});
+    Turret* inPlace = turret({0, 0});
+    Turret* inRotation = turret({0, 1});
+    steps(1);
+    const float facing[] = {inPlace->transform().angle(), inRotation->transform().angle()};
+    inPlace->object().sendMessage("freezTranform", engine::Value(2));
+    inRotation->object().sendMessage("freezTranform", engine::Value(4));
+    me->transform().setPosition({-3, 0.5f, 0});
+    const int before = inPlace->m_curBulletNum;
+    steps(55);
+    EXPECT_FLOAT_EQ(inPlace->transform().angle(), facing[0]);
+    EXPECT_LT(inPlace->m_curBulletNum, before);  // still firing, along its old facing
+    EXPECT_NE(inRotation->transform().angle(), facing[1]);
+}
+
 TEST_F(TurretTest, AHitThatLeavesExactlyZeroDestroysItAndLaterHitsAreIgnored) {
     Turret* t = turret({0, 0});
     steps(1);
