@@ -66,6 +66,32 @@ TEST_F(EnemyFixture, ShooterFiresOnlyInReachWithAClearLineAndOnScreen) {
     EXPECT_FALSE(m->targetEnemyCheackFire());
 }
 
+TEST_F(EnemyFixture, AShooterAtItsReachFiresEveryFifthOfASecondAndJustBeyondItHoldsFire) {
+    for (float gap : {0.8f, 0.81f}) {
+        SCOPED_TRACE(gap);
+        const float y = gap == 0.8f ? 0 : 4;
+        playerContral* s = soldierAt({gap, y});
+        MonsterAi* m = enemyAt({0, y}, [](MonsterAi& m, MonsterData& d) {
+            m.monsterState = MONSTER_STATE_Attack;
+            m.mBulletPrefabs = "Prefabs/bullet/monster_bullet";
+            d.mAtkDis = 0.8f;
+            d.mMoveSpeed_atk = 1;
+        });
+        frames(1);
+        m->mTargetEnemy = &s->object();
+        m->transform().setPosition({0, y, -2});
+        m->mCurBulletNum = 100;
+        const int rounds = m->mCurBulletNum;
+        frames(50);
+        if (gap == 0.8f)
+            EXPECT_NEAR(rounds - m->mCurBulletNum, 5, 1);
+        else
+            EXPECT_EQ(m->mCurBulletNum, rounds);
+        world.destroy(&m->object());
+        frames(1);
+    }
+}
+
 TEST_F(EnemyFixture, MeleeEnemyStrikesWhenInReachAndChasesWhenNot) {
     playerContral* s = soldierAt({0.81f, 0});
     MonsterAi* m = enemyAt({0, 0}, [](MonsterAi& m, MonsterData& d) {
@@ -207,7 +233,8 @@ TEST_F(EnemyFixture, ACallEventSpawnsOnlyFromTheAnimationItsTimedEventNames) {
         frames(1);
         const int before = map->childCount();
         engine::SkeletonEvent e{"call", "mouth", 0, 0};
-        engine::TrackEntry* entry = m->getComponent<engine::Skeleton>()->setAnimation(0, "summon", false).get();
+        engine::TrackEntry* entry =
+            m->getComponent<engine::Skeleton>()->setAnimation(0, "summon", false).get();
         m->spineEvent(*entry, e);
         EXPECT_EQ(map->childCount() - before, std::string(named) == "summon" ? 2 : 0) << named;
         world.destroy(&m->object());
