@@ -97,7 +97,9 @@ TEST_F(EnemyFixture, FreezeHoldsFiveSecondsFromTheLastFreezeThenResumes) {
     seconds(0.6f);
     EXPECT_EQ(attacker->monsterState, MONSTER_STATE_Attack);
     EXPECT_FALSE(attacker->getComponent<engine::Skeleton>()->frozen());
-    EXPECT_EQ(walker->monsterState, MONSTER_STATE_Vigilance);  // the patroller searches the blast
+    EXPECT_EQ(attacker->object().findChild("iceeft"), nullptr);
+    EXPECT_NE(attacker->object().findChild("iceeft_broken"), nullptr);  // breaking
+    EXPECT_EQ(walker->monsterState, MONSTER_STATE_Vigilance);           // the patroller searches the blast
     EXPECT_FLOAT_EQ(walker->mVigilancePos.x, 5);
     seconds(0.7f);
     EXPECT_EQ(attacker->object().findChild("iceeft_broken"), nullptr);  // broke and went
