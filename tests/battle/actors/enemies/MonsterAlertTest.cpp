@@ -94,6 +94,18 @@ TEST_F(AlertTest, FrozenOrGuardedEnemiesDoNotSearch) {
     EXPECT_EQ(guard->monsterState, MONSTER_STATE_PAUSE);
 }
 
+TEST_F(AlertTest, AnAlertCutsAWakeUpShortAndKeepsItForLater) {
+    guard->m_wakeUpAction = "wake";
+    guard->toWakeUpState();
+    ASSERT_EQ(guard->monsterState, MONSTER_STATE_WAKEUP);
+    guard->ToVigilanceState({0, -3});
+    EXPECT_EQ(guard->monsterState, MONSTER_STATE_Vigilance);
+    seconds(0.5f);  // longer than the wake-up animation
+    EXPECT_EQ(guard->monsterState, MONSTER_STATE_Vigilance);
+    EXPECT_EQ(guard->mAnimaIdx, MONSTER_ANIMA_STATE_MOVE);
+    EXPECT_EQ(guard->m_wakeUpAction, "wake");
+}
+
 TEST_F(AlertTest, FreezeDuringTheLookAroundDropsItSoTheWayHomeIsPlannedOnce) {
     guard->ToVigilanceState({0, -1});
     ASSERT_TRUE(until([&] { return guard->mVigilanceState == Vigilance_state_scanning; }, 3));

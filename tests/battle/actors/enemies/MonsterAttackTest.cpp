@@ -66,6 +66,32 @@ TEST_F(EnemyFixture, ShooterFiresOnlyInReachWithAClearLineAndOnScreen) {
     EXPECT_FALSE(m->targetEnemyCheackFire());
 }
 
+TEST_F(EnemyFixture, AShooterAtItsReachFiresEveryFifthOfASecondAndJustBeyondItHoldsFire) {
+    for (float gap : {0.8f, 0.81f}) {
+        SCOPED_TRACE(gap);
+        const float y = gap == 0.8f ? 0 : 4;
+        playerContral* s = soldierAt({gap, y});
+        MonsterAi* m = enemyAt({0, y}, [](MonsterAi& m, MonsterData& d) {
+            m.monsterState = MONSTER_STATE_Attack;
+            m.mBulletPrefabs = "Prefabs/bullet/monster_bullet";
+            d.mAtkDis = 0.8f;
+            d.mMoveSpeed_atk = 1;
+        });
+        frames(1);
+        m->mTargetEnemy = &s->object();
+        m->transform().setPosition({0, y, -2});
+        m->mCurBulletNum = 100;
+        const int rounds = m->mCurBulletNum;
+        frames(50);
+        if (gap == 0.8f)
+            EXPECT_NEAR(rounds - m->mCurBulletNum, 5, 1);
+        else
+            EXPECT_EQ(m->mCurBulletNum, rounds);
+        world.destroy(&m->object());
+        frames(1);
+    }
+}
+
 TEST_F(EnemyFixture, MeleeEnemyStrikesWhenInReachAndChasesWhenNot) {
     playerContral* s = soldierAt({0.81f, 0});
     MonsterAi* m = enemyAt({0, 0}, [](MonsterAi& m, MonsterData& d) {
@@ -191,6 +217,29 @@ TEST_F(EnemyFixture, ShootEventFansProjectilesAboutTheFacing) {
     }
     const std::vector<float> want{-20, -10, 0, 10, 20};
     for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(angles[i], want[i], 0.01) << i;
+}
+
+TEST_F(EnemyFixture, ACallEventSpawnsOnlyFromTheAnimationItsTimedEventNames) {
+    for (const char* named : {"roar", "summon"}) {
+        MonsterAi* m = enemyAt({0, 0}, [&](MonsterAi&, MonsterData& d) {
+            MonsterData::TimeEvent call;
+            call.mEventDelta = 100;
+            call.mtype = monster_TimeEvent_callMonster;
+            call.mActionName = named;
+            call.mIntValue = 2;
+            call.mStrValue = "Prefabs/littlemappoint";
+            d.mTimeEvent.push_back(call);
+        });
+        frames(1);
+        const int before = map->childCount();
+        engine::SkeletonEvent e{"call", "mouth", 0, 0};
+        engine::TrackEntry* entry =
+            m->getComponent<engine::Skeleton>()->setAnimation(0, "summon", false).get();
+        m->spineEvent(*entry, e);
+        EXPECT_EQ(map->childCount() - before, std::string(named) == "summon" ? 2 : 0) << named;
+        world.destroy(&m->object());
+        frames(1);
+    }
 }
 
 TEST_F(EnemyFixture, AlliesAlarmLeavesTheDeadAndTheFrozenAndWakesTheDormant) {

@@ -97,10 +97,31 @@ TEST_F(EnemyFixture, FreezeHoldsFiveSecondsFromTheLastFreezeThenResumes) {
     seconds(0.6f);
     EXPECT_EQ(attacker->monsterState, MONSTER_STATE_Attack);
     EXPECT_FALSE(attacker->getComponent<engine::Skeleton>()->frozen());
-    EXPECT_EQ(walker->monsterState, MONSTER_STATE_Vigilance);  // the patroller searches the blast
+    EXPECT_EQ(attacker->object().findChild("iceeft"), nullptr);
+    EXPECT_NE(attacker->object().findChild("iceeft_broken"), nullptr);  // breaking
+    EXPECT_EQ(walker->monsterState, MONSTER_STATE_Vigilance);           // the patroller searches the blast
     EXPECT_FLOAT_EQ(walker->mVigilancePos.x, 5);
     seconds(0.7f);
     EXPECT_EQ(attacker->object().findChild("iceeft_broken"), nullptr);  // broke and went
+}
+
+TEST_F(EnemyFixture, ABossHoldsStillFourSecondsOnlyTheFirstTimeItIsSeen) {
+    soldierAt({3, 0});
+    MonsterAi* boss = enemyAt({0, 0}, [](MonsterAi& m, MonsterData&) {
+        m.monsterType = monster_type_boss;
+        m.monsterState = MONSTER_STATE_Attack;
+    });
+    frames(1);
+    engine::Component* seen = boss;  // what the renderer calls when the camera takes it in
+    seen->onBecameVisible();
+    EXPECT_EQ(boss->monsterState, MONSTER_STATE_PAUSE);
+    seconds(3.9f);
+    EXPECT_EQ(boss->monsterState, MONSTER_STATE_PAUSE);
+    seconds(0.2f);
+    EXPECT_EQ(boss->monsterState, MONSTER_STATE_Attack);
+    seen->onBecameInvisible();
+    seen->onBecameVisible();  // seen again
+    EXPECT_EQ(boss->monsterState, MONSTER_STATE_Attack);
 }
 
 TEST_F(EnemyFixture, EnemiesStandStillWhileTheGameHolds) {

@@ -113,6 +113,10 @@ TEST_F(PickupTest, AMagazineAddsOneFullMagazineOfTheGunInTheSlotToItsReserve) {
     gun.mId = 1;
     gun.mWeaponId = 4;
     PlayerData::mListWeapon[1] = gun;
+    engine::registerType<BattleUi>("BattleUi");
+    engine::Object* canvas = world.create("CanvasView");
+    auto* notice = world.create("PropDescrib", canvas)->addComponent<engine::Text>();
+    canvas->addComponent<BattleUi>()->mGetPropTxt = engine::Ref<engine::Text>(notice);
     playerContral* me = soldier({0, 0});
     DropItem* box = drop("Prefabs/prop_box2", {3, 0}, PROP_ITEM_BULLET);
     steps(1);
@@ -121,6 +125,7 @@ TEST_F(PickupTest, AMagazineAddsOneFullMagazineOfTheGunInTheSlotToItsReserve) {
     ASSERT_EQ(me->UsedGunIdx(), 0);
     box->getItem();
     EXPECT_EQ(owned.BulletNum(), before + 25);
+    EXPECT_EQ(notice->text(), "Bullet +25");
 }
 
 TEST_F(PickupTest, NoticesReadInTheChosenLanguageWithTheSameAmounts) {
@@ -196,6 +201,23 @@ TEST_F(TurretTest, ATurretFiresASecondApartAndReloadsAfterItsMagazine) {
     EXPECT_NEAR(shotFrames[2] - shotFrames[1], 50, 1);
     EXPECT_NEAR(shotFrames[3] - shotFrames[2], 150, 2);                              // 2 s reload, then 1 s
     EXPECT_FLOAT_EQ(me->mCurHp, 1000 - 10 * static_cast<float>(shotFrames.size()));  // it aims at him
+}
+
+TEST_F(TurretTest, FrozenInPlaceItFiresAlongItsLastFacingFrozenInRotationItStillTurns) {
+    Global::mGameState = Game_State_Runing;
+    playerContral* me = soldier({3, 0.5f});
+    Turret* inPlace = turret({0, 0});
+    Turret* inRotation = turret({0, 1});
+    steps(1);
+    const float facing[] = {inPlace->transform().angle(), inRotation->transform().angle()};
+    inPlace->object().sendMessage("freezTranform", engine::Value(2));
+    inRotation->object().sendMessage("freezTranform", engine::Value(4));
+    me->transform().setPosition({-3, 0.5f, 0});
+    const int before = inPlace->m_curBulletNum;
+    steps(55);
+    EXPECT_FLOAT_EQ(inPlace->transform().angle(), facing[0]);
+    EXPECT_LT(inPlace->m_curBulletNum, before);  // still firing, along its old facing
+    EXPECT_NE(inRotation->transform().angle(), facing[1]);
 }
 
 TEST_F(TurretTest, AHitThatLeavesExactlyZeroDestroysItAndLaterHitsAreIgnored) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/actors/map/MapScript.h"
 #include "battle/actors/weapons/BombLogic.h"
 #include "battle/actors/weapons/Mines.h"
 #include "battle/actors/weapons/RocketLogic.h"
@@ -182,14 +183,31 @@ TEST_F(MineTest, ThePlantedMinesBlastHurtsEnemiesAndSoldiersOnItAndPushesProps) 
     EXPECT_FALSE(mine);  // removed 2.34 s after going off
 }
 
+TEST_F(MineTest, ThePlantedMinesBangAlertsTheUnawareWithinTwo) {
+    map->addComponent<MapScript>();  // the map root that passes the bang on
+    MonsterAi* near = enemy({0, 1.9f});
+    MonsterAi* far = enemy({0, -2.1f});
+    near->monsterState = far->monsterState = MONSTER_STATE_Standby;
+    enemy({0.5f, 0});
+    Bomb_mine* mine = plant({0, 0});
+    steps(2);
+    ASSERT_TRUE(mine->isbomb);
+    EXPECT_EQ(near->monsterState, MONSTER_STATE_Vigilance);
+    EXPECT_EQ(far->monsterState, MONSTER_STATE_Standby);
+}
+
 TEST_F(MineTest, AContactMineBlowsUpTheEnemyThatTouchesItAlone) {
+    map->addComponent<MapScript>();
     engine::Ref<engine::Object> o(engine::Resources::instantiate(world, "Prefabs/bombmine_2"));
     auto* mine = o->getComponent<Bomb_mine_atkmonster>();
     mine->m_damage = 400;
     MonsterAi* toucher = enemy({0.3f, 0});
     MonsterAi* behind = enemy({0.9f, 0});
+    MonsterAi* unaware = enemy({0, 1});
+    unaware->monsterState = MONSTER_STATE_Standby;
     steps(2);
     EXPECT_TRUE(mine->isbomb);
+    EXPECT_EQ(unaware->monsterState, MONSTER_STATE_Standby);  // the contact mine alerts no one
     EXPECT_FLOAT_EQ(toucher->mHp, 600);
     EXPECT_FLOAT_EQ(behind->mHp, 1000);
     EXPECT_FALSE(o->findChild("2DLight")->activeSelf());
