@@ -297,7 +297,8 @@ TEST_F(HudTest, TheTutorialLevelHidesTheControlsAndItsSecondPartCarriesTheCryoGr
         EXPECT_FALSE(shown(hidden)) << hidden;
     EXPECT_FALSE(moveStick->object().activeInHierarchy());
     EXPECT_FALSE(fireStick->object().activeInHierarchy());
-    EXPECT_EQ(PlayerData::mListRole[0].mCurUsedItem, used_ItemType_bomb) << "the first part carries the grenade";
+    EXPECT_EQ(PlayerData::mListRole[0].mCurUsedItem, used_ItemType_bomb)
+        << "the first part carries the grenade";
     hud->changeMap("Prefabs/maps/proving_ground_2");
     EXPECT_EQ(PlayerData::mListRole[0].mCurUsedItem, used_ItemType_bomb2);
     EXPECT_FALSE(hud->m_shootStick->enabled());
