@@ -196,6 +196,20 @@ TEST_F(BattleFlowTest, PauseFreezesTimeAfterItsEntranceAndQuitCountsAsAFailure) 
     EXPECT_EQ(loadedScenes.back(), "UIScene");
 }
 
+TEST_F(BattleFlowTest, TheAimModeLessonsPauseShowsNoAdNoQuitButtonAndKeepsTimeRunning) {
+    PlayerData::setOpenedLevel(3);
+    Global::isteachingChangeContral = true;
+    hud->keyPause();
+    frame();
+    EXPECT_FALSE(Global::isteachingChangeContral) << "only the first pause teaches";
+    EXPECT_EQ(services->ads.interstitialsShown + services->ads.interstitialLoads, 0);
+    EXPECT_EQ(named("btn_paused_quit"), nullptr);
+    EXPECT_NE(named("Panel"), nullptr);
+    run(1);
+    EXPECT_EQ(world.clock().timeScale, 1) << "the arrow keeps time running";
+    EXPECT_EQ(Global::mGameState, Game_State_Pause);
+}
+
 TEST_F(BattleFlowTest, TheSwitchesFlipTheirFlags) {
     hud->keyPause();
     frame();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "FlowFixture.h"
 #include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
@@ -9,6 +11,7 @@
 #include "ui/flow/SettlementFaild.h"
 #include "ui/flow/SettlementRules.h"
 #include "ui/flow/SettlementSuccess.h"
+#include "ui/framework/Screens.h"
 
 namespace zefUI::testing {
 namespace {
@@ -237,6 +240,47 @@ TEST_F(SettlementTest, StrongboxesOpenOneByOneAndAmmunitionGoesToEveryCarriedGun
         run(0.6f);
     }
     EXPECT_EQ(world.findComponent<SellDialog>(), nullptr);
+}
+
+TEST_F(SettlementTest, SellingAGunPaysItsPlainPriceAndClearsOnlyTheSlotThatHeldIt) {
+    zefCommon::structWeapon record;
+    record.mId = 7;
+    record.mName = "Test Rifle";
+    record.setSellGold(1500);
+    Global::mWeapons.add(7, record);
+    PlayerData::mListRole.assign(2, zefCommon::PlayerRole());
+    zefCommon::playerWeapon& kept = PlayerData::addWeapon(7);
+    zefCommon::playerWeapon& spare = PlayerData::addWeapon(7);
+    zefCommon::playerWeapon& sold = PlayerData::addWeapon(7);
+    PlayerData::mListRole[0].mCurUsedWeapon = {kept.mId, -1, -1};
+    PlayerData::mListRole[1].mCurUsedWeapon = {kept.mId, sold.mId, -1};
+    sold.mIsUsed = true;
+    const std::array<std::int32_t, 3> first = PlayerData::mListRole[0].mCurUsedWeapon;
+    struct Case {
+        zefCommon::playerWeapon* gun;
+        std::array<std::int32_t, 3> second;  // the second character's slots after the sale
+    };
+    const Case cases[] = {
+        {&spare, {kept.mId, sold.mId, -1}},  // used by nobody: every slot stays
+        {&sold, {kept.mId, -1, -1}},         // the second character's second slot alone
+    };
+    int gold = PlayerData::Gold();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gun == &spare ? "spare" : "in use");
+        const int id = c.gun->mId;
+        SellDialog* dialog = openPopup<SellDialog>(world, SellDialog::prefabPath());
+        ASSERT_NE(dialog, nullptr);
+        dialog->mPwp = c.gun;
+        run(0.6f);
+        EXPECT_EQ(textOf("txt_sell"), "1500");
+        dialog->keySell();
+        EXPECT_EQ(PlayerData::Gold(), gold += 1500);
+        EXPECT_EQ(PlayerData::mListWeapon.count(id), 0u);
+        EXPECT_EQ(PlayerData::mListRole[0].mCurUsedWeapon, first);
+        EXPECT_EQ(PlayerData::mListRole[1].mCurUsedWeapon, c.second);
+        run(0.6f);
+        EXPECT_EQ(world.findComponent<SellDialog>(), nullptr);
+    }
 }
 
 TEST_F(SettlementTest, TheBoxAnimationFollowsTheMission) {

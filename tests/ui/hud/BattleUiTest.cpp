@@ -290,12 +290,15 @@ TEST_F(HudTest, AMapChangeForgetsTheOldPartsEnemiesAndLoadsTheNextPart) {
     EXPECT_EQ(s->mMapScript->object().name(), "proving_ground_2(Clone)");
 }
 
-TEST_F(HudTest, TheTutorialLevelsSecondPartCarriesTheCryoGrenadeWithoutTheFireStick) {
+TEST_F(HudTest, TheTutorialLevelHidesTheControlsAndItsSecondPartCarriesTheCryoGrenade) {
     Global::mIsInTeachLevel = true;
     makePlayer();
-    EXPECT_FALSE(shown("btnaddhp"));
-    EXPECT_FALSE(shown("btn_gold_1"));
-    EXPECT_FALSE(shown("package"));
+    for (const char* hidden : {"btnaddhp", "btn_gold_1", "package", "btn_prop_1", "btn_prop_2", "btn_prop_3"})
+        EXPECT_FALSE(shown(hidden)) << hidden;
+    EXPECT_FALSE(moveStick->object().activeInHierarchy());
+    EXPECT_FALSE(fireStick->object().activeInHierarchy());
+    EXPECT_EQ(PlayerData::mListRole[0].mCurUsedItem, used_ItemType_bomb)
+        << "the first part carries the grenade";
     hud->changeMap("Prefabs/maps/proving_ground_2");
     EXPECT_EQ(PlayerData::mListRole[0].mCurUsedItem, used_ItemType_bomb2);
     EXPECT_FALSE(hud->m_shootStick->enabled());
