@@ -140,7 +140,8 @@ void TeamView::slideBy(engine::Object* part, float dx, float dy, bool callExit) 
 
 void TeamView::actionin() {
     if (GuidView* guide = teachGuide()) guide->updateClip();
-    parts::show(parts::find(mCanvas.tryGet(), "phyicon"), true);
+    // The stamina cost belongs to the play button, which shows only on the way into a mission.
+    parts::show(parts::find(mCanvas.tryGet(), "phyicon"), canIntoGame);
 }
 
 GuidView* TeamView::teachGuide() const {

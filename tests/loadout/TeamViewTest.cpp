@@ -99,6 +99,8 @@ TEST_F(TeamViewTest, WithoutAMissionChosenPlayIsHiddenAndBackLeadsToMissionSelec
     TeamView* team = open();
     ASSERT_NE(team, nullptr);
     EXPECT_FALSE(parts::shown(part("btnok")));
+    run(1);  // the view has slid in
+    EXPECT_FALSE(parts::shown(part("phyicon"))) << "nor the play button's stamina cost";
     team->keyPlay(true);
     run(0.6f);
     EXPECT_EQ(switcher->currentView(), zefCommon::ui_view_choosemission);

@@ -104,9 +104,10 @@ void CinemaView::showView() {
     if (!m_exit) setShown(m_root.tryGet(), true);
 }
 
-void CinemaView::setContent(const std::string& text) {
+void CinemaView::setContent(const std::string& text, const std::string& whole) {
     m_content = text;
-    if (auto* t = m_contentText.tryGet()) t->setText(text);
+    if (auto* t = m_contentText.tryGet())
+        t->setText(whole.empty() ? text : engine::revealRichTextInPlace(whole, engine::richTextLength(text)));
 }
 
 void CinemaView::nextCinema() {
@@ -134,8 +135,9 @@ void CinemaView::nextCinema() {
     setContent("");
     if (auto* t = m_contentText.tryGet()) t->setRichText(true);
     engine::Ref<CinemaView> self(this);
-    mTyping = engine::Tween::typeText([this](const std::string& shown) { setContent(shown); }, frame.mContent,
-                                      kTypeSeconds, this)
+    mTyping = engine::Tween::typeText(
+                  [this, whole = frame.mContent](const std::string& shown) { setContent(shown, whole); },
+                  frame.mContent, kTypeSeconds, this)
                   .onComplete([self] {
                       if (CinemaView* v = self.tryGet()) v->ActionCompelte();
                   });
@@ -278,15 +280,17 @@ void CinemaView2::nextCinema() {
         t->setRichText(true);
         engine::Ref<CinemaView2> self(this);
         engine::Ref<engine::Text> text(t);
-        mTyping = engine::Tween::typeText(
-                      [text](const std::string& shown) {
-                          if (engine::Text* tt = text.tryGet()) tt->setText(shown);
-                      },
-                      frame.mContent, kTypeSeconds2, this)
-                      .setDelay(kWidenSeconds)
-                      .onComplete([self] {
-                          if (CinemaView2* v = self.tryGet()) v->ActionCompelte();
-                      });
+        mTyping =
+            engine::Tween::typeText(
+                [text, whole = frame.mContent](const std::string& shown) {
+                    if (engine::Text* tt = text.tryGet())
+                        tt->setText(engine::revealRichTextInPlace(whole, engine::richTextLength(shown)));
+                },
+                frame.mContent, kTypeSeconds2, this)
+                .setDelay(kWidenSeconds)
+                .onComplete([self] {
+                    if (CinemaView2* v = self.tryGet()) v->ActionCompelte();
+                });
     } else {
         mDoAction = false;
     }

@@ -82,4 +82,26 @@ std::string revealRichText(const std::string& text, int characters) {
     return out;
 }
 
+std::string revealRichTextInPlace(const std::string& text, int characters) {
+    std::string out = revealRichText(text, characters);
+    std::string rest;
+    int seen = 0;
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] == '<') {
+            if (size_t len = tagLength(text, i)) {
+                // Colour tags of the rest would undo its transparency; the others keep their size.
+                if (seen >= characters && tagName(std::string_view(text.data() + i, len)) != "color")
+                    rest.append(text, i, len);
+                i += len;
+                continue;
+            }
+        }
+        if (!isContinuation(text[i])) ++seen;
+        if (seen > characters) rest.push_back(text[i]);
+        ++i;
+    }
+    if (rest.empty()) return out;
+    return out + "<color=#00000000>" + rest + "</color>";
+}
+
 }  // namespace engine

@@ -137,6 +137,9 @@ private:
 /// The visible part of a rich text after `characters` characters (tags not counted), with the tags
 /// still open at that point closed. Characters are UTF-8 code points.
 std::string revealRichText(const std::string& text, int characters);
+/// The same, with the rest of the text drawn transparent after it, so that its lines break where
+/// the whole text's will and a word being typed does not jump to the next line.
+std::string revealRichTextInPlace(const std::string& text, int characters);
 /// Characters of a rich text, tags not counted.
 int richTextLength(const std::string& text);
 

@@ -12,7 +12,7 @@ bool taskAchieved(const zefCommon::levelStarTast& task, bool won) {
     if (!won && task.mType > zefCommon::star_task_type_useSubmachineGun) return false;
     switch (task.mType) {
         case zefCommon::star_task_type_passLevel:
-            return true;
+            return won;  // the lost screen must not show "complete the mission" as met
         case zefCommon::star_task_type_exposeNUm:
             return Global::m_ExposeNum < value;
         case zefCommon::star_task_type_hpPecent:

@@ -13,7 +13,7 @@ class LevelData;
 namespace zefUI::settlement {
 
 /// Whether a star task was met by the battle statistics in Global. A won mission judges kinds 1 to 15;
-/// a lost one only kinds 1 to 9 and shows the others as missed.
+/// a lost one only kinds 2 to 9 and shows the others, and the completion itself, as missed.
 bool taskAchieved(const zefCommon::levelStarTast& task, bool won);
 
 /// Grade codes as stored per mission: 1 D, 2 C, 3 B, 4 A, 5 S.

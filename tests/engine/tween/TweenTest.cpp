@@ -305,6 +305,18 @@ TEST(RichTextTest, RevealKeepsTagsWholeAndClosesThem) {
     EXPECT_EQ(revealRichText("現金子彈", 2), "現金") << "characters, not bytes";
 }
 
+TEST(RichTextTest, RevealInPlaceKeepsTheRestTransparentSoLinesBreakAsTheWholeTextDoes) {
+    const std::string text = "ab<color=#ff0>cd</color>e";
+    const std::pair<int, std::string> cases[] = {
+        {0, "<color=#00000000>abcde</color>"},
+        {2, "ab<color=#00000000>cde</color>"},
+        {3, "ab<color=#ff0>c</color><color=#00000000>de</color>"},
+        {5, text},
+    };
+    for (const auto& [n, expected] : cases) EXPECT_EQ(revealRichTextInPlace(text, n), expected) << n;
+    EXPECT_EQ(revealRichTextInPlace("現金子彈", 3), "現金子<color=#00000000>彈</color>");
+}
+
 TEST_F(TweenTest, TypedTextHandsOverTheVisiblePart) {
     std::vector<std::string> seen;
     Tween::typeText([&](const std::string& s) { seen.push_back(s); }, "<b>hey</b>", 0.3f)

@@ -172,8 +172,9 @@ TEST_F(SettlementTest, ALostMissionPaysAndRecordsNothing) {
     EXPECT_EQ(PlayerData::OpenedLevel(), 1);
     EXPECT_EQ(PlayerData::mStarNum[4], (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(Global::m_faildCount, 1);
-    EXPECT_EQ(textOf("task0"), "Complete the mission");
-    EXPECT_EQ(textOf("task1"), "Keep some health");
+    // The health task is met and shows first; a lost mission was not completed.
+    EXPECT_EQ(textOf("task0"), "Keep some health");
+    EXPECT_EQ(textOf("task1"), "Complete the mission");
     EXPECT_EQ(textOf("task2"), "Finish in time");
     EXPECT_TRUE(std::filesystem::exists(PlayerData::saveFilePath()));
 
@@ -194,6 +195,7 @@ TEST_F(SettlementTest, StarTasksJudgeTheBattleByKind) {
     Global::mGamePassTime = 120.9f;
     const Case cases[] = {
         {zefCommon::star_task_type_none, 0, false, false},
+        {zefCommon::star_task_type_passLevel, 0, true, false},  // a lost mission was not completed
         {zefCommon::star_task_type_exposeNUm, 3, true, true},
         {zefCommon::star_task_type_exposeNUm, 2, false, false},
         {zefCommon::star_task_type_hpPecent, 50, true, true},
