@@ -713,8 +713,9 @@ void EquipView::fillAttributeRows(bool gunPage, playerWeapon* gShown, playerEqui
         if (compare) {
             const float worn = value(r, true, -1), cand = value(r, false, -1);
             parts::setText(vt, shownText(row, worn));
-            float diff = cand - worn;
-            if (row.cutTwo) diff = cut2(diff);
+            // A cut row compares the two shown values, counted in whole hundredths: cutting the float
+            // difference itself would show 0.8 s against 0.6 s as -0.19.
+            const float diff = row.cutTwo ? std::round((cut2(cand) - cut2(worn)) * 100) / 100 : cand - worn;
             if (diff != 0) {
                 const bool better = row.reload ? diff < 0 : diff > 0;
                 parts::setText(ct, diff > 0 ? "+" + num(diff) : num(diff));

@@ -180,6 +180,43 @@ TEST_F(EquipViewTest, DroppingAFreeGunOnTheSlotReplacesTheWornOneWhichReturnsToT
     EXPECT_EQ(soldier(0).mCurUsedWeapon[0], candidate.mId);
 }
 
+TEST_F(EquipViewTest, AReloadComparisonShowsTheDifferenceOfTheShownTimesGreenWhenShorter) {
+    struct Case {
+        float worn, candidate;
+        const char* text;
+        bool green;
+    };
+    const Case cases[] = {
+        {0.8f, 0.6f, "-0.2", true}, {0.6f, 0.8f, "+0.2", false}, {1.1f, 0.7f, "-0.4", true}};
+    int id = 91;  // above the shipped guns' ids
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        closeMenus();
+        PlayerData::mListWeapon.clear();
+        zefCommon::structWeapon record = *Global::mWeapons.find(kHandGun);
+        record.setBulletTime(c.worn);
+        const int wornId = id++, candidateId = id++;
+        ASSERT_TRUE(Global::mWeapons.add(wornId, record));
+        record.setBulletTime(c.candidate);
+        ASSERT_TRUE(Global::mWeapons.add(candidateId, record));
+        soldier(0).mCurUsedWeapon = {-1, -1, -1};
+        const playerWeapon& worn = wear(wornId, 0, 0);
+        const playerWeapon& candidate = PlayerData::addWeapon(candidateId);
+        ASSERT_FLOAT_EQ(worn.getBulletTime(), c.worn);
+        ASSERT_FLOAT_EQ(candidate.getBulletTime(), c.candidate);
+        EquipView* v = open();
+        ASSERT_NE(v, nullptr);
+        ASSERT_EQ(v->handGuns().size(), 2u);
+        ASSERT_EQ(v->handGuns()[1]->mId, candidate.mId);
+        v->cellTouched(part("ListView")->getComponent<TabviewView>()->getCellAtIdx(1), 1);
+        engine::Object* cmp = part("txt_character data/img_replace/txt_reload_cmp");
+        ASSERT_NE(cmp, nullptr);
+        EXPECT_EQ(parts::text(cmp), c.text);
+        const engine::Color colour = cmp->getComponent<engine::Text>()->color();
+        EXPECT_EQ(colour.g > colour.r, c.green);
+    }
+}
+
 TEST_F(EquipViewTest, TappingAFreeRowShowsItWithItsSellButton) {
     PlayerData::addWeapon(kOtherHandGun);
     EquipView* v = open();
