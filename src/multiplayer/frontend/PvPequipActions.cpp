@@ -311,12 +311,10 @@ void PvPequip_View::ListCellTouchEnd(engine::Vec2 worldPoint, engine::Vec2, engi
         if (auto* scroll = list->getComponent<engine::ScrollRect>()) scroll->stopMovement();
     }
 
-    bool hit = false;
     if (auto* guns = gunList(); guns && mDragCellIdx >= 0 && mDragCellIdx < static_cast<int>(guns->size())) {
         const structWeapon gun = (*guns)[static_cast<size_t>(mDragCellIdx)];
         const bool hand = mListType == List_Cell_handgun;
         if (dropHits(hand ? "equip_btn_1" : "equip_btn_2", worldPoint)) {
-            hit = true;
             (hand ? PlayerData::m_curMulityUsedHandgun : PlayerData::m_curMulityUsedOtherGunIdx) = gun.mId;
             updateWeapon();
             if (engine::Object* camera = mainCamera(world()))
@@ -328,7 +326,6 @@ void PvPequip_View::ListCellTouchEnd(engine::Vec2 worldPoint, engine::Vec2, engi
         const int t = armourTypeOf(mListType);
         const structEquip piece = (*armour)[static_cast<size_t>(mDragCellIdx)];
         if (dropHits(kArmourSlots[t], worldPoint) || dropHits("body", worldPoint)) {
-            hit = true;
             PlayerData::m_curMulityUsedEquip[static_cast<size_t>(t)] = piece.mId;
             updateEquip();
             if (engine::Object* camera = mainCamera(world()))
@@ -336,7 +333,6 @@ void PvPequip_View::ListCellTouchEnd(engine::Vec2 worldPoint, engine::Vec2, engi
             updateRoleImage();
         }
     }
-    (void)hit;
     if (list) list->reloadData();
     updateAttributeData();
     cellTouched(list ? list->getCellAtIdx(0) : nullptr, 0);

@@ -268,6 +268,29 @@ TEST_F(LoadoutViewTest, PanelsCompareTheSelectedItemWithTheWornOne) {
     for (int i = 1; i <= 6; ++i)
         EXPECT_EQ(parts::shown(part("img_equipgun_1/star" + std::to_string(i))), record->xingji >= i);
 
+    // Armour compares defence and hit points the same way, each row on its own.
+    auto* catalogue = zefCommon::NetEquipData::s_Instance;
+    auto* wornPiece = catalogue->getEquipData(1);
+    auto* candidate = catalogue->getEquipData(0);
+    wornPiece->m_Defense = 25;
+    wornPiece->m_Hp = 400;
+    candidate->m_Defense = 20;
+    candidate->m_Hp = 500;
+    PlayerData::addRendItem(1, 1);
+    PlayerData::m_curMulityUsedEquip[zefCommon::EQUIP_TYPE_CLOTH] = 1;
+    tap("equip_btn_6");
+    tapRow(rowOf(v->mUnUsedEquip[zefCommon::EQUIP_TYPE_CLOTH], 0));
+    EXPECT_EQ(textOf("txt_def"), "25");
+    EXPECT_EQ(textOf("txt_def_cmp"), "-5");
+    EXPECT_EQ(part("txt_def_cmp")->getComponent<engine::Text>()->color().r, 1);
+    EXPECT_NEAR(fillOf("img_def4"), std::log(20.f) / std::log(86.f), 1e-5);
+    EXPECT_EQ(fillOf("img_def1"), 0);
+    EXPECT_EQ(textOf("txt_hp"), "400");
+    EXPECT_EQ(textOf("txt_hp_cmp"), "+100");
+    EXPECT_EQ(part("txt_hp_cmp")->getComponent<engine::Text>()->color().g, 1);
+    EXPECT_GT(fillOf("img_hp1"), 0.99f);  // past the top of the bar
+    EXPECT_EQ(fillOf("img_hp4"), 0);
+
     EXPECT_EQ(PvPequip_View::statText(12.5f), "12.5");
     EXPECT_EQ(PvPequip_View::statText(30), "30");
     EXPECT_EQ(PvPequip_View::statText(0.8f), "0.8");

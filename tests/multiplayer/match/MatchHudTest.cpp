@@ -3,6 +3,7 @@
 #include "MatchFixture.h"
 #include "core/progress/PlayerData.h"
 #include "engine/scene/Object.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "multiplayer/match/NetBullet.h"
@@ -219,6 +220,44 @@ TEST_F(MatchHudTest, QuickRunWaitsTwentySecondsAndAFullSoldierKeepsItsPack) {
     me.own->mCurHp = me.own->mAllHp / 2;
     me.hud->keyAddHp();
     EXPECT_EQ(PlayerData::HpNum(), 1);
+    me.leave();
+}
+
+// The kill notice shows on the killer's own device: the chain counts kills within 10 clock seconds up
+// to 6, and a bonus animation takes the place of "1" only on the first kill of a chain.
+TEST_F(MatchHudTest, KillNoticesCountTheChainAndShowOnlyTheOwnKills) {
+    me.enter();
+    BattleView* hud = me.hud;
+    ASSERT_NE(hud->m_killCombo.tryGet(), nullptr);
+    const int self = me.own->playerId();
+    auto notice = [&] {
+        auto entry = hud->m_killCombo->current(0);
+        return entry ? entry->animationName() : std::string("none");
+    };
+    struct Case {
+        float clock;
+        int killer, victim, victimScore;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {200, self, 102, 0, "1"},    {195, self, 103, 0, "2"}, {190, self, 104, 0, "3"},
+        {185, self, 105, 0, "4"},    {180, self, 106, 0, "5"}, {175, self, 107, 0, "6"},
+        {170, self, 108, 0, "6"},     // a seventh chained kill stays at 6
+        {159, self, 102, 0, "1"},     // 11 s after the last one: a new chain
+        {140, self, 103, 5000, "9"},  // the leader, first of a chain: the bonus animation
+        {139, self, 104, 5000, "2"},  // the leader again, second of the chain: the count
+        {138, 102, 105, 0, "2"},      // a computer player's kill shows nothing here
+    };
+    const int aiKills = hud->findPlayer(102)->m_killNum, ownKills = hud->findPlayer(self)->m_killNum;
+    for (const Case& c : cases) {
+        hud->m_GameTime = c.clock;
+        hud->findPlayer(c.victim)->m_score = c.victimScore;
+        hud->updateRank();
+        hud->KillEvent(c.killer, c.victim);
+        EXPECT_EQ(notice(), c.shown) << c.clock;
+    }
+    EXPECT_EQ(hud->findPlayer(102)->m_killNum, aiKills + 1);  // yet the scoreboard counts it
+    EXPECT_EQ(hud->findPlayer(self)->m_killNum, ownKills + 10);
     me.leave();
 }
 

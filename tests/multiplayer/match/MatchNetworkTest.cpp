@@ -2,11 +2,17 @@
 
 #include "MatchFixture.h"
 #include "battle/actors/pickups/DropItem.h"
+#include "core/progress/PlayerData.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frontend/RateView.h"
 #include "multiplayer/match/MapNetObject.h"
 #include "multiplayer/match/NetBomb.h"
 #include "multiplayer/match/NetBullet.h"
 #include "multiplayer/match/NetDropItem.h"
 #include "multiplayer/match/NetMonsterAi.h"
+#include "ui/dialogs/GiftDialog.h"
 
 namespace match::testing {
 namespace {
@@ -137,6 +143,47 @@ TEST_F(MatchNetworkTest, DamageReachesEveryCopyOfTheVictim) {
     EXPECT_FLOAT_EQ(benOnAda->mCurHp, expected);
     settle(0.3f);
     EXPECT_FLOAT_EQ(b.own->mCurHp, expected);
+}
+
+// A first online match won from rank 0: the online tables pay, the row climbs four ranks, the empty
+// places hide, the first play count opens the rate prompt and so no gift offer follows.
+TEST_F(MatchNetworkTest, AFirstOnlineWinPaysByTheOnlineTablesAndAsksForARating) {
+    startMatch();
+    using zefCommon::PlayerData;
+    zefUI::RateView::hasRateView = false;
+    zefCommon::Global::m_showrateNum = 0;
+    const int gold = PlayerData::Gold();
+    const int wins = PlayerData::getAchiveValues(zefCommon::achiveType_winMulitNum);
+    ASSERT_EQ(PlayerData::m_MulityPlayNum, 0);
+    ASSERT_EQ(PlayerData::getJunjie(), 0);
+    a.enter();
+    a.hud->findPlayer(ada())->m_score = 600;
+    a.hud->updateRank();
+    a.hud->m_GameTime = 0.5f;
+    a.leave();
+    run({&a}, 4);  // Ada's device alone settles, so the shared progress is hers only
+    a.enter();
+    ASSERT_TRUE(a.hud->settlementShowing());
+    EXPECT_EQ(a.hud->settledPlace(), 0);
+    EXPECT_EQ(PlayerData::Gold(), gold + 2500);
+    EXPECT_EQ(a.hud->rewardgold, 5000);
+    EXPECT_EQ(PlayerData::getAchiveValues(zefCommon::achiveType_winMulitNum), wins + 1);
+    EXPECT_EQ(PlayerData::m_MulityPlayNum, 1);
+    engine::Object* rows = a.hud->mSettleList.tryGet();
+    ASSERT_NE(rows, nullptr);
+    // 2500 experience from level 0: 204, 264, 524 and 1224 are passed, 284 of 2700 remain.
+    engine::Object* first = rows->findChild("item0");
+    EXPECT_EQ(first->findChild("TextLevel")->getComponent<engine::Text>()->text(), "LV. 4");
+    EXPECT_EQ(a.hud->playerdata[0].m_roleExp, 284);
+    EXPECT_NEAR(first->findChild("ImageExp")->getComponent<engine::Image>()->fillAmount(), 284.f / 2700,
+                1e-3);
+    EXPECT_TRUE(rows->findChild("item1")->activeSelf());
+    for (int i = 2; i < 8; ++i) EXPECT_FALSE(rows->findChild("item" + std::to_string(i))->activeSelf()) << i;
+    EXPECT_EQ(a.world.findComponents<zefUI::RateView>().size(), 1u);
+    a.leave();
+    run({&a}, 4);  // the trophy has played: the buttons show, and no gift offer after the rate prompt
+    EXPECT_EQ(a.world.findComponents<zefUI::GiftDialog>().size(), 0u);
+    EXPECT_TRUE(a.hud->mSettlePanel->findChild("btnback")->activeSelf());
 }
 
 TEST_F(MatchNetworkTest, AHostileClientChangesNothingItMayNotAndCrashesNoOne) {

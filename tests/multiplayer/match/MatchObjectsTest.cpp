@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 
 #include <glm/geometric.hpp>
 
@@ -11,6 +12,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "multiplayer/match/MapNetObject.h"
 #include "multiplayer/match/NetBomb.h"
+#include "multiplayer/match/NetBullet.h"
 #include "multiplayer/match/NetDropItem.h"
 #include "multiplayer/match/NetMonsterAi.h"
 #include "multiplayer/match/NetRoleMovement.h"
@@ -125,6 +127,37 @@ TEST_F(MatchObjectsTest, AMeleeMonsterChasesStrikesAndWalksHomeWhenLedAway) {
     run({&me}, 8);
     EXPECT_EQ(brute->target(), nullptr);
     EXPECT_LT(glm::distance(brute->position2(), home), 0.5f);
+}
+
+TEST_F(MatchObjectsTest, ARoundEndsAtItsRangeWithItsHitEffectThere) {
+    // Open ground east of the first spawn point; the shot starts on the shooter, which it passes.
+    const engine::Vec2 from{-10.6f, -6.6f};
+    place(me.own, from);
+    me.enter();
+    me.own->FireLocalClient({from.x, from.y, -2.1f}, {0, 0, 0}, {1, 0}, 10, 5);
+    me.leave();
+    engine::Ref<NetBullet> round;
+    for (NetBullet* b : me.world.findComponents<NetBullet>())
+        if (b->playerid == me.own->playerId()) round = engine::Ref<NetBullet>(b);
+    ASSERT_TRUE(round);
+    // Where the round was last seen in flight, then where its hit effect shows.
+    engine::Vec2 last{};
+    std::optional<engine::Vec2> hit;
+    run({&me}, 1.2f, [&] {
+        if (NetBullet* b = round.tryGet(); b && !b->object().destroyed()) {
+            last = {b->transform().position().x, b->transform().position().y};
+            return;
+        }
+        for (const auto& root : me.world.roots()) {
+            const engine::Vec2 at{root->transform().position().x, root->transform().position().y};
+            if (!hit && root->name().rfind("bulet_hiteft", 0) == 0 && glm::distance(at, last) < 0.2f)
+                hit = at;
+        }
+    });
+    EXPECT_FALSE(round.tryGet());
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_NEAR(hit->x - from.x, 5, 0.12f);
+    EXPECT_NEAR(hit->y, from.y, 0.05f);
 }
 
 TEST_F(MatchObjectsTest, ACrateOpensForTheFirstSoldierGivesAtLeastAmmunitionAndClosesAfterTwentySeconds) {
