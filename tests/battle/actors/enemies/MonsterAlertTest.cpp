@@ -63,6 +63,30 @@ TEST_F(AlertTest, AlertPointInPlainSightIsWalkedStraightAndASecondAlertMovesTheW
     EXPECT_EQ(guard->mSrcVigilancPos, secondStart);
 }
 
+TEST_F(AlertTest, AnAlertPointWithNoRouteIsHeadedForStraightAndTriedAgain) {
+    wall({4, 1}, {2, 0.4f});  // (4, 0) now sees neither waypoint
+    frames(1);
+    guard->ToVigilanceState({4, 0});
+    ASSERT_EQ(guard->mMovePathVigilance.size(), 2u);
+    EXPECT_EQ(guard->mMovePathVigilance[0], engine::Vec2(4, 0));
+    EXPECT_EQ(guard->mMovePathVigilance[1], engine::Vec2(0, 0));
+    EXPECT_EQ(mapScript->getGraph()->pointCount(), 2);
+    seconds(0.5f);
+    EXPECT_EQ(guard->mVigilanceState, Vigilance_state_toVigilancePos);
+    EXPECT_GT(at(*guard).x, 0.05f);  // towards the point, into the wall
+    EXPECT_EQ(mapScript->getGraph()->pointCount(), 2);
+}
+
+TEST_F(AlertTest, AnEnemyOnAStaticBodyIgnoresAlerts) {
+    MonsterAi* post =
+        enemyAt({0, -3}, [](MonsterAi& m, MonsterData&) { m.monsterState = MONSTER_STATE_Standby; });
+    post->getComponent<engine::Rigidbody>()->setBodyType(engine::BodyType::Static);
+    frames(1);
+    post->ToVigilanceState({0, -5});
+    EXPECT_EQ(post->monsterState, MONSTER_STATE_Standby);
+    EXPECT_TRUE(post->mMovePathVigilance.empty());
+}
+
 TEST_F(AlertTest, AlertsOfTwoGuardsWithin15sShareOneAlarmCall) {
     MonsterAi* other =
         enemyAt({0, 1}, [](MonsterAi& m, MonsterData&) { m.monsterState = MONSTER_STATE_Standby; });

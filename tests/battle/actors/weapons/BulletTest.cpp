@@ -110,7 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{"enemy at a shield", true, "shield", -1, false, true},
                       HitCase{"enemy through a door", true, "door", 2, true, false},
                       HitCase{"enemy stops at a door, unhurt", true, "door", 2, false, true},
-                      HitCase{"enemy passes a turret", true, "turret", -1, false, false}));
+                      HitCase{"enemy passes a turret", true, "turret", -1, false, false},
+                      HitCase{"enemy passes a Player without logic", true, "Player", -1, false, false},
+                      HitCase{"enemy passes an npc without logic", true, "npc", -1, false, false}));
 
 TEST_F(BulletTest, FriendlyRoundsPassSoldiersAndEnemyRoundsPassEnemies) {
     playerContral* me = soldier({1.5f, 0});
@@ -258,6 +260,20 @@ TEST_F(BulletTest, AKillCountsTowardsTheShootersOwnGunKind) {
     PlayerData::mAchiveValues.resize(38);
     const int before = PlayerData::getAchiveValues(achiveType_smgKill);
     fire({0.3f, 0}, {1, 0}, false, 3, &mate->object());
+    steps(4);
+    EXPECT_EQ(foe->monsterState, MONSTER_STATE_DETH);
+    EXPECT_EQ(PlayerData::getAchiveValues(achiveType_smgKill), before + 1);
+}
+
+TEST_F(BulletTest, TwoRoundsStrikingAnEnemyAtOnceCountHisDeathOnce) {
+    playerContral* mate = soldier({0, 0}, 1000, "role_1");
+    mate->mCurWeaponData.mGunType = GUN_TYPE_SUBMACHINE;
+    MonsterAi* foe = enemy({1.5f, 0}, 50);
+    steps(1);
+    PlayerData::mAchiveValues.resize(38);
+    const int before = PlayerData::getAchiveValues(achiveType_smgKill);
+    fire({0.3f, 0.05f}, {1, 0}, false, 3, &mate->object());
+    fire({0.3f, -0.05f}, {1, 0}, false, 3, &mate->object());
     steps(4);
     EXPECT_EQ(foe->monsterState, MONSTER_STATE_DETH);
     EXPECT_EQ(PlayerData::getAchiveValues(achiveType_smgKill), before + 1);
