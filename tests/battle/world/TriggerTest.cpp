@@ -207,8 +207,12 @@ TEST_F(TriggerTest, EachKindActsOnWhatItNames) {
              EXPECT_FALSE(mate->enabled());
              EXPECT_TRUE(p->enabled());
          }},
-        {"fail the mission", NearToRoleType_GameFailed, [](nearToRoleLogic&) {},
-         [&] { EXPECT_EQ(Global::mGameState, Game_State_faild); }},
+        {"fail the mission, keeping the cause that stands", NearToRoleType_GameFailed,
+         [](nearToRoleLogic&) { Global::faildType = "killed by mine"; },
+         [&] {
+             EXPECT_EQ(Global::mGameState, Game_State_faild);
+             EXPECT_EQ(Global::faildType, "killed by mine");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
