@@ -248,6 +248,23 @@ TEST_F(ArsenalViewTest, AViewLeftWithAVideoPendingLetsTheNextScreenAsk) {
     EXPECT_TRUE(zefCommon::AdsScript::mVideoCallback.empty());
 }
 
+TEST_F(ArsenalViewTest, AFailedVideoSaysSoGrantsNothingAndASecondTapWhileWaitingAsksForNone) {
+    Global::mAdsNum = 5;
+    open();
+    const int diamonds = PlayerData::Diamond();
+    tap("btn_ads");
+    tap("btn_ads");
+    EXPECT_EQ(services->ads.videosShown, 1) << "one request at a time";
+    videoEnds(false);
+    frame();
+    MessageDialog* box = world.findComponent<MessageDialog>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->mMessageContent, "\nGet ads reward faild,please try later.");
+    EXPECT_EQ(PlayerData::Diamond(), diamonds);
+    EXPECT_EQ(Global::mAdsNum, 5);
+    EXPECT_TRUE(zefCommon::AdsScript::mVideoCallback.empty()) << "the next tap may ask again";
+}
+
 TEST_F(ArsenalViewTest, AGunTappedFiresItsShowAndAnotherTapRestartsFromRest) {
     ArsenalView* v = open();
     ASSERT_NE(v, nullptr);

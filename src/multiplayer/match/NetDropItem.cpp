@@ -111,7 +111,9 @@ void NetDropItem::update() {
     net::NetView* view = getComponent<net::NetView>();
     if (isMine() && m_dissTime > 0) {
         m_dissTime -= dt;
-        if (m_dissTime <= 0 && !taken()) {
+        // Expiry does not ask whether it was taken: a kind nobody can collect is only marked taken by
+        // the soldier who reaches it, and must still go.
+        if (m_dissTime <= 0) {
             mAnimaIdx = 1;
             if (view) sendCall(*view, msg::netPickup);
             return;

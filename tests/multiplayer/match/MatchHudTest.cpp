@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MatchFixture.h"
 #include "core/progress/PlayerData.h"
 #include "engine/scene/Object.h"
@@ -298,6 +300,26 @@ TEST_F(MatchHudTest, TheClockEndsInTheSettlementWhichPaysByPlaceAndSaves) {
     PlayerData::setGold(0);
     ASSERT_TRUE(PlayerData::loadDataFromFile());
     EXPECT_EQ(PlayerData::Gold(), saved);
+}
+
+TEST_F(MatchHudTest, WithoutARecordOfItsOwnTheSettlementGrantsNothingAndShowsFirstPlace) {
+    me.enter();
+    auto& rows = me.hud->playerdata;
+    const int id = me.own->playerId();
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [id](const auto& d) { return d.m_id == id; }),
+               rows.end());
+    const int gold = PlayerData::Gold();
+    me.hud->m_GameTime = 0.5f;
+    me.leave();
+    run({&me}, 4);
+    me.enter();
+    ASSERT_TRUE(me.hud->settlementShowing());
+    EXPECT_EQ(PlayerData::Gold(), gold);
+    EXPECT_EQ(me.hud->rewardgold, 0);
+    EXPECT_EQ(me.hud->settledPlace(), 0);
+    me.hud->adsCallBack(true, "");  // a watched video pays half of nothing
+    EXPECT_EQ(PlayerData::Gold(), gold);
+    me.leave();
 }
 
 }  // namespace

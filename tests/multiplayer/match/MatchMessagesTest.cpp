@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "MatchFixture.h"
+#include "ui/framework/UIManager.h"
 
 namespace match::testing {
 namespace {
@@ -115,6 +116,21 @@ TEST_F(MatchTest, RankBonusesStopBeforeTheTopRank) {
         EXPECT_EQ(RoleManager::rankHpBonus(r), 0) << r;
         EXPECT_EQ(RoleManager::rankDamageBonus(r), 0) << r;
     }
+}
+
+TEST_F(MatchTest, AMatchSceneOpenedWithoutARoomGoesBackToTheLauncherAndMakesNoSoldiers) {
+    Device solo(nullptr, "Solo");
+    std::vector<std::string> scenes;
+    solo.world.setSceneLoader([&scenes](engine::World&, std::string_view scene) {
+        scenes.emplace_back(scene);
+        return true;
+    });
+    solo.loadMatch();
+    run({&solo}, 0.5f);
+    EXPECT_EQ(scenes, std::vector<std::string>{"UIScene"});
+    EXPECT_EQ(zefUI::UIManager::next_PrefabView, zefCommon::ui_view_mulity);
+    EXPECT_EQ(zefCommon::Global::mGameState, zefCommon::Game_State_end);
+    EXPECT_TRUE(solo.world.findComponents<RoleManager>().empty());
 }
 
 }  // namespace

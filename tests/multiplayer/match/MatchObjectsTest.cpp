@@ -198,6 +198,21 @@ TEST_F(MatchObjectsTest, APickUpWaitsHalfASecondAndExpiresAfterTen) {
     EXPECT_TRUE(box);
     run({&me}, 0.4f);
     EXPECT_FALSE(box);
+
+    // A kind nobody can collect is only marked taken by the soldier on it, and still goes at its expiry.
+    me.enter();
+    engine::Ref<engine::Object> odd(createPickup(me.world, {-8, 6, -0.3f}, {0, 0}, 1, 0, 0));
+    ASSERT_TRUE(odd);
+    NetDropItem* item = odd->getComponent<NetDropItem>();
+    item->mPropType = 4;
+    me.leave();
+    const int grenades = Global::mColletcBombInMulity;
+    run({&me}, 1);
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(item->mAnimaIdx, 1);
+    EXPECT_EQ(Global::mColletcBombInMulity, grenades);
+    run({&me}, 9.2f);
+    EXPECT_FALSE(odd);
 }
 
 TEST_F(MatchObjectsTest, AMineBlastsTheSoldierInItsLightOnceAndRearmsLater) {
