@@ -7,7 +7,8 @@
 //       S seconds of mission KEY). Needs a display (Xvfb).
 //   game_bench menus
 //       how long each menu view takes from being asked for to being drawn on screen, asked for from the
-//       hub once it has stood half a second, as a tap would. Needs a display.
+//       hub once it has stood half a second, as a tap would, and what a frame of it costs once it has
+//       stood a second; the dialogs a view opens are closed before the next is asked for. Needs a display.
 //   game_bench missions [--seconds S]
 //       every mission of the level table that has a map, played by the autopilot without a window:
 //       game time against the time its steps took, and the files read during the fight's frames.
@@ -30,6 +31,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,11 +44,13 @@
 #include "app/Game.h"
 #include "core/config/GameLoder.h"
 #include "core/config/Global.h"
+#include "engine/base/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/ReadCount.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
 #include "ui/framework/UIManager.h"
@@ -325,27 +329,64 @@ int frames(const std::string& what, float seconds) {
 
 // ---- menus ---------------------------------------------------------------------------------------
 
+/// Closes the dialogs a view put up over itself (gift offers, the name dialog), as a player closes them
+/// before leaving it: `kept` are the roots that stood before the view was asked for. Left open, every
+/// view's offer stays stacked under the next view, each a full-screen shade and a large picture for the
+/// software GL to fill again every frame.
+void closeDialogsOpenedSince(engine::World& world, const std::vector<engine::Ref<engine::Object>>& kept) {
+    const engine::Object* view = nullptr;
+    if (auto* switcher = zefUI::UIManager::find(world)) view = switcher->viewObject();
+    std::set<const engine::Object*> stood;
+    for (const auto& ref : kept)
+        if (const engine::Object* o = ref.tryGet()) stood.insert(o);
+    std::vector<engine::Object*> dialogs;
+    for (const auto& root : world.roots()) {
+        if (root.get() == view || stood.count(root.get()) || root->destroyed()) continue;
+        bool canvas = root->getComponent<engine::Canvas>() != nullptr;
+        for (const auto& child : root->children()) canvas = canvas || child->getComponent<engine::Canvas>();
+        if (canvas) dialogs.push_back(root.get());
+    }
+    for (engine::Object* dialog : dialogs) world.destroy(dialog);
+}
+
 int menus() {
     Session session(true);
     session.play("profile 2\nview 0\nwait 0.5\n");
-    std::printf("%-5s %-36s %9s %9s\n", "view", "prefab", "first_ms", "again_ms");
-    double worst = 0;
+    std::printf("%-5s %-36s %9s %9s %9s %9s %6s\n", "view", "prefab", "first_ms", "again_ms", "frame_ms",
+                "cpu_ms", "draws");
+    double worst = 0, worstFrame = 0;
+    engine::World& world = session.game().world();
     for (int id = 0; id <= zefCommon::ui_view_mutiEquip; ++id) {
         const std::string prefab = zefUI::UIManager::viewResource(static_cast<zefCommon::ui_view>(id));
         if (prefab.empty() || id == zefCommon::ui_view_startcinema) continue;
         double ms[2] = {0, 0};
         std::string firstRead;
+        Section standing;
+        int drawCalls = 0;
         for (double& m : ms) {
+            std::vector<engine::Ref<engine::Object>> hub;
+            for (const auto& root : world.roots()) hub.emplace_back(root.get());
             const Section s = session.measure("view " + std::to_string(id) + "\n");
             m = s.wallMs;
-            if (&m == ms) firstRead = listed(s.filesRead);
+            if (&m == ms) {
+                firstRead = listed(s.filesRead);
+            } else {
+                // The second visit stands a second, its pages in: what a frame of it costs to draw.
+                session.play("wait 0.5\n");
+                standing = session.measure("wait 1\n");
+                drawCalls = session.game().renderer().stats().drawCalls;
+            }
+            closeDialogsOpenedSince(world, hub);
             session.play("view 0\nwait 0.5\n");
         }
         worst = std::max({worst, ms[0], ms[1]});
-        std::printf("%-5d %-36s %9.1f %9.1f\n", id, prefab.c_str() + 8, ms[0], ms[1]);
+        worstFrame = std::max(worstFrame, standing.meanMs);
+        std::printf("%-5d %-36s %9.1f %9.1f %9.1f %9.1f %6d\n", id, prefab.c_str() + 8, ms[0], ms[1],
+                    standing.meanMs, standing.cpuMs / std::max(1, standing.frames), drawCalls);
         if (!firstRead.empty()) std::printf("      first read: %s\n", firstRead.c_str());
+        std::fflush(stdout);
     }
-    std::printf("slowest view: %.1f ms\n", worst);
+    std::printf("slowest view: %.1f ms; slowest standing frame: %.1f ms\n", worst, worstFrame);
     return 0;
 }
 
