@@ -6,10 +6,12 @@
 #include "core/config/WallClock.h"
 #include "core/progress/PlayerData.h"
 #include "engine/storage/Settings.h"
+#include "ui/dialogs/BoxData.h"
 #include "ui/dialogs/BuyDialog.h"
 #include "ui/dialogs/GiftDialog.h"
 #include "ui/dialogs/OpenBoxDialog.h"
 #include "ui/dialogs/PackageLogic.h"
+#include "ui/dialogs/SellDialog.h"
 #include "ui/dialogs/ShopDialog.h"
 #include "ui/framework/Screens.h"
 
@@ -324,6 +326,42 @@ TEST_F(ShopTest, TwentyCratesOpenTenAtATimeAndTheSecondBatchStartsAtNone) {
     run(2);
     EXPECT_NE(any("UI_equipbox 1/Canvas/btn_keep"), nullptr);
     EXPECT_EQ(any("btn_sell2"), nullptr);
+}
+
+// Boxes that drew no group give nothing; the dialog still opens every box and closes, one by one
+// or all at once, and what was drawn is kept.
+TEST_F(ShopTest, ABatchWithFewerRewardsThanBoxesStillOpensEveryBoxAndCloses) {
+    openMenus(zefCommon::ui_view_main);
+    auto* table = world.create("BoxData")->addComponent<BoxData>();
+    frame();
+    ASSERT_EQ(BoxData::s_Instance, table);
+    ASSERT_GT(table->df.size(), 4u);
+    table->df[4].m_DropGroupRdm = {0, 0, 0};  // only the forced last box of a large batch
+    for (bool all : {false, true}) {
+        for (int num : {3, 6}) {
+            SCOPED_TRACE(std::to_string(num) + (all ? " boxes, all at once" : " boxes, one by one"));
+            const std::size_t guns = PlayerData::mListWeapon.size(), armour = PlayerData::mListEquip.size();
+            engine::Ref<engine::Component> dialog(OpenBoxDialog::open(world, 4, num));
+            ASSERT_TRUE(dialog);
+            auto* box = static_cast<OpenBoxDialog*>(dialog.get());
+            run(0.6f);  // rolled and saved on its first step
+            const std::size_t drawn = box->rewardlist.size();
+            EXPECT_EQ(drawn, num >= 5 ? 1u : 0u);
+            EXPECT_EQ(PlayerData::mListWeapon.size() + PlayerData::mListEquip.size(), guns + armour + drawn);
+            for (int press = 0; press < num && dialog; ++press) {
+                if (all)
+                    box->keyOpenAll();
+                else
+                    box->KeyOpenBox();
+                run(2);
+                if (SellDialog* shown = world.findComponent<SellDialog>()) shown->keyKeep();
+                if (any("Panel2") && any("Panel2")->activeInHierarchy()) tapAny("Panel2/btn_ok");
+                run(0.6f);
+            }
+            run(2);
+            EXPECT_FALSE(dialog);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------
