@@ -9,6 +9,7 @@
 #include "ui/dialogs/BoxData.h"
 #include "ui/dialogs/BuyDialog.h"
 #include "ui/dialogs/GiftDialog.h"
+#include "ui/dialogs/MessageDialog.h"
 #include "ui/dialogs/OpenBoxDialog.h"
 #include "ui/dialogs/PackageLogic.h"
 #include "ui/dialogs/SellDialog.h"
@@ -211,6 +212,64 @@ TEST_F(ShopTest, TheGoldVideoPaysTwoGoldAndCountsOnlyItsOwnVideos) {
     EXPECT_NE(any("btnads2"), nullptr);
     EXPECT_EQ(Global::mAdsNum2, 3);
     EXPECT_EQ(engine::Settings::current().getInt("AdsNum", -1), 0);
+}
+
+// A video that fails or cannot be shown grants nothing on any page that pays for one: the page shows
+// its message panel and today's count stays; a press while a video plays asks for no second one.
+TEST_F(ShopTest, AFailedOrMissingVideoGrantsNothingAndShowsTheMessagePanel) {
+    struct Case {
+        zefCommon::ui_view view;
+        const char* button;
+        bool messageBox;  // the page tells it in the message box rather than its own panel
+    };
+    const Case cases[] = {
+        {zefCommon::ui_view_main, "btnads", false},
+        {zefCommon::ui_view_choosemission, "btnjfq", false},
+        {zefCommon::ui_view_shop, "btnads", false},
+        {zefCommon::ui_view_shop, "btnads2", false},
+        {zefCommon::ui_view_achive, "detail/btnads", true},
+    };
+    PlayerData::mIsTeachEquip = PlayerData::mIsTeachAddeuip = PlayerData::m_isteachMuliti = true;
+    engine::Settings::current().setInt("jhk", 1);
+    Global::mshowSaleShop = false;
+    for (const Case& c : cases) {
+        for (bool available : {true, false}) {
+            SCOPED_TRACE(std::string(c.button) + " of view " + std::to_string(c.view) +
+                         (available ? ", fails" : ", unavailable"));
+            Global::mAdsNum = Global::mAdsNum2 = 3;
+            services->ads.videoReady = available;
+            services->ads.videosShown = 0;
+            if (c.view == zefCommon::ui_view_shop)
+                openShop();
+            else
+                openMenus(c.view);
+            run(2);
+            shutOffers();
+            ASSERT_EQ(any("Canvas/MessagePanel"), nullptr);
+            const int gold = PlayerData::Gold(), diamond = PlayerData::Diamond();
+            tapAny(c.button);
+            if (available) {
+                tapAny(c.button);
+                EXPECT_EQ(services->ads.videosShown, 1);
+                services->ads.listener.videoClosed();
+            }
+            run(0.5f);
+            EXPECT_EQ(PlayerData::Gold(), gold);
+            EXPECT_EQ(PlayerData::Diamond(), diamond);
+            EXPECT_EQ(Global::mAdsNum, 3);
+            EXPECT_EQ(Global::mAdsNum2, 3);
+            EXPECT_TRUE(zefCommon::AdsScript::mVideoCallback.empty());
+            if (c.messageBox)
+                EXPECT_NE(world.findComponent<MessageDialog>(), nullptr);
+            else
+                EXPECT_NE(any("Canvas/MessagePanel"), nullptr);
+            EXPECT_NE(any(c.button), nullptr);
+            closeMenus();
+            for (const auto& r : world.roots())
+                if (r.get() != canvas) world.destroy(r.get());
+            frame();
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------
