@@ -6,10 +6,13 @@
 #include "core/config/WallClock.h"
 #include "core/progress/PlayerData.h"
 #include "engine/storage/Settings.h"
+#include "ui/dialogs/BoxData.h"
 #include "ui/dialogs/BuyDialog.h"
 #include "ui/dialogs/GiftDialog.h"
+#include "ui/dialogs/MessageDialog.h"
 #include "ui/dialogs/OpenBoxDialog.h"
 #include "ui/dialogs/PackageLogic.h"
+#include "ui/dialogs/SellDialog.h"
 #include "ui/dialogs/ShopDialog.h"
 #include "ui/framework/Screens.h"
 
@@ -211,6 +214,64 @@ TEST_F(ShopTest, TheGoldVideoPaysTwoGoldAndCountsOnlyItsOwnVideos) {
     EXPECT_EQ(engine::Settings::current().getInt("AdsNum", -1), 0);
 }
 
+// A video that fails or cannot be shown grants nothing on any page that pays for one: the page shows
+// its message panel and today's count stays; a press while a video plays asks for no second one.
+TEST_F(ShopTest, AFailedOrMissingVideoGrantsNothingAndShowsTheMessagePanel) {
+    struct Case {
+        zefCommon::ui_view view;
+        const char* button;
+        bool messageBox;  // the page tells it in the message box rather than its own panel
+    };
+    const Case cases[] = {
+        {zefCommon::ui_view_main, "btnads", false},
+        {zefCommon::ui_view_choosemission, "btnjfq", false},
+        {zefCommon::ui_view_shop, "btnads", false},
+        {zefCommon::ui_view_shop, "btnads2", false},
+        {zefCommon::ui_view_achive, "detail/btnads", true},
+    };
+    PlayerData::mIsTeachEquip = PlayerData::mIsTeachAddeuip = PlayerData::m_isteachMuliti = true;
+    engine::Settings::current().setInt("jhk", 1);
+    Global::mshowSaleShop = false;
+    for (const Case& c : cases) {
+        for (bool available : {true, false}) {
+            SCOPED_TRACE(std::string(c.button) + " of view " + std::to_string(c.view) +
+                         (available ? ", fails" : ", unavailable"));
+            Global::mAdsNum = Global::mAdsNum2 = 3;
+            services->ads.videoReady = available;
+            services->ads.videosShown = 0;
+            if (c.view == zefCommon::ui_view_shop)
+                openShop();
+            else
+                openMenus(c.view);
+            run(2);
+            shutOffers();
+            ASSERT_EQ(any("Canvas/MessagePanel"), nullptr);
+            const int gold = PlayerData::Gold(), diamond = PlayerData::Diamond();
+            tapAny(c.button);
+            if (available) {
+                tapAny(c.button);
+                EXPECT_EQ(services->ads.videosShown, 1);
+                services->ads.listener.videoClosed();
+            }
+            run(0.5f);
+            EXPECT_EQ(PlayerData::Gold(), gold);
+            EXPECT_EQ(PlayerData::Diamond(), diamond);
+            EXPECT_EQ(Global::mAdsNum, 3);
+            EXPECT_EQ(Global::mAdsNum2, 3);
+            EXPECT_TRUE(zefCommon::AdsScript::mVideoCallback.empty());
+            if (c.messageBox)
+                EXPECT_NE(world.findComponent<MessageDialog>(), nullptr);
+            else
+                EXPECT_NE(any("Canvas/MessagePanel"), nullptr);
+            EXPECT_NE(any(c.button), nullptr);
+            closeMenus();
+            for (const auto& r : world.roots())
+                if (r.get() != canvas) world.destroy(r.get());
+            frame();
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------
 // The gift offer.
 
@@ -324,6 +385,42 @@ TEST_F(ShopTest, TwentyCratesOpenTenAtATimeAndTheSecondBatchStartsAtNone) {
     run(2);
     EXPECT_NE(any("UI_equipbox 1/Canvas/btn_keep"), nullptr);
     EXPECT_EQ(any("btn_sell2"), nullptr);
+}
+
+// Boxes that drew no group give nothing; the dialog still opens every box and closes, one by one
+// or all at once, and what was drawn is kept.
+TEST_F(ShopTest, ABatchWithFewerRewardsThanBoxesStillOpensEveryBoxAndCloses) {
+    openMenus(zefCommon::ui_view_main);
+    auto* table = world.create("BoxData")->addComponent<BoxData>();
+    frame();
+    ASSERT_EQ(BoxData::s_Instance, table);
+    ASSERT_GT(table->df.size(), 4u);
+    table->df[4].m_DropGroupRdm = {0, 0, 0};  // only the forced last box of a large batch
+    for (bool all : {false, true}) {
+        for (int num : {3, 6}) {
+            SCOPED_TRACE(std::to_string(num) + (all ? " boxes, all at once" : " boxes, one by one"));
+            const std::size_t guns = PlayerData::mListWeapon.size(), armour = PlayerData::mListEquip.size();
+            engine::Ref<engine::Component> dialog(OpenBoxDialog::open(world, 4, num));
+            ASSERT_TRUE(dialog);
+            auto* box = static_cast<OpenBoxDialog*>(dialog.get());
+            run(0.6f);  // rolled and saved on its first step
+            const std::size_t drawn = box->rewardlist.size();
+            EXPECT_EQ(drawn, num >= 5 ? 1u : 0u);
+            EXPECT_EQ(PlayerData::mListWeapon.size() + PlayerData::mListEquip.size(), guns + armour + drawn);
+            for (int press = 0; press < num && dialog; ++press) {
+                if (all)
+                    box->keyOpenAll();
+                else
+                    box->KeyOpenBox();
+                run(2);
+                if (SellDialog* shown = world.findComponent<SellDialog>()) shown->keyKeep();
+                if (any("Panel2") && any("Panel2")->activeInHierarchy()) tapAny("Panel2/btn_ok");
+                run(0.6f);
+            }
+            run(2);
+            EXPECT_FALSE(dialog);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -173,17 +173,17 @@ std::vector<OpenBoxDialog::Reward> OpenBoxDialog::getRewardData(int kind, int nu
         }
         if (ids->size() != weights->size()) {
             if (!(gun && group == 0))
-                engine::log::warn("df.m_Drop{}Idx{}.Length!=df.m_Drop{}Rdm{}", gun ? "Weapon" : "Equip",
-                                  names[group], gun ? "Weapon" : "Equip", names[group]);
+                engine::log::error("df.m_Drop{}Idx{}.Length!=df.m_Drop{}Rdm{}", gun ? "Weapon" : "Equip",
+                                   names[group], gun ? "Weapon" : "Equip", names[group]);
             break;
         }
         const int at = pick(*weights, roll());
         const int id = at < 0 ? -1 : (*ids)[static_cast<std::size_t>(at)];
         if (id < 0) {
             if (gun)
-                engine::log::warn("dropwpidx < 0");
+                engine::log::error("dropwpidx < 0");
             else
-                engine::log::warn("dropepidx < 0");
+                engine::log::error("dropepidx < 0");
             break;
         }
         Reward reward;

@@ -7,6 +7,8 @@
 
 #include "../../frontend/MenuRoadFixture.h"
 #include "core/progress/PlayerData.h"
+#include "support/LoggedErrors.h"
+#include "ui/dialogs/BoxData.h"
 #include "ui/dialogs/OpenBoxDialog.h"
 #include "ui/dialogs/PackageLogic.h"
 #include "ui/dialogs/StoreRequest.h"
@@ -82,6 +84,41 @@ TEST_F(StoreRulesTest, TheLastOfFiveGoldCratesIsRareWhenNoneWasAndLargeBatchesOn
     Rolls four{{5, 99, 1, 5, 99, 1, 5, 99, 1, 5, 99, 1}};
     for (const auto& r : OpenBoxDialog::getRewardData(2, 4, std::ref(four))) EXPECT_EQ(r.sound, "drop_bad");
     EXPECT_TRUE(OpenBoxDialog::getRewardData(2, 0, std::ref(four)).empty());
+}
+
+// A damaged box row stops the whole batch with an error: the boxes drawn before it keep their items
+// in the progress, and none after it is drawn.
+TEST_F(StoreRulesTest, ADamagedBoxRowStopsTheBatchAndKeepsWhatWasDrawn) {
+    auto* table = world.create("BoxData")->addComponent<BoxData>();
+    frame();
+    ASSERT_EQ(BoxData::s_Instance, table);
+    ASSERT_GT(table->df.size(), 2u);
+    const std::vector<BoxData::DataInfo> shipped = table->df;
+    struct Case {
+        const char* what;
+        void (*damage)(BoxData::DataInfo&);
+        int secondGroupRoll;  // the second box's group: 30 is B, 60 is C
+    };
+    const Case cases[] = {
+        {"armour ids without weights", [](BoxData::DataInfo& k) { k.m_DropEquipRdmB.pop_back(); }, 30},
+        {"a gun id below 0", [](BoxData::DataInfo& k) { k.m_DropWeaponIdxC.assign(6, -1); }, 60},
+        {"gun weights short of the roll", [](BoxData::DataInfo& k) { k.m_DropWeaponRdmC.assign(6, 1); }, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        table->df = shipped;
+        c.damage(table->df[2]);
+        const std::size_t owned = PlayerData::mListWeapon.size() + PlayerData::mListEquip.size();
+        // Box 1: group A, a gun, the first; box 2: the damaged group (a gun from C, armour from B);
+        // box 3 would be group A again.
+        Rolls rolls{{5, 1, 1, c.secondGroupRoll, c.secondGroupRoll == 30 ? 99 : 1, 99, 5, 1, 1}};
+        testsupport::ExpectLoggedErrors errors;
+        const auto rewards = OpenBoxDialog::getRewardData(2, 3, std::ref(rolls));
+        EXPECT_EQ(errors.count(), 1);
+        ASSERT_EQ(rewards.size(), 1u);
+        EXPECT_NE(PlayerData::getWeaponByGetIdx(rewards[0].ownedId), nullptr);
+        EXPECT_EQ(PlayerData::mListWeapon.size() + PlayerData::mListEquip.size(), owned + 1);
+    }
 }
 
 TEST_F(StoreRulesTest, TheRewardGridCentresShortRowsAndStandsFullPagesInTwoRows) {

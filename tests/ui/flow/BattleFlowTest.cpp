@@ -6,6 +6,7 @@
 #include "core/progress/PlayerData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "support/LoggedErrors.h"
 #include "ui/dialogs/ui_relifeDialog.h"
 #include "ui/flow/LoadingScene.h"
 #include "ui/flow/PauseView.h"
@@ -279,6 +280,24 @@ TEST_F(LoadingTest, UntilTheTrainingIsDoneEveryMissionShowsTheTraining) {
               LoadingScene::kTeachPicture);
     EXPECT_EQ(textOf("line"), LoadingScene::kTeachLine);
     if (Global::mMapObject) world.destroyImmediate(Global::mMapObject.get());
+}
+
+TEST_F(LoadingTest, AMissingMissionOrMapIsLoggedAndGoesBackToTheMenus) {
+    auto missing = mission(10);
+    missing.mPrefab = "Prefabs/testing/noSuchMap";
+    Global::mLevelData.add(2, missing);
+    for (int key : {7, 2}) {  // no record; a record whose map is not there
+        SCOPED_TRACE(key);
+        loadedScenes.clear();
+        PlayerData::mCurFightLevel = key;
+        testsupport::ExpectLoggedErrors errors;
+        engine::Ref<engine::Object> screen(engine::Resources::instantiate(world, "Prefabs/UI_loading"));
+        run(0.5f);
+        EXPECT_GE(errors.count(), 1);
+        EXPECT_EQ(loadedScenes, std::vector<std::string>{"UIScene"});  // and never "GameScene"
+        EXPECT_FALSE(Global::mMapObject);
+        if (screen) world.destroyImmediate(screen.get());
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ui/flow/SettlementFaild.h"
 #include "ui/flow/SettlementRules.h"
 #include "ui/flow/SettlementSuccess.h"
+#include "ui/framework/MessagePanel.h"
 #include "ui/framework/Screens.h"
 
 namespace zefUI::testing {
@@ -157,6 +158,54 @@ TEST_F(SettlementTest, TouchesStayOffUntilTheClosingOffer) {
     EXPECT_TRUE(Global::mNextLevel);
 }
 
+// A video that fails or cannot be shown pays nothing and shows the message panel; a press while a
+// video is still playing asks for no second one.
+TEST_F(SettlementTest, AFailedOrMissingVideoPaysNothingOnEitherScreen) {
+    struct Case {
+        const char* what;
+        bool wonMission;
+        void (*press)(engine::Component&);
+    };
+    const Case cases[] = {
+        {"won: the gold video", true,
+         [](engine::Component& c) { static_cast<SettlementSuccess&>(c).keyAds(); }},
+        {"won: the diamond video", true,
+         [](engine::Component& c) { static_cast<SettlementSuccess&>(c).keyAdsGold(); }},
+        {"lost: the diamond video", false,
+         [](engine::Component& c) { static_cast<SettlementFaild&>(c).keyAds(); }},
+    };
+    for (const Case& c : cases) {
+        for (bool available : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (available ? ", fails" : ", unavailable"));
+            resetGame();
+            services->ads.videoReady = available;
+            services->ads.videosShown = 0;
+            engine::Component* screen = nullptr;
+            if (c.wonMission)
+                screen = won();
+            else
+                screen = lost();
+            ASSERT_NE(screen, nullptr);
+            const int gold = PlayerData::Gold(), diamond = PlayerData::Diamond(), adsNum = Global::mAdsNum;
+            c.press(*screen);
+            if (available) {
+                c.press(*screen);  // the first is still playing
+                EXPECT_EQ(services->ads.videosShown, 1);
+                videoEnds(false);
+            }
+            frame();
+            EXPECT_EQ(PlayerData::Gold(), gold);
+            EXPECT_EQ(PlayerData::Diamond(), diamond);
+            EXPECT_EQ(Global::mAdsNum, adsNum);
+            EXPECT_TRUE(zefCommon::AdsScript::mVideoCallback.empty());
+            engine::Object* panel = named("MessagePanel");
+            ASSERT_NE(panel, nullptr);
+            EXPECT_TRUE(panel->getComponent<MessagePanel>()->isShown());
+            world.destroyImmediate(&screen->object());
+        }
+    }
+}
+
 TEST_F(SettlementTest, ALostMissionPaysAndRecordsNothing) {
     addTask(20, zefCommon::star_task_type_passLevel, 0, "Complete the mission");
     addTask(21, zefCommon::star_task_type_timelimite, 999, "Finish in time");  // holds, yet missed here
@@ -237,6 +286,45 @@ TEST_F(SettlementTest, StrongboxesOpenOneByOneAndAmmunitionGoesToEveryCarriedGun
         EXPECT_TRUE(dialog->disSell);
         EXPECT_EQ(a.BulletNum(), 10 + 30 * opened);
         EXPECT_EQ(b.BulletNum(), 30 * opened);
+        run(0.6f);
+        dialog->keyKeep();
+        run(0.6f);
+    }
+    EXPECT_EQ(world.findComponent<SellDialog>(), nullptr);
+}
+
+// Each box's reward is in the saved progress while its dialog shows; a gun roll that no weight
+// reaches adds no gun and the chain goes on.
+TEST_F(SettlementTest, ABoxRewardIsSavedBeforeItShowsAndAnUnreachedGunRollGivesNone) {
+    auto cash = std::make_shared<zefCommon::structBox>();
+    cash->mDropType = {2};
+    cash->mDropTypeRdm = {100};
+    cash->minGoldNum = cash->maxGoldNum = 70;
+    Global::mBox.add(5, cash);
+    auto gun = std::make_shared<zefCommon::structBox>();
+    gun->mDropType = {6};
+    gun->mDropTypeRdm = {100};
+    gun->mDropWps = {30};
+    gun->mWpsRdm = {0};
+    Global::mBox.add(6, gun);
+    Global::mCollectedBoxNum[5] = 1;
+    Global::mCollectedBoxNum[6] = 1;
+    Global::mRoledata.add(0, zefCommon::roleData());  // the save names the character's record
+    const std::size_t guns = PlayerData::mListWeapon.size();
+    ASSERT_NE(won(), nullptr);
+    for (int opened = 1; opened <= 2; ++opened) {
+        SCOPED_TRACE(opened);
+        for (int i = 0; i < 400 && world.findComponent<SellDialog>() == nullptr; ++i) frame();
+        SellDialog* dialog = world.findComponent<SellDialog>();
+        ASSERT_NE(dialog, nullptr);
+        const int gold = PlayerData::Gold();
+        PlayerData::setGold(0);
+        ASSERT_TRUE(PlayerData::loadDataFromFile());  // what a restart now would read
+        EXPECT_EQ(PlayerData::Gold(), gold);
+        if (opened == 2) {
+            EXPECT_EQ(PlayerData::mListWeapon.size(), guns);
+            EXPECT_EQ(dialog->mPwp, nullptr);
+        }
         run(0.6f);
         dialog->keyKeep();
         run(0.6f);
