@@ -36,6 +36,9 @@ std::weak_ptr<Device> gDevice;
 
 std::shared_ptr<Device> openDevice() {
     if (auto d = gDevice.lock()) return d;
+    // SDL works out the processor's features on first use, without a lock, and its sample converter needs
+    // them whole: they are worked out here, before the mixer's own thread starts.
+    SDL_HasSSE2();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::info("no audio: {}; playing silently", SDL_GetError());
         return nullptr;

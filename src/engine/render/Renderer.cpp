@@ -76,6 +76,14 @@ public:
         mStats.triangles += indexCount / 3;
         const SDL_Rect& clip = mClips.back();
         if (clip.w <= 0 || clip.h <= 0) return;
+        // Everything is blended by its alpha, so a mesh clear at every corner shows nothing: it is left out,
+        // and its page need not be in yet (a picture that fades in from clear is uploaded once it shows).
+        // The page counts as drawn all the same, so that it is kept as long as before.
+        if (std::all_of(vertices, vertices + vertexCount,
+                        [](const Vertex& v) { return toByte(v.color.a) == 0; })) {
+            if (const auto* page = dynamic_cast<const SdlTexture*>(texture)) page->markDrawn(mFrame);
+            return;
+        }
         if (!mIndices.empty() && (texture != mTexture || !sameRect(clip, mBatchClip))) flush();
         mTexture = texture;
         mBatchClip = clip;

@@ -31,6 +31,16 @@ SDL_Surface* decode(const std::filesystem::path& file) {
     return loaded;
 }
 
+/// What the page readers' threads share with the main thread inside the libraries, and the libraries set
+/// up on first use without a lock, is set up here, on the thread that starts them, before each start.
+void prepareReaders() {
+    IMG_Init(IMG_INIT_PNG);  // the PNG reader's tables
+    // SDL works out the processor's features on first use: a new surface's pixels ask, and so does the
+    // sound converter. Worked out on two threads at once, some are lost for good, and without SSE2 SDL
+    // has no sample converter on this processor: every mono sound would fail to decode from then on.
+    SDL_HasSSE2();
+}
+
 }  // namespace
 
 SDL_Surface* SdlTexture::loadFile(const std::filesystem::path& file) {
@@ -42,7 +52,7 @@ void SdlTexture::readAhead(bool forLater) const {
     if (!forLater) mForLater = false;
     if (mSurface || mReading.valid() || !mUploads.empty() || mFile.empty() || mFailed) return;
     mForLater = forLater;
-    IMG_Init(IMG_INIT_PNG);            // the reader's tables are set up here, not on two threads at once
+    prepareReaders();
     files::countRead(mFile.string());  // counted for the frame that asks, not the one that waits
     mReading = std::async(std::launch::async, [file = mFile] {
         SDL_Surface* pixels = decode(file);

@@ -14,6 +14,8 @@
 #include "engine/base/Log.h"
 #include "engine/render/Textures.h"
 #include "engine/storage/ReadCount.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 namespace engine::testing {
 namespace {
@@ -78,6 +80,25 @@ TEST_F(AtlasPagesTest, WithoutAWindowAPageIsReadWhenFirstDrawnAndThenHeldByTheRe
     EXPECT_TRUE(imagesRead([&] { shown = shotOf("art/a"); }).empty());
     EXPECT_EQ(shown, Color(1, 0, 0, 1));
     EXPECT_EQ(shotOf("art/b"), Color(0, 1, 0, 1));
+}
+
+TEST_F(AtlasPagesTest, AnImageClearAllOverDrawsNothingAndItsPageIsReadOnceItShows) {
+    const Color empty = renderer.drawOffscreen().at(640, 360);
+    Object* canvas = world.create("Canvas");
+    canvas->addComponent<Canvas>();
+    Object* element = world.create("fading", canvas);
+    element->transform().makeRect();
+    element->transform().rect().sizeDelta = {400, 400};
+    auto* image = element->addComponent<Image>();
+    image->setSprite("art/a");
+    image->setColor({1, 1, 1, 0});  // as a picture that fades in starts
+    Color shown;
+    EXPECT_TRUE(imagesRead([&] { shown = renderer.drawOffscreen().at(640, 360); }).empty());
+    EXPECT_EQ(shown, empty);
+    image->setColor({1, 1, 1, 1});
+    EXPECT_EQ(imagesRead([&] { shown = renderer.drawOffscreen().at(640, 360); }),
+              (std::vector<std::string>{"sheet.png"}));
+    EXPECT_EQ(shown, Color(1, 0, 0, 1));
 }
 
 TEST_F(AtlasPagesTest, ForAWindowEveryPageOfASheetIsReadAheadWhenOneOfItsPicturesIsAskedFor) {
