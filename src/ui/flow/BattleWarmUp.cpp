@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "battle/world/nearToRoleLogic.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
@@ -41,7 +42,7 @@ bool endsWith(std::string_view s, std::string_view end) {
 
 }  // namespace
 
-std::vector<std::string> battleWarmUpList(const std::string& music) {
+std::vector<std::string> battleWarmUpList(const std::vector<std::string>& tunes) {
     std::vector<std::string> paths;
     for (const char* folder : kPrefabFolders)
         for (const std::string& file : engine::Resources::list(folder))
@@ -51,10 +52,22 @@ std::vector<std::string> battleWarmUpList(const std::string& music) {
             if (endsWith(file, ".xml")) paths.push_back(std::string(folder) + "/" + std::string(stem(file)));
     for (const std::string& file : engine::Resources::list("audios")) {
         const std::string_view name = stem(file);
-        if (name.starts_with("music") && name != music) continue;
+        if (name.starts_with("music") && std::find(tunes.begin(), tunes.end(), name) == tunes.end()) continue;
         paths.push_back("audios/" + std::string(name));
     }
     return paths;
+}
+
+std::vector<std::string> tunesOfFight(const std::string& missionTune, const engine::Object* map) {
+    std::vector<std::string> tunes;
+    if (!missionTune.empty()) tunes.push_back(missionTune);
+    if (map)
+        for (const zefCommon::nearToRoleLogic* trigger :
+             map->getComponentsInChildren<zefCommon::nearToRoleLogic>(true))
+            if (trigger->mLogicType == zefCommon::NearToRoleType_playMusic && !trigger->mStrData.empty() &&
+                std::find(tunes.begin(), tunes.end(), trigger->mStrData) == tunes.end())
+                tunes.push_back(trigger->mStrData);
+    return tunes;
 }
 
 std::vector<std::string> arenaWarmUpList() {

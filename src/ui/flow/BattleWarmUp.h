@@ -17,9 +17,12 @@ class World;
 
 namespace zefUI {
 
-/// Resource paths, cheapest kinds first: "Prefabs/...", "rigs/...", "audios/...". `music` is the stem of
-/// the mission's tune (others are left out, as each is large once decoded); empty for none.
-std::vector<std::string> battleWarmUpList(const std::string& music);
+/// Resource paths, cheapest kinds first: "Prefabs/...", "rigs/...", "audios/...". `tunes` are the stems of
+/// the tunes the fight plays: the mission's and those its map's triggers start (others are left out, as
+/// each is large once decoded); empty entries are ignored.
+std::vector<std::string> battleWarmUpList(const std::vector<std::string>& tunes);
+/// The mission's tune (empty for none) and those the triggers under `map` start.
+std::vector<std::string> tunesOfFight(const std::string& missionTune, const engine::Object* map);
 /// The same for an arena match: no tune, and the arena's own prefabs.
 std::vector<std::string> arenaWarmUpList();
 

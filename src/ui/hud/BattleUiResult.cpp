@@ -111,7 +111,8 @@ engine::Routine BattleUi::LoadMap(std::string str) {
     // The old part took the cached prefabs with it: what the fight makes copies of is read again while
     // the overlay still shows, so that no frame of the new part waits for a file.
     const LevelData* level = Global::mLevelData.find(PlayerData::mCurFightLevel);
-    for (const std::string& path : zefUI::battleWarmUpList(level ? level->mMusic : std::string()))
+    for (const std::string& path :
+         zefUI::battleWarmUpList(zefUI::tunesOfFight(level ? level->mMusic : std::string(), part)))
         zefUI::warmUp(world(), path);
     if (part) zefUI::warmPictures(world(), *part);
     if (auto* overlay = MapLoading.tryGet()) world().destroy(overlay);

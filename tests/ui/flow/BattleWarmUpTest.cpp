@@ -20,7 +20,7 @@ bool holds(const std::vector<std::string>& list, const std::string& path) {
 
 TEST(BattleWarmUpTest, TheListHoldsTheFightsPrefabsRigsAndSoundsAndOnlyTheMissionsOwnTune) {
     engine::Resources::setRoot(engine::Resources::findDefaultRoot());
-    const std::vector<std::string> list = battleWarmUpList("music_stage_0");
+    const std::vector<std::string> list = battleWarmUpList({"music_stage_0", ""});
     for (const char* wanted :
          {"Prefabs/bullet/bullet_smg", "Prefabs/hit_eft", "Prefabs/UI_relifeDialog", "rigs/hit_eft",
           "rigs/enemies/bubble", "audios/shoot_smg", "audios/music_stage_0"})
@@ -36,6 +36,18 @@ TEST(BattleWarmUpTest, TheListHoldsTheFightsPrefabsRigsAndSoundsAndOnlyTheMissio
     EXPECT_TRUE(std::none_of(arena.begin(), arena.end(), [](const std::string& p) {
         return p.starts_with("audios/music");
     })) << "no mission's tune";
+}
+
+TEST(BattleWarmUpTest, TheTunesOfAFightAreTheMissionsAndThoseItsMapsTriggersStart) {
+    ::app::registerAllTypes();
+    engine::Resources::setRoot(engine::Resources::findDefaultRoot());
+    // 1-1's drain alarm switches to the boss tune in the middle of the fight.
+    const engine::Object* map = engine::Resources::loadPrefab("Prefabs/maps/mission_00");
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(tunesOfFight("music_stage_0", map), (std::vector<std::string>{"music_stage_0", "music_boss"}));
+    EXPECT_EQ(tunesOfFight("music_boss", map), std::vector<std::string>{"music_boss"});
+    EXPECT_EQ(tunesOfFight("", nullptr), std::vector<std::string>{});
+    EXPECT_TRUE(holds(battleWarmUpList(tunesOfFight("music_stage_0", map)), "audios/music_boss"));
 }
 
 TEST(BattleWarmUpTest, AWarmedPrefabAndRigAreLaterTakenWithoutReadingAFile) {
