@@ -1,7 +1,10 @@
 #include "battle/world/CinemaView.h"
 
+#include <algorithm>
+
 #include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/Skeleton.h"
@@ -310,6 +313,28 @@ void CinemaView2::onPointerUp(const engine::PointerEvent&) {
 }
 
 // ---------------------------------------------------------------------------------------------------
+
+std::vector<std::string> dialoguePictures(const std::vector<int>& ids) {
+    std::vector<std::string> pictures;
+    auto add = [&pictures](const std::string& picture) {
+        if (!picture.empty() && std::find(pictures.begin(), pictures.end(), picture) == pictures.end())
+            pictures.push_back(picture);
+    };
+    bool plainBox = false;
+    for (int id : ids)
+        if (const Cinema* dialogue = Global::mCiname.find(id)) {
+            plainBox = plainBox || dialogue->m_uitype == 0;
+            for (const CinameFrame& line : dialogue->mFrames) add(line.mHeadIcon);
+        }
+    const int used = PlayerData::mCurUsedPlayIdx;
+    if (plainBox && used >= 0)
+        if (const engine::Object* box =
+                engine::Resources::loadPrefab("Prefabs/" + Global::mResRoottPath + "CinemaView"))
+            if (const auto* view = box->getComponentInChildren<CinemaView>(true);
+                view && used < static_cast<int>(view->roleimg.size()))
+                add(view->roleimg[static_cast<std::size_t>(used)]);
+    return pictures;
+}
 
 CinemaView* openCinemaView(engine::World& world, int id) {
     auto* view = zefUI::openPopup<CinemaView>(world, "Prefabs/" + Global::mResRoottPath + "CinemaView");

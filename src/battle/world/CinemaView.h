@@ -125,6 +125,10 @@ private:
     bool mEnded = false;
 };
 
+/// The pictures that dialogues `ids` show and that no other part of a fight draws: each line's speaker
+/// and, in the plain dialogue box, the portrait of the character in use.
+std::vector<std::string> dialoguePictures(const std::vector<int>& ids);
+
 /// Creates "Prefabs/CinemaView" at the scene's root showing dialogue `id`; nullptr when it cannot.
 CinemaView* openCinemaView(engine::World& world, int id);
 /// Creates "Prefabs/cinemaView2" at the scene's root showing dialogue `id`; nullptr when it cannot.

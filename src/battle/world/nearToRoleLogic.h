@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
@@ -119,5 +120,7 @@ private:
 
 /// Whether the running mission is an ordinary one that was won before: replays show no story dialogue.
 bool replayingWonMission();
+/// The story dialogues that the triggers under `root` will open in the running mission (none on a replay).
+std::vector<int> dialoguesUnder(const engine::Object& root);
 
 }  // namespace zefCommon

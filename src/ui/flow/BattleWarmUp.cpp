@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "battle/world/CinemaView.h"
 #include "battle/world/nearToRoleLogic.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
@@ -79,7 +80,12 @@ std::vector<std::string> arenaWarmUpList() {
 }
 
 void warmPictures(engine::World& world, const engine::Object& root) {
-    if (auto* renderer = world.service<engine::Renderer>()) renderer->askForPictures(root, true);
+    auto* renderer = world.service<engine::Renderer>();
+    if (!renderer) return;
+    renderer->askForPictures(root, true);
+    // The portraits of its story dialogues are UI pictures, which the fight's own warm-up leaves out.
+    for (const std::string& picture : zefCommon::dialoguePictures(zefCommon::dialoguesUnder(root)))
+        renderer->textures().sprite(picture);
 }
 
 void warmUp(engine::World& world, const std::string& path) {

@@ -35,7 +35,8 @@ inline constexpr int kWarmUpPerFrame = 6;
 /// given; `done`, when given, is set once it has (it must live as long as the routine).
 engine::Routine warmUpBattle(engine::World& world, std::vector<std::string> paths, bool* done = nullptr,
                              int frames = 0);
-/// Reads the atlas pages of every picture under `root`, inactive objects too.
+/// Reads the atlas pages of every picture under `root` (a map), inactive objects too, and those of the
+/// portraits its story dialogues show.
 void warmPictures(engine::World& world, const engine::Object& root);
 
 }  // namespace zefUI

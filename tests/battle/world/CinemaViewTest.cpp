@@ -181,5 +181,32 @@ TEST_F(CinemaViewTest, TheTwoPanelViewTypesEachSpeakerIntoHisPanel) {
     EXPECT_EQ(Global::mGameState, Game_State_Runing);
 }
 
+TEST_F(CinemaViewTest, TheLoadingScreenFindsThePortraitsAMapsDialoguesShowAndNoneOnAReplay) {
+    engine::Object* map = world.create("map");
+    auto trigger = [&](NearToRoleType type, int value) {
+        auto* t = world.create("trigger", map)->addComponent<nearToRoleLogic>();
+        t->mLogicType = type;
+        t->mIntValue = value;
+        t->object().setActive(false);  // the map waits switched off until the soldier wakes
+    };
+    trigger(NearToRoleType_addCinema, 10);
+    trigger(NearToRoleType_playMusic, 3);
+    trigger(NearToRoleType_addCinema, 3);
+    EXPECT_EQ(dialoguesUnder(*map), (std::vector<int>{10, 3}));
+    // Both show the speaker; only the plain box (3) shows the character in use, on its left.
+    EXPECT_EQ(dialoguePictures({10, 3}),
+              (std::vector<std::string>{"UITexture/head/head_orr", "UITexture/role/role_0"}));
+    EXPECT_EQ(dialoguePictures({10}), std::vector<std::string>{"UITexture/head/head_orr"});
+    EXPECT_TRUE(dialoguePictures({404}).empty()) << "a dialogue not in the table shows nothing";
+
+    LevelData level;
+    level.mId = 1;
+    level.mType = 0;
+    Global::mLevelData.add(1, level);
+    PlayerData::mCurFightLevel = 1;
+    PlayerData::setOpenedLevel(3);
+    EXPECT_TRUE(dialoguesUnder(*map).empty()) << "a replay shows no story dialogue";
+}
+
 }  // namespace
 }  // namespace zefCommon::testing
