@@ -246,6 +246,7 @@ private:
 
     // Shared steps.
     engine::Object* child(const std::string& name) const;
+    void closePauseBay(engine::Object& top);
     void showFireStick(bool shown);
     void setGunPanelLook(bool shown);
     void throwGrenade(const std::string& resource, bool cryo);
