@@ -109,8 +109,18 @@ void DailyReward::claim() {
     const std::string toast = grantDay(d);
     if (!toast.empty())
         if (engine::Object* canvas = mCanvas.tryGet())
-            ShowToast(*canvas, toast, kWhite, kToastBackground, kToastFontSize);
+            ShowToast(*canvas, toast, kWhite, kToastBackground, kToastFontSize, toastRise(*canvas));
     PlayerData::savtoFile();
+}
+
+engine::Vec2 DailyReward::toastRise(engine::Object& canvas) const {
+    // The usual path ends over the panel's title; the panel marks a free band for it instead.
+    const engine::Object* panel = mPanel.tryGet();
+    const engine::Object* spot = panel ? panel->findChild("toast_spot") : nullptr;
+    if (!spot) return {kToastStart, kToastEnd};
+    const float end = canvas.transform().rectSize().y / 2 + panel->transform().localPosition().y +
+                      spot->transform().localPosition().y;
+    return {end - kToastFontSize, end};
 }
 
 std::string DailyReward::grantDay(int day) {

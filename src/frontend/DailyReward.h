@@ -46,6 +46,8 @@ protected:
     void start() override;
 
 private:
+    /// Where the reward's toast rises, clear of the panel (design pixels above the canvas's bottom).
+    engine::Vec2 toastRise(engine::Object& canvas) const;
     engine::Object* cell(int day) const;
     void arrived();
     void claim();

@@ -16,8 +16,6 @@ namespace {
 constexpr float kRiseTime = 1.0f;
 constexpr float kFadeDelay = 1.5f;
 constexpr float kFadeTime = 0.6f;
-constexpr float kToastStart = 200;  // above the canvas's bottom edge
-constexpr float kToastEnd = 400;
 
 struct Notice {
     engine::Object* text = nullptr;
@@ -61,13 +59,18 @@ void setSize(const Notice& n, engine::Vec2 size) {
 
 void BaseUI::ShowToast(engine::Object& canvas, const std::string& text, engine::Color color,
                        const std::string& bgPath, int fontSize) {
+    ShowToast(canvas, text, color, bgPath, fontSize, {kToastStart, kToastEnd});
+}
+
+void BaseUI::ShowToast(engine::Object& canvas, const std::string& text, engine::Color color,
+                       const std::string& bgPath, int fontSize, engine::Vec2 rise) {
     Notice n = makeNotice(world(), canvas, text, color, &bgPath, fontSize);
     const float w = n.text->getComponent<engine::Text>()->preferredWidth() + 10;
     setSize(n, {w, static_cast<float>(fontSize) + 10});  // the font size, not the measured height
     const float h = canvas.transform().rectSize().y;
     for (engine::Object* o : {n.text, n.background}) {
-        o->transform().setLocalPosition({0, -h / 2 + kToastStart, 0});
-        engine::Tween::localMoveY(*o, -h / 2 + kToastEnd, kRiseTime);
+        o->transform().setLocalPosition({0, -h / 2 + rise.x, 0});
+        engine::Tween::localMoveY(*o, -h / 2 + rise.y, kRiseTime);
         auto* graphic = o->getComponent<engine::Graphic>();
         engine::Tween::fade(*graphic, 0, kFadeTime)
             .setDelay(kFadeDelay)

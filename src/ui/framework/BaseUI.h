@@ -24,6 +24,10 @@ public:
     /// A toast with a background picture. `canvas` is the screen's canvas (its rectangle).
     void ShowToast(engine::Object& canvas, const std::string& text, engine::Color color,
                    const std::string& bgPath, int fontSize);
+    /// The same toast rising from `rise.x` to `rise.y` design pixels above the canvas's bottom edge,
+    /// for a screen whose own parts stand where the usual path ends.
+    void ShowToast(engine::Object& canvas, const std::string& text, engine::Color color,
+                   const std::string& bgPath, int fontSize, engine::Vec2 rise);
     /// A toast of text alone.
     void ShowToast(engine::Object& canvas, const std::string& text, engine::Color color, int fontSize);
     /// A message that slides in at the top edge.
@@ -46,6 +50,9 @@ public:
     /// What the screens pass: white text of size 20 on "UITexture/img_toastbg".
     static constexpr int kToastFontSize = 20;
     static constexpr const char* kToastBackground = "UITexture/img_toastbg";
+    /// A toast's usual path, in design pixels above the canvas's bottom edge.
+    static constexpr float kToastStart = 200;
+    static constexpr float kToastEnd = 400;
 
 private:
     bool mViewLoaded = false;

@@ -195,10 +195,25 @@ void BattleUi::hideForTutorialLevel() {
         setShown(stick ? &stick->object() : nullptr, false);
     for (const char* name : {"btn_prop_1", "btn_prop_2", "btn_prop_3", "btnaddhp"})
         setShown(child(name), false);
-    if (engine::Object* top = child("img_gold_1")) setShown(top->findChild("btn_gold_1"), false);
+    if (engine::Object* top = child("img_gold_1")) closePauseBay(*top);
     if (PlayerRole* role = hud::currentRole()) role->mCurUsedItem = used_ItemType_bomb;
     updateItemIcon();
     updateBomb1Num();
+}
+
+// The pause button is the top panel's first bay: without it the read-outs move left into its place
+// and the panel narrows by as much, so no empty slot is left.
+void BattleUi::closePauseBay(engine::Object& top) {
+    engine::Object* pause = top.findChild("btn_gold_1");
+    engine::Object* hp = top.findChild("hp");
+    if (!pause || !pause->activeSelf()) return;
+    setShown(pause, false);
+    if (!hp) return;
+    const float bay =
+        hp->transform().rect().anchoredPosition.x - pause->transform().rect().anchoredPosition.x;
+    for (const auto& part : top.children())
+        if (part.get() != pause) part->transform().rect().anchoredPosition.x -= bay;
+    top.transform().rect().sizeDelta.x -= bay;
 }
 
 // The controls tutorial at opened level 3 points at the pause button, where the aim mode is chosen.

@@ -246,6 +246,9 @@ private:
 
     // Shared steps.
     engine::Object* child(const std::string& name) const;
+    void closePauseBay(engine::Object& top);
+    void showBulletPrice(bool shown);
+    static constexpr float kPriceKeyWidth = 26;  // the "B" key left of the price, with its gap
     void showFireStick(bool shown);
     void setGunPanelLook(bool shown);
     void throwGrenade(const std::string& resource, bool cryo);

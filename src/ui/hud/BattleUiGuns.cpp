@@ -87,7 +87,6 @@ void BattleUi::BtnChangeGunRight() {
 }
 
 void BattleUi::updateGunIcon(int idx) {
-    if (auto* price = mBulletPriceObject.tryGet()) price->object().setActive(true);
     playerWeapon* gun = slotGun(idx);
     const structWeapon* data = gun ? Global::mWeapons.find(gun->mWeaponId) : nullptr;
     if (data) {
@@ -97,19 +96,28 @@ void BattleUi::updateGunIcon(int idx) {
                                                 Global::getBulletPrice(data->mGunType),
                                                 Global::resType == res_Location_ch));
     }
+    showBulletPrice(true);
     updateBulletNum(idx);
+}
+
+// The price line stands on a chip as wide as its key and its text, shown and hidden with it.
+void BattleUi::showBulletPrice(bool shown) {
+    auto* price = mBulletPriceObject.tryGet();
+    if (price) price->object().setActive(shown);
+    if (engine::Object* bar = child("priceBar")) {
+        setShown(bar, price && shown);
+        if (price) bar->transform().rect().sizeDelta.x = kPriceKeyWidth + price->preferredWidth() + 10;
+    }
 }
 
 void BattleUi::updateGunIcon(const playerWeapon& wp, bool ispickup) {
     const structWeapon* data = Global::mWeapons.find(wp.mWeaponId);
     if (data) showIcon(mCurGunIocn.tryGet(), *data);
     if (!Global::m_disableGun) {
-        if (auto* price = mBulletPriceObject.tryGet()) {
-            price->object().setActive(!ispickup);
-            if (!ispickup && data)
-                price->setText(hud::bulletPriceText(Global::getBulletSellNum(data->mGunType),
-                                                    Global::getBulletPrice(data->mGunType), false));
-        }
+        if (auto* price = mBulletPriceObject.tryGet(); price && !ispickup && data)
+            price->setText(hud::bulletPriceText(Global::getBulletSellNum(data->mGunType),
+                                                Global::getBulletPrice(data->mGunType), false));
+        showBulletPrice(!ispickup);
     }
     updateBulletNum(wp);
 }

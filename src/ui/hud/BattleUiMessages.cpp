@@ -175,8 +175,15 @@ void BattleUi::showLevelTaskMsg(const std::string& text) {
 }
 
 void BattleUi::updateCiviLianMsg(const std::string& msg) {
+    if (msg == mStatusMsg) return;  // called every frame; the clock changes once a second
     mStatusMsg = msg;
-    if (auto* t = mCivilianMsg.tryGet()) t->setText(msg);
+    auto* t = mCivilianMsg.tryGet();
+    if (t) t->setText(msg);
+    // The chip behind the line is as wide as the line, and goes with it.
+    if (engine::Object* bar = child("civilians_bar")) {
+        setShown(bar, t && !msg.empty());
+        if (t) bar->transform().rect().sizeDelta.x = t->preferredWidth() + 16;
+    }
 }
 
 void BattleUi::showGetBox() {

@@ -306,6 +306,20 @@ TEST_F(HudTest, TheTutorialLevelHidesTheControlsAndItsSecondPartCarriesTheCryoGr
     seconds(1.2f);
 }
 
+// Without the pause button the top panel leaves no empty bay: its read-outs start where the button
+// did, and the panel is narrower by the bay.
+TEST_F(HudTest, TheTutorialTopPanelClosesUpWhereThePauseButtonWas) {
+    const float panelWidth = part("img_gold_1")->transform().rect().sizeDelta.x;
+    const float pauseX = part("btn_gold_1")->transform().rect().anchoredPosition.x;
+    const float bay = part("hp")->transform().rect().anchoredPosition.x - pauseX;
+    Global::mIsInTeachLevel = true;
+    makePlayer();
+    EXPECT_FLOAT_EQ(part("hp")->transform().rect().anchoredPosition.x, pauseX);
+    EXPECT_FLOAT_EQ(part("img_gold_1")->transform().rect().sizeDelta.x, panelWidth - bay);
+    hud->changeMap("Prefabs/maps/proving_ground_2");  // the second part hides again: no second shift
+    EXPECT_FLOAT_EQ(part("hp")->transform().rect().anchoredPosition.x, pauseX);
+}
+
 TEST_F(HudTest, GameTimeRunsOnlyWhileTheBattleRuns) {
     makePlayer();
     Global::mGameTime = 0;
