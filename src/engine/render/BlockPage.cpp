@@ -1,0 +1,109 @@
+#include "engine/render/BlockPage.h"
+
+#include <squish.h>
+
+#include <array>
+#include <cstring>
+#include <fstream>
+
+namespace engine::blockpage {
+namespace {
+
+constexpr char kMagic[4] = {'K', 'B', 'L', 'K'};
+constexpr int kLargest = 32768;
+
+std::uint32_t le(const std::uint8_t* at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | at[i];
+    return v;
+}
+
+}  // namespace
+
+std::size_t blockBytes(int width, int height) {
+    return static_cast<std::size_t>((width + 3) / 4) * static_cast<std::size_t>((height + 3) / 4) * 16;
+}
+
+bool parseHeader(const std::uint8_t* bytes, std::size_t size, int& width, int& height, std::string& error,
+                 bool wholeFile) {
+    if (size < kHeaderBytes || std::memcmp(bytes, kMagic, 4) != 0) {
+        error = "not a block page";
+        return false;
+    }
+    const std::uint32_t version = le(bytes + 4, 2), format = le(bytes + 6, 2);
+    const std::uint32_t w = le(bytes + 8, 4), h = le(bytes + 12, 4);
+    if (version != kVersion) {
+        error =
+            "block page version " + std::to_string(version) + ", this game reads " + std::to_string(kVersion);
+        return false;
+    }
+    if (format != kFormatDxt5) {
+        error = "unknown block format " + std::to_string(format);
+        return false;
+    }
+    if (w == 0 || h == 0 || w > kLargest || h > kLargest) {
+        error = "a block page of " + std::to_string(w) + "x" + std::to_string(h) + " pixels";
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    if (wholeFile && size != kHeaderBytes + blockBytes(width, height)) {
+        error = "a " + std::to_string(w) + "x" + std::to_string(h) + " block page needs " +
+                std::to_string(blockBytes(width, height)) + " bytes of blocks, it has " +
+                std::to_string(size - kHeaderBytes);
+        return false;
+    }
+    return true;
+}
+
+bool parse(const std::uint8_t* bytes, std::size_t size, Page& page, std::string& error) {
+    int w = 0, h = 0;
+    if (!parseHeader(bytes, size, w, h, error)) return false;
+    page.width = w;
+    page.height = h;
+    page.blocks.assign(bytes + kHeaderBytes, bytes + size);
+    return true;
+}
+
+bool read(const std::filesystem::path& file, Page& page, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<std::uint8_t, kHeaderBytes> head{};
+    if (!in || !in.read(reinterpret_cast<char*>(head.data()), head.size())) {
+        error = in ? "too short for a block page" : "cannot open it";
+        return false;
+    }
+    int w = 0, h = 0;
+    if (!parseHeader(head.data(), head.size(), w, h, error, false)) return false;
+    // The blocks are read straight into place; one byte more than they need shows a file too long.
+    std::vector<std::uint8_t> blocks(blockBytes(w, h));
+    in.read(reinterpret_cast<char*>(blocks.data()), static_cast<std::streamsize>(blocks.size()));
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (got != blocks.size() || in.peek() != std::char_traits<char>::eof()) {
+        error = "a " + std::to_string(w) + "x" + std::to_string(h) + " block page needs " +
+                std::to_string(blocks.size()) + " bytes of blocks, it has " +
+                (got != blocks.size() ? std::to_string(got) : "more");
+        return false;
+    }
+    page.width = w;
+    page.height = h;
+    page.blocks = std::move(blocks);
+    return true;
+}
+
+bool readSize(const std::filesystem::path& file, int& width, int& height, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<std::uint8_t, kHeaderBytes> head{};
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) {
+        error = "not a block page";
+        return false;
+    }
+    return parseHeader(head.data(), head.size(), width, height, error, false);
+}
+
+bool isBlockPage(const std::filesystem::path& file) { return file.extension() == kExtension; }
+
+void decode(const Page& page, std::uint8_t* rgba) {
+    squish::DecompressImage(rgba, page.width, page.height, page.blocks.data(), squish::kDxt5);
+}
+
+}  // namespace engine::blockpage
