@@ -68,20 +68,31 @@ bool parse(const std::uint8_t* bytes, std::size_t size, Page& page, std::string&
 bool read(const std::filesystem::path& file, Page& page, std::string& error) {
     std::ifstream in(file, std::ios::binary);
     std::array<std::uint8_t, kHeaderBytes> head{};
-    if (!in || !in.read(reinterpret_cast<char*>(head.data()), head.size())) {
-        error = in ? "too short for a block page" : "cannot open it";
+    if (!in) {
+        error = "cannot open it";
+        return false;
+    }
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) {
+        error = "too short for a block page";
         return false;
     }
     int w = 0, h = 0;
     if (!parseHeader(head.data(), head.size(), w, h, error, false)) return false;
-    // The blocks are read straight into place; one byte more than they need shows a file too long.
-    std::vector<std::uint8_t> blocks(blockBytes(w, h));
-    in.read(reinterpret_cast<char*>(blocks.data()), static_cast<std::streamsize>(blocks.size()));
-    const auto got = static_cast<std::size_t>(in.gcount());
-    if (got != blocks.size() || in.peek() != std::char_traits<char>::eof()) {
+    // The file's length is checked before anything is set aside for the blocks: a damaged header may
+    // claim a page of a gigabyte.
+    in.seekg(0, std::ios::end);
+    const auto length = static_cast<std::size_t>(in.tellg());
+    std::vector<std::uint8_t> blocks;
+    if (length != kHeaderBytes + blockBytes(w, h)) {
         error = "a " + std::to_string(w) + "x" + std::to_string(h) + " block page needs " +
-                std::to_string(blocks.size()) + " bytes of blocks, it has " +
-                (got != blocks.size() ? std::to_string(got) : "more");
+                std::to_string(blockBytes(w, h)) + " bytes of blocks, it has " +
+                std::to_string(length - kHeaderBytes);
+        return false;
+    }
+    blocks.resize(blockBytes(w, h));
+    in.seekg(static_cast<std::streamoff>(kHeaderBytes));
+    if (!in.read(reinterpret_cast<char*>(blocks.data()), static_cast<std::streamsize>(blocks.size()))) {
+        error = "cannot read its blocks";
         return false;
     }
     page.width = w;
