@@ -2,6 +2,7 @@
 
 #include <squish.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -114,7 +115,19 @@ bool readSize(const std::filesystem::path& file, int& width, int& height, std::s
 bool isBlockPage(const std::filesystem::path& file) { return file.extension() == kExtension; }
 
 void decode(const Page& page, std::uint8_t* rgba) {
-    squish::DecompressImage(rgba, page.width, page.height, page.blocks.data(), squish::kDxt5);
+    // Block by block on this thread: the library's whole-image call starts a team of threads on every
+    // processor, which go on spinning after it, in the way of the frame's own work.
+    const std::size_t rowBytes = static_cast<std::size_t>(page.width) * 4;
+    const std::uint8_t* block = page.blocks.data();
+    std::uint8_t pixels[16 * 4];
+    for (int y = 0; y < page.height; y += 4)
+        for (int x = 0; x < page.width; x += 4, block += 16) {
+            squish::Decompress(pixels, block, squish::kDxt5);
+            const int w = std::min(4, page.width - x), h = std::min(4, page.height - y);
+            for (int row = 0; row < h; ++row)
+                std::memcpy(rgba + (y + row) * rowBytes + static_cast<std::size_t>(x) * 4, pixels + row * 16,
+                            static_cast<std::size_t>(w) * 4);
+        }
 }
 
 }  // namespace engine::blockpage

@@ -236,8 +236,6 @@ SDL_Texture* SdlTexture::uploadBlocks(SDL_Renderer* renderer) const {
     return texture;
 }
 
-bool SdlTexture::uploadedAsBlocks() const { return !mUploads.empty() && mUploads.back().blocks; }
-
 std::size_t SdlTexture::pageBytes() const {
     const bool decoded =
         mSurface || std::any_of(mUploads.begin(), mUploads.end(), [](const Upload& u) { return !u.blocks; });
@@ -250,7 +248,7 @@ void SdlTexture::forgetRenderer(SDL_Renderer* renderer) {
 }
 
 bool SdlTexture::pixelsReady() const {
-    return mSurface ||
+    return holdsPixels() ||
            (mReading.valid() && mReading.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
 }
 

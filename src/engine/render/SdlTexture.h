@@ -49,8 +49,6 @@ public:
     int height() const override { return mHeight; }
     /// Whether the page's pixels or blocks are held here (a made texture's pixels always are).
     bool holdsPixels() const { return mSurface != nullptr || !mBlocks.blocks.empty(); }
-    /// Whether the page is stored as blocks, and the last upload took them as they are.
-    bool uploadedAsBlocks() const;
     /// The bytes one copy of the page takes: its blocks' while no renderer has needed them decoded,
     /// its RGBA pixels' otherwise.
     std::size_t pageBytes() const;

@@ -3,9 +3,9 @@
 #include "support/LoggedErrors.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -79,8 +79,8 @@ TEST_F(BlockPagesTest, APackedBlockPageReadsBackAtItsSizeWithPixelsCloseToItsSou
     ASSERT_TRUE(blockpage::readSize(atlas() / "blocks.blocks", width, height, error)) << error;
     EXPECT_EQ(width, kSide);
     EXPECT_EQ(height, kSide);
-    EXPECT_EQ(std::filesystem::file_size(atlas() / "blocks.blocks"),
-              blockpage::kHeaderBytes + kSide * kSide) << "a byte a pixel";
+    EXPECT_EQ(std::filesystem::file_size(atlas() / "blocks.blocks"), blockpage::kHeaderBytes + kSide * kSide)
+        << "a byte a pixel";
 
     blockpage::Page page;
     ASSERT_TRUE(blockpage::read(atlas() / "blocks.blocks", page, error)) << error;
@@ -119,9 +119,9 @@ TEST_F(BlockPagesTest, ABlockPageDrawnBySoftwareMatchesItsPng) {
 TEST_F(BlockPagesTest, ADamagedBlockPageIsReportedAndDrawsNothing) {
     std::ifstream in(atlas() / "blocks.blocks", std::ios::binary);
     const std::string sound((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string smaller(reinterpret_cast<const char*>(
-                            assets::blockPage(sourcePixels().data(), kSide, kSide / 2).data()),
-                        blockpage::kHeaderBytes + kSide * kSide / 2);
+    std::string smaller(
+        reinterpret_cast<const char*>(assets::blockPage(sourcePixels().data(), kSide, kSide / 2).data()),
+        blockpage::kHeaderBytes + kSide * kSide / 2);
     std::string later = sound;
     later[4] = 2;
     std::string odd = sound;
