@@ -1,4 +1,5 @@
 #include "Atlas.h"
+#include "Blocks.h"
 
 #include <stb_image.h>
 #include <stb_rect_pack.h>
@@ -173,8 +174,16 @@ std::vector<std::string> checkIndex(const std::string& path) {
     std::string image = atlas.attribute("image").as_string();
     std::filesystem::path imagePath = std::filesystem::path(path).parent_path() / image;
     int width = 0, height = 0, channels = 0;
-    if (image.empty() || image.find('/') != std::string::npos ||
-        !stbi_info(imagePath.string().c_str(), &width, &height, &channels)) {
+    if (image.empty() || image.find('/') != std::string::npos) {
+        errors.push_back(path + ": cannot read the image \"" + image + "\"");
+        return errors;
+    }
+    if (imagePath.extension() == ".blocks") {
+        if (std::string e = checkBlockPage(imagePath, width, height); !e.empty()) {
+            errors.push_back(path + ": the block page \"" + image + "\": " + e);
+            return errors;
+        }
+    } else if (!stbi_info(imagePath.string().c_str(), &width, &height, &channels)) {
         errors.push_back(path + ": cannot read the image \"" + image + "\"");
         return errors;
     }

@@ -52,7 +52,8 @@ std::string checkNumbers(const std::string& value, int count);
 std::string indexXml(const std::string& image, int scale, const std::vector<Sprite>& sprites,
                      Layout size = {});
 
-/// Everything wrong with the index at `path` and its image: unreadable XML, a missing image, a sprite
+/// Everything wrong with the index at `path` and its image (a PNG, or a block page whose blocks must all
+/// be there): unreadable XML, a missing image, a sprite
 /// outside it, a malformed pivot or border, a border wider than its sprite, a name given twice, a size
 /// that is not the image's.
 std::vector<std::string> checkIndex(const std::string& path);

@@ -1,4 +1,4 @@
-// kestrova-pack: renders the pictures of one SVG sheet and packs them into an atlas image and index.
+// kestrova-pack: renders the pictures of one SVG sheet and packs them into atlas pages and their indexes.
 //
 //   kestrova-pack render SHEET.svg --css PALETTE.css --out DIR
 //   kestrova-pack check INDEX.xml...
@@ -7,6 +7,8 @@
 // Every group whose id holds "__" is a picture; its id is its resource path with "/" written "__".
 // data-pivot and data-border on the group become the sprite's pivot and nine-slice border.
 // Each sheet is drawn once; a family costs one run of rsvg-convert whatever its size.
+// Each page is written as a PNG, and also as a block page (DXT5, FAMILY.blocks), which the index names and
+// the game reads, unless the sheet's root says data-pages="rgba": then the index names the PNG.
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -27,6 +29,7 @@
 #include <vector>
 
 #include "Atlas.h"
+#include "Blocks.h"
 #include "Spawn.h"
 
 namespace fs = std::filesystem;
@@ -83,11 +86,17 @@ std::pair<int, int> translation(const std::string& transform, const std::string&
 // A picture is a group whose id holds "__"; its first child is a rect of class "frame" that gives its
 // extent on the sheet. The sheet is drawn once and the frames are cut out of it, since a picture drawn
 // alone loses its filters and opacity in the SVG renderer we use.
-std::vector<Picture> picturesOf(const fs::path& sheet) {
+std::vector<Picture> picturesOf(const fs::path& sheet, bool& blocks) {
     pugi::xml_document doc;
     if (pugi::xml_parse_result r = doc.load_file(sheet.c_str()); !r)
         throw std::runtime_error(sheet.string() + ": " + r.description() + " at byte " +
                                  std::to_string(r.offset));
+    // Pages are block-compressed unless the sheet keeps its pixels exact.
+    const std::string pages = doc.document_element().attribute("data-pages").as_string("blocks");
+    if (pages != "blocks" && pages != "rgba")
+        throw std::runtime_error(sheet.string() + ": data-pages is \"blocks\" or \"rgba\", not \"" + pages +
+                                 "\"");
+    blocks = pages == "blocks";
     std::vector<Picture> pictures;
     for (pugi::xpath_node found : doc.select_nodes("//*[local-name()='g'][@id]")) {
         pugi::xml_node g = found.node();
@@ -142,7 +151,8 @@ void writeFile(const fs::path& path, const std::string& text) {
 
 int render(const fs::path& sheet, const fs::path& css, const fs::path& outDir) {
     std::string family = sheet.stem().string();
-    std::vector<Picture> pictures = picturesOf(sheet);
+    bool blocks = true;
+    std::vector<Picture> pictures = picturesOf(sheet, blocks);
     fs::create_directories(outDir);
     fs::path drawn = outDir / ("." + family + ".sheet.png");
     assets::runOrThrow({"rsvg-convert", "-z", std::to_string(kScale), "-s", css.string(), "-o",
@@ -178,6 +188,7 @@ int render(const fs::path& sheet, const fs::path& css, const fs::path& outDir) {
         auto remove = [&](const std::string& name) {
             fs::remove(outDir / (name + ".xml"));
             fs::remove(outDir / (name + ".png"));
+            fs::remove(outDir / (name + ".blocks"));
         };
         const std::size_t kept = written[base];
         if (kept == 0) remove(base);
@@ -207,10 +218,17 @@ int render(const fs::path& sheet, const fs::path& css, const fs::path& outDir) {
         if (!stbi_write_png(temp.c_str(), layout.width, layout.height, 4, atlas.data(), layout.width * 4))
             throw std::runtime_error("cannot write " + temp.string());
         fs::rename(temp, image);
+        const fs::path blockPage = outDir / (name + ".blocks");
+        if (blocks) {
+            assets::writeBlockPage(blockPage, atlas.data(), layout.width, layout.height);
+        } else {
+            fs::remove(blockPage);
+        }
         std::sort(page.begin(), page.end(), [](const Sprite& a, const Sprite& b) { return a.name < b.name; });
         writeFile(outDir / (name + ".xml"),
-                  assets::indexXml(image.filename().string(), kScale, page, layout));
-        std::printf("%s: %zu pictures on %dx%d\n", name.c_str(), page.size(), layout.width, layout.height);
+                  assets::indexXml((blocks ? blockPage : image).filename().string(), kScale, page, layout));
+        std::printf("%s: %zu pictures on %dx%d%s\n", name.c_str(), page.size(), layout.width, layout.height,
+                    blocks ? " (blocks)" : "");
     }
     return 0;
 }
@@ -239,7 +257,9 @@ int icon(const fs::path& index, const std::string& name, int size, const fs::pat
     const int w = sprite.attribute("w").as_int(), h = sprite.attribute("h").as_int();
     if (w > size || h > size) throw std::runtime_error(name + " is larger than the icon");
     int iw = 0, ih = 0, channels = 0;
-    const fs::path image = index.parent_path() / atlas.attribute("image").as_string();
+    // The PNG the packer writes beside every index, whatever page the game reads.
+    fs::path image = index;
+    image.replace_extension(".png");
     std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(image.c_str(), &iw, &ih, &channels, 4),
                                                      stbi_image_free);
     if (!pixels) throw std::runtime_error("cannot read " + image.string());

@@ -1,6 +1,7 @@
 #include "engine/render/SdlTexture.h"
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <array>
@@ -20,7 +21,7 @@ SdlTexture::SdlTexture(std::filesystem::path file, int width, int height, SDL_Su
 
 namespace {
 
-SDL_Surface* decode(const std::filesystem::path& file) {
+SDL_Surface* decodePng(const std::filesystem::path& file) {
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     // The packer writes RGBA already; only another layout is converted (a copy of the whole page).
     if (loaded && loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
@@ -41,11 +42,63 @@ void prepareReaders() {
     SDL_HasSSE2();
 }
 
+/// What the window's renderer is found to take, learnt at its first block page.
+struct BlockRenderer {
+    SDL_Renderer* renderer;
+    bool takes;
+    bool asked = false;  // whether its GL context was asked what it offers
+    bool drawn = false;  // whether it took a page as blocks yet
+};
+std::vector<BlockRenderer> sBlockRenderers;
+
+/// The GL calls an upload of blocks makes, looked up through SDL: the game links no GL library itself.
+struct GlCalls {
+    PFNGLCOMPRESSEDTEXIMAGE2DPROC compressedTexImage2D = nullptr;
+    GLenum(APIENTRY* getError)() = nullptr;
+    const GLubyte*(APIENTRY* getString)(GLenum) = nullptr;
+};
+GlCalls sGl;
+
+/// Whether the GL context now current draws DXT5 textures on the texture target SDL uses (its 2D target:
+/// rectangle textures, which SDL takes when a GL lacks textures of any size, cannot be compressed).
+bool contextTakesBlocks() {
+    sGl.compressedTexImage2D =
+        reinterpret_cast<PFNGLCOMPRESSEDTEXIMAGE2DPROC>(SDL_GL_GetProcAddress("glCompressedTexImage2D"));
+    sGl.getError = reinterpret_cast<GLenum(APIENTRY*)()>(SDL_GL_GetProcAddress("glGetError"));
+    sGl.getString = reinterpret_cast<const GLubyte*(APIENTRY*)(GLenum)>(SDL_GL_GetProcAddress("glGetString"));
+    if (!sGl.compressedTexImage2D || !sGl.getError || !sGl.getString) return false;
+    const auto* version = reinterpret_cast<const char*>(sGl.getString(GL_VERSION));
+    const bool anySize = (version && version[0] >= '2' && version[0] <= '9') ||
+                         SDL_GL_ExtensionSupported("GL_ARB_texture_non_power_of_two");
+    return anySize && SDL_GL_ExtensionSupported("GL_EXT_texture_compression_s3tc");
+}
+
 }  // namespace
+
+SdlTexture::Read SdlTexture::readPage(const std::filesystem::path& file) {
+    Read read;
+    if (blockpage::isBlockPage(file)) {
+        blockpage::read(file, read.blocks, read.error);
+    } else if (!(read.pixels = decodePng(file))) {
+        read.error = IMG_GetError();
+        if (read.error.empty()) read.error = "unreadable";
+    }
+    return read;
+}
 
 SDL_Surface* SdlTexture::loadFile(const std::filesystem::path& file) {
     files::countRead(file.string());
-    return decode(file);
+    return decodePng(file);
+}
+
+bool SdlTexture::pageSize(const std::filesystem::path& file, int& width, int& height, std::string& error) {
+    if (blockpage::isBlockPage(file)) {
+        files::countRead(file.string());
+        return blockpage::readSize(file, width, height, error);
+    }
+    if (pngSize(file, width, height)) return true;
+    error = "not a PNG picture";
+    return false;
 }
 
 void SdlTexture::readAhead(bool forLater) const {
@@ -54,10 +107,7 @@ void SdlTexture::readAhead(bool forLater) const {
     mForLater = forLater;
     prepareReaders();
     files::countRead(mFile.string());  // counted for the frame that asks, not the one that waits
-    mReading = std::async(std::launch::async, [file = mFile] {
-        SDL_Surface* pixels = decode(file);
-        return Read{pixels, pixels ? std::string() : std::string(IMG_GetError())};
-    });
+    mReading = std::async(std::launch::async, [file = mFile] { return readPage(file); });
 }
 
 bool SdlTexture::pngSize(const std::filesystem::path& file, int& width, int& height) {
@@ -88,29 +138,117 @@ SdlTexture::~SdlTexture() {
 }
 
 bool SdlTexture::havePixels() const {
-    if (mSurface) return true;
+    if (mSurface || !mBlocks.blocks.empty()) return true;
     if (mFailed) return false;
+    Read read;
     if (mReading.valid()) {
-        Read read = mReading.get();
-        mSurface = read.pixels;
-        if (!mSurface) SDL_SetError("%s", read.error.c_str());
+        read = mReading.get();
     } else {
-        mSurface = loadFile(mFile);
+        files::countRead(mFile.string());
+        read = readPage(mFile);
     }
-    if (mSurface && (mSurface->w != mWidth || mSurface->h != mHeight)) {
-        SDL_SetError("it is %dx%d, its index says %dx%d", mSurface->w, mSurface->h, mWidth, mHeight);
-        SDL_FreeSurface(mSurface);
-        mSurface = nullptr;
+    const int w = read.pixels ? read.pixels->w : read.blocks.width;
+    const int h = read.pixels ? read.pixels->h : read.blocks.height;
+    if (read.error.empty() && (w != mWidth || h != mHeight)) {
+        read.error = fmt::format("it is {}x{}, its index says {}x{}", w, h, mWidth, mHeight);
+        if (read.pixels) SDL_FreeSurface(read.pixels);
+        read = Read{nullptr, {}, std::move(read.error)};
     }
-    if (!mSurface) {
-        log::error("cannot load atlas image {}: {}", mFile.filename().string(), IMG_GetError());
+    if (!read.error.empty()) {
+        log::error("cannot load atlas image {}: {}", mFile.filename().string(), read.error);
         mFailed = true;
+        return false;
     }
-    return mSurface != nullptr;
+    mSurface = read.pixels;
+    mBlocks = std::move(read.blocks);
+    return true;
+}
+
+bool SdlTexture::haveRgba() const {
+    if (!havePixels()) return false;
+    if (mSurface) return true;
+    // Decoded once, for this upload; the blocks go with it.
+    mSurface = SDL_CreateRGBSurfaceWithFormat(0, mWidth, mHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!mSurface) {
+        log::error("cannot decode atlas image {}: {}", mFile.filename().string(), SDL_GetError());
+        return false;
+    }
+    if (mSurface->pitch == mWidth * 4) {
+        blockpage::decode(mBlocks, static_cast<std::uint8_t*>(mSurface->pixels));
+    } else {
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(mWidth) * mHeight * 4);
+        blockpage::decode(mBlocks, rgba.data());
+        for (int row = 0; row < mHeight; ++row)
+            std::memcpy(static_cast<std::uint8_t*>(mSurface->pixels) + row * mSurface->pitch,
+                        rgba.data() + static_cast<std::size_t>(row) * mWidth * 4,
+                        static_cast<std::size_t>(mWidth) * 4);
+    }
+    mBlocks = {};
+    return true;
+}
+
+SDL_Texture* SdlTexture::uploadBlocks(SDL_Renderer* renderer) const {
+    auto known = std::find_if(sBlockRenderers.begin(), sBlockRenderers.end(),
+                              [renderer](const BlockRenderer& r) { return r.renderer == renderer; });
+    if (known != sBlockRenderers.end() && !known->takes) return nullptr;
+    if (known == sBlockRenderers.end()) {
+        SDL_RendererInfo info;
+        const bool gl = SDL_GetRendererInfo(renderer, &info) == 0 && std::strcmp(info.name, "opengl") == 0;
+        sBlockRenderers.push_back({renderer, gl});
+        known = sBlockRenderers.end() - 1;
+        if (!gl) return nullptr;
+    }
+    // The texture is made as SDL makes any, its settings too, and its storage replaced by the blocks.
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, mWidth, mHeight);
+    if (!texture) return nullptr;
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
+        known->takes = false;
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    bool ok = true;
+    if (!known->asked) {
+        known->asked = true;
+        ok = contextTakesBlocks();
+        if (!ok) log::info("the window's GL draws no DXT5 textures: block pages are decoded for it");
+    }
+    GLenum error = GL_NO_ERROR;
+    if (ok) {
+        while (sGl.getError() != GL_NO_ERROR) {
+        }
+        sGl.compressedTexImage2D(GL_TEXTURE_2D, 0, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, mWidth, mHeight, 0,
+                                 static_cast<GLsizei>(mBlocks.blocks.size()), mBlocks.blocks.data());
+        error = sGl.getError();
+    }
+    SDL_GL_UnbindTexture(texture);
+    if (!ok || error != GL_NO_ERROR) {
+        if (ok)
+            log::warn("the window's GL refused a DXT5 texture (error {:#x}): block pages are decoded", error);
+        known->takes = false;
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    if (!known->drawn) {
+        known->drawn = true;
+        log::info("atlas pages go to the window's GL as DXT5 blocks");
+    }
+    return texture;
+}
+
+std::size_t SdlTexture::pageBytes() const {
+    const bool decoded =
+        mSurface || std::any_of(mUploads.begin(), mUploads.end(), [](const Upload& u) { return !u.blocks; });
+    if (blockpage::isBlockPage(mFile) && !decoded) return blockpage::blockBytes(mWidth, mHeight);
+    return static_cast<std::size_t>(mWidth) * mHeight * 4;
+}
+
+void SdlTexture::forgetRenderer(SDL_Renderer* renderer) {
+    std::erase_if(sBlockRenderers, [renderer](const BlockRenderer& r) { return r.renderer == renderer; });
 }
 
 bool SdlTexture::pixelsReady() const {
-    return mSurface ||
+    return holdsPixels() ||
            (mReading.valid() && mReading.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
 }
 
@@ -122,24 +260,30 @@ bool SdlTexture::heldBy(SDL_Renderer* renderer) const {
 SDL_Texture* SdlTexture::on(SDL_Renderer* renderer) const {
     for (Upload& u : mUploads) {
         if (u.renderer != renderer) continue;
-        if (u.stale && havePixels()) {
+        if (u.stale && haveRgba()) {
             SDL_UpdateTexture(u.texture, nullptr, mSurface->pixels, mSurface->pitch);
             u.stale = false;
         }
         return u.texture;
     }
     if (!havePixels()) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, mSurface);
+    SDL_Texture* texture = mBlocks.blocks.empty() ? nullptr : uploadBlocks(renderer);
+    const bool asBlocks = texture != nullptr;
+    if (!texture) {
+        if (!haveRgba()) return nullptr;
+        texture = SDL_CreateTextureFromSurface(renderer, mSurface);
+    }
     if (!texture) {
         log::warn("cannot upload a {}x{} texture: {}", mWidth, mHeight, SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    mUploads.push_back({renderer, texture, false});
+    mUploads.push_back({renderer, texture, false, asBlocks});
     if (!mFile.empty()) {  // the renderer holds the page now; it can be read again if needed
         ++sPagesUploaded;
-        SDL_FreeSurface(mSurface);
+        if (mSurface) SDL_FreeSurface(mSurface);
         mSurface = nullptr;
+        mBlocks = {};
     }
     return texture;
 }
@@ -149,7 +293,7 @@ void SdlTexture::update(int x, int y, int width, int height, const std::uint32_t
         log::warn("texture update {}x{} at {},{} lies outside {}x{}", width, height, x, y, mWidth, mHeight);
         return;
     }
-    if (!havePixels()) return;
+    if (!haveRgba()) return;
     auto* base = static_cast<std::uint8_t*>(mSurface->pixels);
     for (int row = 0; row < height; ++row)
         std::memcpy(base + (y + row) * mSurface->pitch + x * 4, rgba + row * width, width * 4);
@@ -175,11 +319,12 @@ bool SdlTexture::release() {
         if (SDL_Surface* read = mReading.get().pixels) SDL_FreeSurface(read);
         let = true;
     }
-    if (mUploads.empty() && !mSurface) return let;
+    if (mUploads.empty() && !mSurface && mBlocks.blocks.empty()) return let;
     for (const Upload& u : mUploads) SDL_DestroyTexture(u.texture);
     mUploads.clear();
     if (mSurface) SDL_FreeSurface(mSurface);
     mSurface = nullptr;
+    mBlocks = {};
     return true;
 }
 

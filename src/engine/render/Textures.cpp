@@ -142,8 +142,9 @@ void Textures::readIndex(const std::filesystem::path& file) {
 
 void Textures::makePage(Atlas& page) {
     if (page.texture || page.failed) return;
-    if (page.width == 0 && !SdlTexture::pngSize(page.image, page.width, page.height)) {
-        log::error("cannot load atlas image {}: not a PNG picture", page.image.filename().string());
+    std::string error;
+    if (page.width == 0 && !SdlTexture::pageSize(page.image, page.width, page.height, error)) {
+        log::error("cannot load atlas image {}: {}", page.image.filename().string(), error);
         page.failed = true;
         return;
     }
@@ -189,9 +190,10 @@ void Textures::setReadAhead(bool on) {
 std::size_t Textures::releaseUndrawnSince(std::uint64_t frame) {
     std::size_t bytes = 0;
     for (Atlas& atlas : mAtlases)
-        if (atlas.texture && atlas.texture->lastDrawn() != 0 && atlas.texture->lastDrawn() < frame &&
-            atlas.texture->release())
-            bytes += static_cast<std::size_t>(atlas.width) * atlas.height * 4;
+        if (atlas.texture && atlas.texture->lastDrawn() != 0 && atlas.texture->lastDrawn() < frame) {
+            const std::size_t held = atlas.texture->pageBytes();
+            if (atlas.texture->release()) bytes += held;
+        }
     return bytes;
 }
 
@@ -201,7 +203,8 @@ std::size_t Textures::releaseUnused(std::uint64_t drawnSince, std::uint64_t aske
         const SdlTexture* t = atlas.texture;
         if (!t || t->lastDrawn() >= drawnSince) continue;
         if (t->lastAsked() >= askedSince && t->lastAsked() > t->lastDrawn()) continue;
-        if (atlas.texture->release()) bytes += static_cast<std::size_t>(atlas.width) * atlas.height * 4;
+        const std::size_t held = t->pageBytes();
+        if (atlas.texture->release()) bytes += held;
     }
     return bytes;
 }
@@ -263,6 +266,7 @@ void Textures::updateTexture(Texture* texture, int x, int y, int width, int heig
 
 void Textures::forget(SDL_Renderer* renderer) {
     for (auto& t : mTextures) t->forget(renderer);
+    SdlTexture::forgetRenderer(renderer);
 }
 
 }  // namespace engine

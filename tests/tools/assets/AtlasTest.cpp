@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/Atlas.h"
+#include "assets/Blocks.h"
 
 namespace assets {
 namespace {
@@ -132,6 +133,22 @@ TEST_F(AtlasIndexCheck, AcceptsTheIndexThePackerWrites) {
     const std::vector<std::string> errors = checkIndex((mDir / "kit.xml").string());
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors.front().find("64x32"), std::string::npos) << errors.front();
+}
+
+TEST_F(AtlasIndexCheck, ChecksABlockPageItsSizeAndThatItsBlocksAreAllThere) {
+    std::vector<Sprite> sprites = {{"UITexture/kit/a", 0, 0, 64, 16, "0.5 0.5", ""}};
+    const std::vector<std::uint8_t> rgba(64 * 32 * 4, 200);
+    writeBlockPage(mDir / "kit.blocks", rgba.data(), 64, 32);
+    std::ofstream(mDir / "kit.xml") << indexXml("kit.blocks", 2, sprites, {64, 32});
+    EXPECT_TRUE(checkIndex((mDir / "kit.xml").string()).empty());
+    std::ofstream(mDir / "kit.xml") << indexXml("kit.blocks", 2, sprites, {64, 64});
+    std::vector<std::string> errors = checkIndex((mDir / "kit.xml").string());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("64x32"), std::string::npos) << errors.front();
+    std::filesystem::resize_file(mDir / "kit.blocks", std::filesystem::file_size(mDir / "kit.blocks") - 1);
+    errors = checkIndex((mDir / "kit.xml").string());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("block page \"kit.blocks\""), std::string::npos) << errors.front();
 }
 
 TEST_F(AtlasIndexCheck, ReportsEachKindOfFault) {
