@@ -1,6 +1,9 @@
 #pragma once
 // Sound: clips loaded by resource path ("audios/NAME", an .ogg or a .wav) and played on AudioSource
 // components. The service hangs on the world; with no audio device everything plays silently.
+// Sound effects are decoded whole when loaded. Tunes ("audios/music...") are long, so they are opened as
+// streams instead: loading reads the file's head, and the mixer decodes as it plays. One stream plays at
+// a time, so starting a tune on any source ends the tune another source played.
 //
 //   auto* audio = Audio::install(world);          // once, by the app
 //   source->setClip("audios/music_menu"); source->setLoop(true); source->play();
@@ -16,7 +19,8 @@ namespace engine {
 
 class World;
 
-/// Decoded sound data. Without a device a clip is known (its file exists) but holds no sound.
+/// Decoded sound data, or an opened stream for a tune. Without a device a clip is known (its file exists)
+/// but holds no sound.
 class AudioClip {
 public:
     ~AudioClip();
@@ -29,7 +33,9 @@ public:
     const std::string& file() const { return mFile; }
     /// Seconds; 0 when it holds no sound.
     float length() const { return mLength; }
-    bool hasSound() const { return mChunk != nullptr; }
+    bool hasSound() const { return mChunk != nullptr || mStream != nullptr; }
+    /// True for a tune, played by streaming rather than from decoded data.
+    bool streamed() const { return mStream != nullptr; }
 
 private:
     friend class Audio;
@@ -38,6 +44,7 @@ private:
     std::string mFile;
     float mLength = 0;
     void* mChunk = nullptr;
+    void* mStream = nullptr;
     std::shared_ptr<void> mDevice;  // keeps the mixer open while the sound data lives
 };
 
@@ -57,6 +64,9 @@ public:
     /// The clip at "audios/NAME" (.ogg tried before .wav), loaded once; a missing one is reported once
     /// and gives nullptr from then on.
     AudioClipPtr clip(std::string_view path);
+    /// Whether the clip at `path` is a tune, opened as a stream: a name under "audios/" that starts with
+    /// "music".
+    static bool isTune(std::string_view path);
     /// Forgets a cached clip (sources playing it keep it until they stop).
     void forget(std::string_view path);
     void forgetAll();
@@ -69,15 +79,21 @@ public:
     /// The master volume, 0 to 1.
     void setVolume(float volume);
     float volume() const { return mVolume; }
-    /// How many sounds the mixer is playing now (0 without a device).
+    /// How many sounds the mixer is playing now, the tune among them (0 without a device).
     int playingCount() const;
 
-    // For AudioSource: a channel number, or -1 when nothing is heard.
+    // For AudioSource: a channel number, or -1 when nothing is heard. A tune plays on the music stream,
+    // and each start of one gets a number of its own past the channels of decoded sounds.
     int start(const AudioClip& clip, bool loop, float volume);
     void setChannelVolume(int channel, float volume);
     void halt(int channel);
     void pause(int channel, bool paused);
     bool channelPlays(int channel, const AudioClip& clip) const;
+    /// The music stream as the mixer has it: the tune it plays (paused or not), whether it is paused,
+    /// and how loud it is heard, 0 to 1.
+    const AudioClip* streamingTune() const;
+    bool tunePaused() const;
+    float tuneHeard() const;
     /// The volume a sound of that kind is heard at, after mute and master volume.
     float audible(bool music, float volume) const;
 
@@ -90,7 +106,7 @@ private:
 
     std::shared_ptr<void> mDevice;
     std::map<std::string, AudioClipPtr, std::less<>> mClips;  // nullptr: reported missing
-    std::vector<Channel> mChannels;
+    std::vector<Channel> mChannels;                           // the decoded sounds' channels, then the stream
     bool mSoundMuted = false;
     bool mMusicMuted = false;
     float mVolume = 1;

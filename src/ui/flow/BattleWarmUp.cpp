@@ -53,8 +53,10 @@ std::vector<std::string> battleWarmUpList(const std::vector<std::string>& tunes)
             if (endsWith(file, ".xml")) paths.push_back(std::string(folder) + "/" + std::string(stem(file)));
     for (const std::string& file : engine::Resources::list("audios")) {
         const std::string_view name = stem(file);
-        if (name.starts_with("music") && std::find(tunes.begin(), tunes.end(), name) == tunes.end()) continue;
-        paths.push_back("audios/" + std::string(name));
+        std::string path = "audios/" + std::string(name);
+        if (engine::Audio::isTune(path) && std::find(tunes.begin(), tunes.end(), name) == tunes.end())
+            continue;
+        paths.push_back(std::move(path));
     }
     return paths;
 }
@@ -105,6 +107,7 @@ void warmUp(engine::World& world, const std::string& path) {
     } else if (path.starts_with("rigs/")) {
         engine::RigLibrary::load(path);
     } else if (path.starts_with("audios/")) {
+        // A sound effect is decoded here; a tune is opened, its head read, and streamed as it plays.
         if (engine::Audio* audio = world.service<engine::Audio>()) audio->clip(path);
     }
 }

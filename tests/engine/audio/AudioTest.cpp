@@ -94,6 +94,75 @@ TEST_F(AudioTest, OneShotsOverlapMusicOnTheSameSourceAndPlayOnAStoppedOne) {
     EXPECT_TRUE(assets.errors.empty());
 }
 
+TEST_F(AudioTest, ATuneIsStreamedAndItsSourceDrivesTheStream) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    assets.write("audios/music_other.wav", testsupport::toneWav(1.0f));
+    Audio& audio = Audio::install(world);
+    if (!audio.hasDevice()) GTEST_SKIP() << "the dummy audio driver is not available";
+    EXPECT_TRUE(Audio::isTune("audios/music_boss"));
+    EXPECT_FALSE(Audio::isTune("audios/ui_click"));
+    AudioClipPtr tune = audio.clip("audios/music");
+    ASSERT_NE(tune, nullptr);
+    EXPECT_TRUE(tune->streamed());
+    EXPECT_TRUE(tune->hasSound());
+    EXPECT_NEAR(tune->length(), 2.0f, 0.01f);
+    EXPECT_FALSE(audio.clip("audios/click")->streamed());
+
+    AudioSource* s = source();
+    s->setClip(tune);
+    s->setLoop(true);
+    s->setVolume(0.5f);
+    s->play();
+    EXPECT_EQ(audio.streamingTune(), tune.get());
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_NEAR(audio.tuneHeard(), 0.5f, 0.01f);
+    audio.setMusicMuted(true);
+    EXPECT_EQ(audio.tuneHeard(), 0);
+    audio.setSoundMuted(false);
+    audio.setMusicMuted(false);
+    EXPECT_NEAR(audio.tuneHeard(), 0.5f, 0.01f);
+
+    s->pause();
+    EXPECT_TRUE(audio.tunePaused());
+    EXPECT_EQ(audio.playingCount(), 1);
+    s->unPause();
+    EXPECT_FALSE(audio.tunePaused());
+    EXPECT_TRUE(s->isPlaying());
+
+    // One stream: a tune started on another source (the same tune here, or a paused one) ends this one,
+    // and this one's stop, pause and volume leave the other alone.
+    s->pause();
+    AudioSource* other = source();
+    other->setClip(tune);
+    other->setLoop(true);
+    other->play();
+    EXPECT_FALSE(audio.tunePaused());
+    EXPECT_FALSE(s->isPlaying());
+    s->unPause();
+    s->setVolume(0.1f);
+    s->stop();
+    EXPECT_TRUE(other->isPlaying());
+    EXPECT_FALSE(audio.tunePaused());
+    EXPECT_NEAR(audio.tuneHeard(), 1.0f, 0.01f);
+    other->setClip("audios/music_other");
+    other->play();
+    EXPECT_EQ(audio.streamingTune(), other->clip().get());
+    other->stop();
+    EXPECT_EQ(audio.streamingTune(), nullptr);
+    EXPECT_EQ(audio.playingCount(), 0);
+
+    // A tune whose clip is let go of while it plays ends with it.
+    AudioClipPtr held = audio.clip("audios/music_other");
+    other->setClip(AudioClipPtr());
+    EXPECT_GE(audio.start(*held, true, 1), 0);
+    EXPECT_EQ(audio.streamingTune(), held.get());
+    audio.forgetAll();
+    held.reset();
+    EXPECT_EQ(audio.streamingTune(), nullptr);
+    EXPECT_EQ(audio.playingCount(), 0);
+    EXPECT_TRUE(assets.errors.empty());
+}
+
 TEST_F(AudioTest, AMissingClipIsReportedOnceAndIsThenSilent) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     Audio& audio = Audio::install(world);
