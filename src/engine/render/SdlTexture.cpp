@@ -42,6 +42,9 @@ void prepareReaders() {
     SDL_HasSSE2();
 }
 
+/// The size a texture is made at before its blocks replace its storage.
+constexpr int kPlaceholderSize = 4;
+
 /// What the window's renderer is found to take, learnt at its first block page.
 struct BlockRenderer {
     SDL_Renderer* renderer;
@@ -198,9 +201,13 @@ SDL_Texture* SdlTexture::uploadBlocks(SDL_Renderer* renderer) const {
         known = sBlockRenderers.end() - 1;
         if (!gl) return nullptr;
     }
-    // The texture is made as SDL makes any, its settings too, and its storage replaced by the blocks.
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, mWidth, mHeight);
+    // The texture is made as SDL makes any, its settings too, and its storage replaced by the blocks. It
+    // is made at the least size: the software GL fills a new texture's storage (16 MiB for a large page)
+    // only for the blocks to replace it. SDL then takes it for 4 x 4, which changes nothing it draws: a
+    // GL window draws pages only as triangles by coordinates from 0 to 1 (the rectangle copies are for the
+    // software renderer), and on a GL with textures of any size SDL hands those coordinates on unscaled.
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             kPlaceholderSize, kPlaceholderSize);
     if (!texture) return nullptr;
     if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
         known->takes = false;
