@@ -93,6 +93,7 @@ void LightCone::onDisable() {
 
 void LightCone::refresh() {
     if (!isActiveAndEnabled()) return;
+    buildFan();
     std::vector<Ref<Object>> now;
     World& w = world();
     auto consider = [&](Object* o) {
@@ -166,9 +167,7 @@ void LightCone::buildFan() {
 }
 
 void LightCone::draw(DrawContext& context) {
-    if (!isActiveAndEnabled()) return;
-    buildFan();  // only what is drawn needs its fan: a run without a window casts no rays for it
-    if (mIndices.empty()) return;
+    if (mIndices.empty() || !isActiveAndEnabled()) return;
     context.mesh(nullptr, mVertices.data(), static_cast<int>(mVertices.size()), mIndices.data(),
                  static_cast<int>(mIndices.size()));
 }

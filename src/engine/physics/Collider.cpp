@@ -116,7 +116,7 @@ void Collider::setOffset(Vec2 offset) {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    if (mPhysics && !mDirty) return mAttached;  // else it takes its body at the next step
+    if (mPhysics) return mAttached;
     for (const Object* o = &object(); o; o = o->parent())
         if (auto* rb = o->getComponent<Rigidbody>(); rb && rb->enabled()) return rb;
     return nullptr;
