@@ -58,11 +58,15 @@ public:
         match::BattleView* hud = match::BattleView::s_instance;
         if (!gm || !hud) return;
         const double t = world.clock().unscaledTime;
-        int deaths = 0;
         for (const auto& ref : gm->mRoles) {
             const RoleManager* r = ref.tryGet();
             if (!r || r->isMine()) continue;
-            if (const auto* row = hud->findPlayer(r->playerId())) deaths += row->m_diedNum;
+            // Each soldier's deaths since it was first seen. They are kept when it is gone: the match's
+            // end takes the soldiers down a moment before the settlement shows.
+            if (const auto* row = hud->findPlayer(r->playerId())) {
+                const int died = row->m_diedNum;
+                mDied.try_emplace(r->playerId(), Died{died, died}).first->second.now = died;
+            }
             const match::NetRoleMovement* m = r->movement.tryGet();
             const float speed = m && m->speed() > 0 ? m->speed() : 2.0f;
             const engine::Vec2 p = r->position2();
@@ -84,8 +88,6 @@ public:
             mRatios.push_back(ratio);
             mWorstStep = std::max(mWorstStep, step);
         }
-        if (mFirstDeaths < 0) mFirstDeaths = deaths;
-        mDeaths = deaths - mFirstDeaths;
     }
 
     MotionFigures figures() {
@@ -94,7 +96,7 @@ public:
         f.soldiers = static_cast<int>(mLast.size());
         f.jumps = mJumps;
         f.snaps = mSnaps;
-        f.deaths = std::max(0, mDeaths);
+        for (const auto& [id, d] : mDied) f.deaths += std::max(0, d.now - d.first);
         f.worstStep = mWorstStep;
         if (!mRatios.empty()) {
             std::sort(mRatios.begin(), mRatios.end());
@@ -114,8 +116,11 @@ private:
     float mWorstStep = 0;
     int mJumps = 0;
     int mSnaps = 0;
-    int mFirstDeaths = -1;
-    int mDeaths = 0;
+    struct Died {
+        int first;
+        int now;
+    };
+    std::map<int, Died> mDied;
 };
 
 class MatchPilot {
