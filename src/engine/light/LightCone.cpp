@@ -93,7 +93,6 @@ void LightCone::onDisable() {
 
 void LightCone::refresh() {
     if (!isActiveAndEnabled()) return;
-    buildFan();
     std::vector<Ref<Object>> now;
     World& w = world();
     auto consider = [&](Object* o) {
@@ -167,7 +166,9 @@ void LightCone::buildFan() {
 }
 
 void LightCone::draw(DrawContext& context) {
-    if (mIndices.empty() || !isActiveAndEnabled()) return;
+    if (!isActiveAndEnabled()) return;
+    buildFan();  // only what is drawn needs its fan: a run without a window casts no rays for it
+    if (mIndices.empty()) return;
     context.mesh(nullptr, mVertices.data(), static_cast<int>(mVertices.size()), mIndices.data(),
                  static_cast<int>(mIndices.size()));
 }

@@ -2,7 +2,7 @@
 // A translucent fan of light (up to a full circle) that walls on "maplayer" cut short. It watches the
 // objects tagged "Player", or a given list, and tells its listeners once each time one comes into the
 // light or leaves it, also when only the cone moves. Switched off it is dark, silent and forgets what
-// it saw. The work runs in the late step, so it needs no window; drawing only draws.
+// it saw. Watching runs in the late step, so it needs no window; the fan's shape is cast as it is drawn.
 
 #include <functional>
 #include <string>
@@ -40,7 +40,7 @@ public:
     /// Where a point lies in the light: within the radius and angle and not behind a wall.
     bool lights(Vec2 point) const;
 
-    /// Casts the rays, rebuilds the fan and reports changes; the late step does this every frame.
+    /// Looks for the watched objects and reports changes; the late step does this every frame.
     void refresh();
 
     void draw(DrawContext& context) override;

@@ -116,7 +116,7 @@ void Collider::setOffset(Vec2 offset) {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    if (mPhysics) return mAttached;
+    if (mPhysics && !mDirty) return mAttached;  // else it takes its body at the next step
     for (const Object* o = &object(); o; o = o->parent())
         if (auto* rb = o->getComponent<Rigidbody>(); rb && rb->enabled()) return rb;
     return nullptr;

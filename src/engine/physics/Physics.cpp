@@ -91,6 +91,56 @@ b2BodyType toB2(BodyType t) {
     }
 }
 
+/// The library's shape for one convex piece of a collider, placed by `m`; slivers make none.
+struct PieceShape {
+    b2CircleShape circle;
+    b2PolygonShape polygon;
+    b2EdgeShape edge;
+    b2Shape* shape = nullptr;
+
+    bool make(const ColliderShape& piece, const Affine& m) {
+        shape = nullptr;
+        switch (piece.kind) {
+            case ColliderShape::Kind::Circle: {
+                const float scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+                circle.m_p = toB2(apply(m, piece.points[0]));
+                circle.m_radius = piece.radius * scale;
+                if (circle.m_radius <= b2_linearSlop) return false;
+                shape = &circle;
+                break;
+            }
+            case ColliderShape::Kind::Polygon: {
+                std::array<b2Vec2, b2_maxPolygonVertices> corners;
+                const int n = static_cast<int>(std::min(piece.points.size(), corners.size()));
+                const bool mirrored = m.a * m.d - m.b * m.c < 0;
+                for (int i = 0; i < n; ++i)
+                    corners[static_cast<size_t>(mirrored ? n - 1 - i : i)] =
+                        toB2(apply(m, piece.points[static_cast<size_t>(i)]));
+                // The library turns a piece it cannot hull into a unit box; skip slivers instead.
+                float area = 0;
+                for (int i = 0; i < n; ++i) {
+                    const b2Vec2 a = corners[static_cast<size_t>(i)],
+                                 b = corners[static_cast<size_t>((i + 1) % n)];
+                    if (b2Distance(a, b) < 2 * b2_linearSlop) return false;
+                    area += b2Cross(a, b);
+                }
+                if (area * 0.5f < b2_linearSlop * b2_linearSlop) return false;
+                polygon.Set(corners.data(), n);
+                shape = &polygon;
+                break;
+            }
+            case ColliderShape::Kind::Segment: {
+                const b2Vec2 a = toB2(apply(m, piece.points[0])), b = toB2(apply(m, piece.points[1]));
+                if (b2Distance(a, b) < b2_linearSlop) return false;
+                edge.SetTwoSided(a, b);
+                shape = &edge;
+                break;
+            }
+        }
+        return true;
+    }
+};
+
 }  // namespace
 
 Object& Collision::object() const { return collider->object(); }
@@ -167,51 +217,14 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
     }
 
     void addPiece(Collider& c, b2Body* body, const ColliderShape& piece, const Affine& rel) {
+        PieceShape shape;
+        if (!shape.make(piece, rel)) return;
         b2FixtureDef def;
         def.density = 1;
         def.friction = kFriction;
         def.isSensor = c.mIsTrigger;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-        b2CircleShape circle;
-        b2PolygonShape polygon;
-        b2EdgeShape edge;
-        switch (piece.kind) {
-            case ColliderShape::Kind::Circle: {
-                const float scale = std::max(std::hypot(rel.a, rel.b), std::hypot(rel.c, rel.d));
-                circle.m_p = toB2(apply(rel, piece.points[0]));
-                circle.m_radius = piece.radius * scale;
-                if (circle.m_radius <= b2_linearSlop) return;
-                def.shape = &circle;
-                break;
-            }
-            case ColliderShape::Kind::Polygon: {
-                std::array<b2Vec2, b2_maxPolygonVertices> corners;
-                const int n = static_cast<int>(std::min(piece.points.size(), corners.size()));
-                const bool mirrored = rel.a * rel.d - rel.b * rel.c < 0;
-                for (int i = 0; i < n; ++i)
-                    corners[static_cast<size_t>(mirrored ? n - 1 - i : i)] =
-                        toB2(apply(rel, piece.points[static_cast<size_t>(i)]));
-                // The library turns a piece it cannot hull into a unit box; skip slivers instead.
-                float area = 0;
-                for (int i = 0; i < n; ++i) {
-                    const b2Vec2 a = corners[static_cast<size_t>(i)],
-                                 b = corners[static_cast<size_t>((i + 1) % n)];
-                    if (b2Distance(a, b) < 2 * b2_linearSlop) return;
-                    area += b2Cross(a, b);
-                }
-                if (area * 0.5f < b2_linearSlop * b2_linearSlop) return;
-                polygon.Set(corners.data(), n);
-                def.shape = &polygon;
-                break;
-            }
-            case ColliderShape::Kind::Segment: {
-                const b2Vec2 a = toB2(apply(rel, piece.points[0])), b = toB2(apply(rel, piece.points[1]));
-                if (b2Distance(a, b) < b2_linearSlop) return;
-                edge.SetTwoSided(a, b);
-                def.shape = &edge;
-                break;
-            }
-        }
+        def.shape = shape.shape;
         c.mFixtures.push_back(body->CreateFixture(&def));
     }
 
@@ -239,11 +252,34 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         if (rb) rb->applyMass();
     }
 
-    void buildDirty() {
+    // Colliders added, reshaped or moved to another body since the last step are built only as the next
+    // step starts. Queries see them by their shapes where they stand (and not their old fixtures), so
+    // that asking never changes the library's world: what a step does cannot depend on who asked what.
+
+    /// Whether a fixture stands for its collider now, rather than a shape about to be rebuilt.
+    static bool current(const b2Fixture* f) { return !colliderOf(f)->mDirty; }
+
+    /// Calls `visit(collider, shape, placement)` for each piece of each collider waiting to be built, made
+    /// as build() would make its fixture on the body it would go on.
+    template <class Visit>
+    void eachPendingPiece(LayerMask mask, bool hitTriggers, Visit&& visit) const {
         if (!anyDirty) return;
-        anyDirty = false;
-        for (size_t i = 0; i < colliders.size(); ++i)
-            if (colliders[i]->mDirty) build(*colliders[i], bodyFor(*colliders[i]));
+        std::vector<ColliderShape> pieces;
+        PieceShape shape;
+        for (Collider* c : colliders) {
+            if (!c->mDirty || !c->isActiveAndEnabled() || !accepts(c, mask, hitTriggers)) continue;
+            const Affine m = c->transform().worldMatrix();
+            b2Transform xf;
+            if (const Rigidbody* rb = bodyFor(*c))
+                xf = rb->mBody->GetTransform();
+            else
+                xf.Set({m.tx, m.ty}, std::atan2(m.b, m.a));
+            const Affine rel = relativeTo(xf, m);
+            pieces.clear();
+            c->shapes(pieces);
+            for (const ColliderShape& piece : pieces)
+                if (shape.make(piece, rel)) visit(c, *shape.shape, xf);
+        }
     }
 
     // ------------------------------------------------------------ placements
@@ -574,7 +610,6 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
     }
 
     std::vector<Collider*> overlapping(const b2Shape& shape, LayerMask mask, bool hitTriggers) {
-        buildDirty();
         b2Transform identity;
         identity.SetIdentity();
         b2AABB box;
@@ -584,10 +619,13 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         std::vector<Collider*> out;
         for (b2Fixture* f : query.found) {
             Collider* c = colliderOf(f);
-            if (!accepts(c, mask, hitTriggers)) continue;
+            if (!current(f) || !accepts(c, mask, hitTriggers)) continue;
             if (!b2TestOverlap(&shape, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform())) continue;
             out.push_back(c);
         }
+        eachPendingPiece(mask, hitTriggers, [&](Collider* c, const b2Shape& piece, const b2Transform& xf) {
+            if (b2TestOverlap(&shape, 0, &piece, 0, identity, xf)) out.push_back(c);
+        });
         return sortedUnique(std::move(out));
     }
 
@@ -602,7 +640,7 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
                             float fraction) override {
             Collider* c = colliderOf(f);
-            if (!impl->accepts(c, mask, hitTriggers)) return -1;  // look past it
+            if (!current(f) || !impl->accepts(c, mask, hitTriggers)) return -1;  // look past it
             RaycastHit hit{c, fromB2(point), fromB2(normal), fraction * length, fraction};
             if (all) {
                 hits.push_back(hit);
@@ -617,7 +655,6 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
                                     bool hitTriggers, bool all) {
         const float dirLength = glm::length(direction);
         if (!(distance > 0) || !(dirLength > 0) || !std::isfinite(dirLength)) return {};
-        buildDirty();
         distance = std::min(distance, kLongestRay);
         const Vec2 end = origin + direction / dirLength * distance;
         RayCollector rc;
@@ -628,6 +665,16 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
         rc.length = distance;
         b2.RayCast(&rc, toB2(origin), toB2(end));
         auto& h = rc.hits;
+        b2RayCastInput input{toB2(origin), toB2(end), 1};
+        eachPendingPiece(mask, hitTriggers, [&](Collider* c, const b2Shape& piece, const b2Transform& xf) {
+            b2RayCastOutput output;
+            for (int child = 0; child < piece.GetChildCount(); ++child)
+                if (piece.RayCast(&output, input, xf, child)) {
+                    const b2Vec2 at = (1 - output.fraction) * input.p1 + output.fraction * input.p2;
+                    h.push_back(
+                        {c, fromB2(at), fromB2(output.normal), output.fraction * distance, output.fraction});
+                }
+        });
         std::sort(h.begin(), h.end(), [](const RaycastHit& x, const RaycastHit& y) {
             return x.fraction != y.fraction ? x.fraction < y.fraction : x.collider->mId < y.collider->mId;
         });
@@ -637,6 +684,7 @@ struct Physics::Impl : b2ContactFilter, b2ContactListener {
             if (std::none_of(out.begin(), out.end(),
                              [&](const RaycastHit& y) { return y.collider == x.collider; }))
                 out.push_back(x);
+        if (!all && out.size() > 1) out.resize(1);
         return out;
     }
 
@@ -778,15 +826,17 @@ std::vector<RaycastHit> Physics::raycastAll(Vec2 origin, Vec2 direction, float d
 }
 
 std::vector<Collider*> Physics::overlapPointAll(Vec2 point, LayerMask mask, bool hitTriggers) {
-    mImpl->buildDirty();
     b2AABB box{toB2(point) - b2Vec2(1e-4f, 1e-4f), toB2(point) + b2Vec2(1e-4f, 1e-4f)};
     auto& q = mImpl->query;
     q.found.clear();
     mImpl->b2.QueryAABB(&q, box);
     std::vector<Collider*> out;
     for (b2Fixture* f : q.found)
-        if (mImpl->accepts(colliderOf(f), mask, hitTriggers) && f->TestPoint(toB2(point)))
+        if (Impl::current(f) && mImpl->accepts(colliderOf(f), mask, hitTriggers) && f->TestPoint(toB2(point)))
             out.push_back(colliderOf(f));
+    mImpl->eachPendingPiece(mask, hitTriggers, [&](Collider* c, const b2Shape& piece, const b2Transform& xf) {
+        if (piece.TestPoint(xf, toB2(point))) out.push_back(c);
+    });
     return Impl::sortedUnique(std::move(out));
 }
 

@@ -6,7 +6,8 @@
 // Bodies follow their objects when a transform is written (velocity is kept) and objects follow their
 // bodies after the step. Triggers are matched by this layer itself, so every pairing reports: static,
 // sleeping, bodiless, moved by its transform, on a child of a body; a fast trigger is swept over its
-// whole step, so it cannot pass through a thin wall.
+// whole step, so it cannot pass through a thin wall. Queries change nothing that a step sees: a collider
+// not yet built is built as the next step starts, and queries meanwhile see it by its shape where it stands.
 
 #include <memory>
 #include <optional>

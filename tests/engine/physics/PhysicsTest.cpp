@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -491,6 +492,63 @@ TEST_F(PhysicsTest, OverlapQueriesFilterByLayerMask) {
     EXPECT_EQ(&physics.overlapBox({1.2f, 0.5f}, {0.2f, 0.8f}, 0)->object(), b);
     EXPECT_EQ(physics.overlapBox({1.2f, 0.5f}, {0.2f, 0.8f}, 0, Layers::bit(Layers::kDefault)), nullptr);
     EXPECT_EQ(&physics.overlapPoint({0.1f, 0.1f})->object(), a);
+}
+
+TEST_F(PhysicsTest, QueriesSeeCollidersNotYetBuiltWhereTheyStandAndNotTheirOldShape) {
+    Object* ball = make("ball", {0, 0});
+    body(ball);
+    CircleCollider* round = circle(ball, 0.2f);
+    steps(1);
+    moveTo(ball, {3, 0});
+    round->setRadius(0.5f);  // to be rebuilt at the next step
+    auto hit = physics.raycast({0, 0.1f}, {1, 0}, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit->collider->object(), ball);
+    EXPECT_NEAR(hit->point.x, 3 - std::sqrt(0.25f - 0.01f), 1e-4);
+    EXPECT_EQ(physics.raycastAll({-1, 0}, {1, 0}, 10).size(), 1u) << "the old fixture is not seen";
+    EXPECT_EQ(physics.overlapPoint({0, 0}), nullptr);
+    EXPECT_EQ(physics.overlapPoint({3.4f, 0}), round);
+    EXPECT_EQ(physics.overlapCircle({2.3f, 0}, 0.25f), round);
+    steps(1);
+    EXPECT_EQ(physics.overlapPoint({3.4f, 0}), round);
+    EXPECT_EQ(physics.raycastAll({-1, 0}, {1, 0}, 10).size(), 1u);
+}
+
+// Bodies packed into one spot: how the library pushes them apart hangs on the order its fixtures were
+// made in, so a query that built fixtures early would change where every body ends up.
+TEST(PhysicsQueries, AskingBetweenStepsChangesNothingThatTheStepsDo) {
+    auto run = [](bool ask) {
+        World world;
+        Physics& physics = installPhysics(world);
+        std::vector<Object*> pile;
+        std::vector<Vec2> out;
+        for (int wave = 0; wave < 3; ++wave) {
+            for (int i = 0; i < 6; ++i) {
+                Object* o = world.create("ball");
+                o->addComponent<Rigidbody>();
+                o->addComponent<CircleCollider>()->setRadius(0.3f);
+                pile.push_back(o);
+            }
+            if (ask) physics.raycastAll({-5, 0}, {1, 0}, 10);
+            for (size_t i = 0; i < pile.size(); ++i)  // placed after they were made, as spawns are
+                pile[i]->transform().setPosition({0.001f * static_cast<float>(i), 0, 0});
+            for (int s = 0; s < 15; ++s) {
+                if (ask) {
+                    physics.raycast({-5, 0.1f}, {1, 0}, 10);
+                    physics.overlapCircleAll({0, 0}, 1);
+                }
+                world.step();
+            }
+        }
+        for (Object* o : pile) out.push_back({o->transform().position().x, o->transform().position().y});
+        return out;
+    };
+    const std::vector<Vec2> quiet = run(false), asked = run(true);
+    ASSERT_EQ(quiet.size(), asked.size());
+    for (size_t i = 0; i < quiet.size(); ++i) {
+        EXPECT_EQ(quiet[i].x, asked[i].x) << "ball " << i;
+        EXPECT_EQ(quiet[i].y, asked[i].y) << "ball " << i;
+    }
 }
 
 }  // namespace
