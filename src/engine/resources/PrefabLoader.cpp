@@ -307,6 +307,11 @@ void PrefabLoader::clear() {
     mUsed.clear();
 }
 
+void PrefabLoader::forget(const std::function<bool(std::string_view path, const Object& prefab)>& unused) {
+    std::erase_if(mTemplates,
+                  [&](const auto& entry) { return entry.second && unused(entry.first, *entry.second); });
+}
+
 const Object* PrefabLoader::prefab(std::string_view path) {
     if (auto it = mTemplates.find(path); it != mTemplates.end()) return it->second.get();
     std::string key(path);

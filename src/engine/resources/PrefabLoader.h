@@ -39,6 +39,8 @@ public:
     /// Component types that loaded content has used so far.
     const std::set<const TypeInfo*>& usedTypes() const { return mUsed; }
     void clear();
+    /// Drops the templates for which `unused(path, prefab)` holds; the next ask reads them again.
+    void forget(const std::function<bool(std::string_view path, const Object& prefab)>& unused);
 
 private:
     friend struct PrefabBuild;

@@ -183,6 +183,10 @@ void Resources::clearCache() {
     if (state().loader) state().loader->clear();
 }
 
+void Resources::unload(const std::function<bool(std::string_view path, const Object& prefab)>& unused) {
+    if (state().loader) state().loader->forget(unused);
+}
+
 void Resources::installSceneLoader(World& world) {
     world.setSceneLoader([](World& w, std::string_view scene) { return loadScene(w, scene); });
 }

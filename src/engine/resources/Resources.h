@@ -7,6 +7,7 @@
 //   auto text = Resources::loadText("xmlData/levels.xml");
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -51,6 +52,9 @@ public:
     /// A copy of the prefab ("<name>(Clone)") under `parent`, woken inside this call; nullptr on failure.
     static Object* instantiate(World& world, std::string_view path, Object* parent = nullptr);
     static void clearCache();
+    /// Drops the cached templates for which `unused(path, prefab)` holds. Pointers to them die with them:
+    /// only templates that nothing holds may go.
+    static void unload(const std::function<bool(std::string_view path, const Object& prefab)>& unused);
 
     /// Makes `world` load scenes from "Scenes/NAME.xml".
     static void installSceneLoader(World& world);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "battle/actors/map/MapScript.h"
 #include "battle/world/CinemaView.h"
 #include "battle/world/nearToRoleLogic.h"
 #include "engine/audio/Audio.h"
@@ -71,6 +72,17 @@ std::vector<std::string> tunesOfFight(const std::string& missionTune, const engi
                 std::find(tunes.begin(), tunes.end(), trigger->mStrData) == tunes.end())
                 tunes.push_back(trigger->mStrData);
     return tunes;
+}
+
+std::vector<std::string> missionWarmUpList(const std::string& missionTune, const engine::Object* map) {
+    std::vector<std::string> paths = battleWarmUpList(tunesOfFight(missionTune, map));
+    const auto* root = map ? map->getComponentInChildren<zefCommon::MapScript>(true) : nullptr;
+    if (root && !root->mnextMap.empty()) {
+        const auto firstOther = std::find_if(paths.begin(), paths.end(),
+                                             [](const std::string& p) { return !p.starts_with("Prefabs/"); });
+        paths.insert(firstOther, root->mnextMap);
+    }
+    return paths;
 }
 
 std::vector<std::string> arenaWarmUpList() {

@@ -23,6 +23,9 @@ namespace zefUI {
 std::vector<std::string> battleWarmUpList(const std::vector<std::string>& tunes);
 /// The mission's tune (empty for none) and those the triggers under `map` start.
 std::vector<std::string> tunesOfFight(const std::string& missionTune, const engine::Object* map);
+/// A mission's list: battleWarmUpList of its tunes, with the map's next part after the prefabs (read,
+/// not placed: its change places it, and unloads the parts behind).
+std::vector<std::string> missionWarmUpList(const std::string& missionTune, const engine::Object* map);
 /// The same for an arena match: no tune, and the arena's own prefabs.
 std::vector<std::string> arenaWarmUpList();
 

@@ -157,7 +157,7 @@ engine::Routine LoadingScene::InstantdMap() {
     map->setActive(false);  // the player's soldier switches it on when it wakes
     warmPictures(world(), *map);
     const zefCommon::LevelData* level = Global::mLevelData.find(PlayerData::mCurFightLevel);
-    run(warmUpBattle(world(), battleWarmUpList(tunesOfFight(level ? level->mMusic : std::string(), map))));
+    run(warmUpBattle(world(), missionWarmUpList(level ? level->mMusic : std::string(), map)));
     co_await engine::seconds(kMapWait);
     mapLoad = true;
     co_await engine::nextFrame();

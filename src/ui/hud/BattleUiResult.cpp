@@ -108,11 +108,10 @@ engine::Routine BattleUi::LoadMap(std::string str) {
     if (root) root->ReadMapFile();
     for (const auto& soldier : Global::players)
         if (auto* s = soldier.tryGet()) s->mMapScript = engine::Ref<MapScript>(root);
-    // The old part took the cached prefabs with it: what the fight makes copies of is read again while
-    // the overlay still shows, so that no frame of the new part waits for a file.
+    // The mission's loading read this part; what it adds (its triggers' tunes, a part after it) is read
+    // while the overlay still shows, so that no frame of the new part waits for a file.
     const LevelData* level = Global::mLevelData.find(PlayerData::mCurFightLevel);
-    for (const std::string& path :
-         zefUI::battleWarmUpList(zefUI::tunesOfFight(level ? level->mMusic : std::string(), part)))
+    for (const std::string& path : zefUI::missionWarmUpList(level ? level->mMusic : std::string(), part))
         zefUI::warmUp(world(), path);
     if (part) zefUI::warmPictures(world(), *part);
     if (auto* overlay = MapLoading.tryGet()) world().destroy(overlay);

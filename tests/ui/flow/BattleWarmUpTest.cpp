@@ -50,6 +50,24 @@ TEST(BattleWarmUpTest, TheTunesOfAFightAreTheMissionsAndThoseItsMapsTriggersStar
     EXPECT_TRUE(holds(battleWarmUpList(tunesOfFight("music_stage_0", map)), "audios/music_boss"));
 }
 
+// 1-3 changes to its second part half-way: the mission's list reads that part with the prefabs; a part
+// that is the last adds nothing.
+TEST(BattleWarmUpTest, AMissionsListReadsTheNextPartOfItsMapWithThePrefabs) {
+    ::app::registerAllTypes();
+    engine::Resources::setRoot(engine::Resources::findDefaultRoot());
+    const engine::Object* first = engine::Resources::loadPrefab("Prefabs/maps/mission_02");
+    const engine::Object* last = engine::Resources::loadPrefab("Prefabs/maps/mission_02_2");
+    ASSERT_TRUE(first && last);
+    const std::vector<std::string> list = missionWarmUpList("music_stage_0", first);
+    const auto next = std::find(list.begin(), list.end(), "Prefabs/maps/mission_02_2");
+    ASSERT_NE(next, list.end());
+    EXPECT_TRUE(
+        std::all_of(list.begin(), next, [](const std::string& p) { return p.starts_with("Prefabs/"); }));
+    EXPECT_TRUE(next + 1 == list.end() || !(next + 1)->starts_with("Prefabs/")) << "after the prefabs";
+    EXPECT_EQ(missionWarmUpList("music_stage_0", last),
+              battleWarmUpList(tunesOfFight("music_stage_0", last)));
+}
+
 TEST(BattleWarmUpTest, AWarmedPrefabAndRigAreLaterTakenWithoutReadingAFile) {
     ::app::registerAllTypes();
     engine::Resources::setRoot(engine::Resources::findDefaultRoot());

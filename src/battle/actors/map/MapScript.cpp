@@ -85,7 +85,12 @@ void MapScript::update() {
             Global::mMapState = MAP_STATE_CHANGEING;
             if (engine::Object* hud = world().find("CanvasView")) hud->sendMessage("changeMap", mnextMap);
             world().destroy(&object());
-            engine::Resources::clearCache();
+            // What nothing uses any more is the parts behind: the rest (the HUD, enemies, rounds, the
+            // pool's copies) goes on being copied, and the next part was read with the mission.
+            const std::string next = mnextMap;
+            engine::Resources::unload([&next](std::string_view path, const engine::Object& prefab) {
+                return path != next && prefab.getComponentInChildren<MapScript>(true);
+            });
         }
     }
 }

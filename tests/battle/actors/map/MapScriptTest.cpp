@@ -6,12 +6,14 @@
 #include "battle/actors/enemies/MonsterAi.h"
 #include "battle/actors/map/MapParts.h"
 #include "battle/actors/map/MapScript.h"
+#include "battle/actors/map/MapTypes.h"
 #include "battle/actors/soldier/playerContral.h"
 #include "core/config/Global.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/resources/TempAssets.h"
 #include "engine/scene/World.h"
+#include "engine/storage/ReadCount.h"
 
 namespace zefCommon {
 namespace {
@@ -99,7 +101,8 @@ TEST_F(MapScriptTest, WakingPublishesTheOutlineAndTheMapAndForbidsGunsOnlyWhenAs
 }
 
 // One run of a map part whose soldier stands `distance` from its exit marker; the HUD's change requests.
-std::vector<std::string> runExit(float distance, bool markerActive) {
+std::vector<std::string> runExit(float distance, bool markerActive,
+                                 const std::string& next = "Prefabs/maps/next") {
     Global::classInit();
     Global::mMapState = MAP_STATE_NORMAL;
     engine::World world;
@@ -110,7 +113,7 @@ std::vector<std::string> runExit(float distance, bool markerActive) {
     exit->setActive(markerActive);
     auto* map = root->addComponent<MapScript>();
     map->mChangeMapFlag = exit;
-    map->mnextMap = "Prefabs/maps/next";
+    map->mnextMap = next;
     Global::mcurBattleRoleObjectName = "hero";
     engine::Object* hero = world.create("hero");
     world.step();  // the map finds its soldier
@@ -132,6 +135,26 @@ TEST(MapExitTest, TheExitMarkerFiresOnceWithin1_1AndNeverWhileInactive) {
     EXPECT_EQ(runExit(1.1f, true), std::vector<std::string>{"Prefabs/maps/next"});
     EXPECT_TRUE(runExit(1.11f, true).empty());
     EXPECT_TRUE(runExit(0.2f, false).empty());
+    Global::classInit();
+}
+
+// The change unloads the parts behind it and nothing else: the next part, read with the mission, and
+// what the fight goes on copying stay, so that the change reads no file but the waypoints.
+TEST(MapExitTest, TheChangeUnloadsThePartsBehindAndKeepsTheNextAndTheRest) {
+    registerMapTypes();
+    engine::testing::TempAssets assets;
+    for (const char* part : {"Prefabs/maps/first.xml", "Prefabs/maps/second.xml"})
+        assets.write(part, "<object><MapScript/></object>");
+    assets.write("Prefabs/round.xml", "<object/>");
+    const char* cached[] = {"Prefabs/maps/first", "Prefabs/maps/second", "Prefabs/round"};
+    for (const char* path : cached) ASSERT_TRUE(engine::Resources::loadPrefab(path)) << path;
+    ASSERT_EQ(runExit(1.0f, true, "Prefabs/maps/second"), std::vector<std::string>{"Prefabs/maps/second"});
+    std::vector<std::string> read;
+    engine::files::watchReads([&read](std::string_view path) { read.emplace_back(path); });
+    for (const char* path : cached) EXPECT_TRUE(engine::Resources::loadPrefab(path)) << path;
+    engine::files::watchReads({});
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_TRUE(read[0].ends_with("Prefabs/maps/first.xml")) << read[0];
     Global::classInit();
 }
 
