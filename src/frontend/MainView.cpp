@@ -11,10 +11,12 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "frontend/DailyReward.h"
+#include "frontend/ShopView.h"
 #include "ui/dialogs/DialogGet.h"
 #include "ui/dialogs/GiftDialog.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/dialogs/StoreRequest.h"
+#include "ui/framework/CurrencyBar.h"
 #include "ui/framework/Screens.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/ViewParts.h"
@@ -26,6 +28,8 @@ using zefCommon::Global;
 using zefCommon::PlayerData;
 
 constexpr const char* kModes[] = {"SinglePlayer", "MutiPlayer", "EndlessMode"};
+constexpr int kShopGoldTab = 2;  // the shop's tabs in row order: packs, crates, gold, cash, guns
+constexpr int kShopCashTab = 3;
 
 }  // namespace
 
@@ -53,6 +57,7 @@ void MainView::describe(engine::Type<MainView>& type) {
 
 void MainView::start() {
     zefCommon::AdsScript::showHuTui();
+    listenToCurrencyBar();
     if (engine::Image* bg = parts::find(mCanvas.tryGet(), "Image")
                                 ? parts::find(mCanvas.tryGet(), "Image")->getComponent<engine::Image>()
                                 : nullptr) {
@@ -190,6 +195,27 @@ void MainView::showMessage(const std::string& text) {
     playClickSound(world());
     parts::setText(mMsgText.tryGet(), text);
     showMsgPanel();
+}
+
+void MainView::listenToCurrencyBar() {
+    engine::Object* title = mTitle.tryGet();
+    auto* bar = title ? title->getComponentInChildren<CurrencyBar>(true) : nullptr;
+    if (!bar) return;
+    bar->onAddPhy.add(*this, [this] { keyAddPhy(); });
+    bar->onAddCash.add(*this, [this] { keyShopPage(kShopCashTab); });
+    bar->onAddGold.add(*this, [this] { keyShopPage(kShopGoldTab); });
+}
+
+void MainView::keyAddPhy() {
+    if (mExit || mDialog.open()) return;
+    mDialog.watch(rewards::openStaminaBuy(world()), {});
+}
+
+void MainView::keyShopPage(int page) {
+    if (mExit) return;
+    ShopView::m_toPageIdx = page;
+    if (UIManager* s = UIManager::find(world())) s->setNextView(zefCommon::ui_view_shop);
+    actionExit();
 }
 
 void MainView::DisMsgPanel() {

@@ -39,6 +39,9 @@ public:
     /// The settings panel and the social dialog, opened over the page.
     void keySeting();
     void keySocial();
+    /// The currency bar's "+" buttons: the stamina quick-buy, or the shop on its cash or gold tab.
+    void keyAddPhy();
+    void keyShopPage(int page);
 
     bool introDone() const { return m_cationIn; }
     bool isLeaving() const { return mExit; }
@@ -54,6 +57,7 @@ private:
     void setModesTouchable(bool on);
     void showMessage(const std::string& text);
     void actionExit();
+    void listenToCurrencyBar();
 
     engine::Ref<engine::Object> mCanvas;
     engine::Ref<engine::Object> mTitle;

@@ -13,7 +13,9 @@
 #include "frontend/MainView.h"
 #include "frontend/RateView.h"
 #include "frontend/SelecteMission.h"
+#include "frontend/ShopView.h"
 #include "frontend/StartCinema.h"
+#include "ui/dialogs/BuyDialog.h"
 #include "ui/dialogs/MessageDialog.h"
 #include "ui/dialogs/OpenBoxDialog.h"
 #include "ui/dialogs/PackageLogic.h"
@@ -169,6 +171,30 @@ TEST_F(MenuRoadTest, TheMainPageCelebratesABoughtPackAndLeavesItsBoxesToThePurch
         run(2.5f);
         EXPECT_EQ(celebrations(), 0) << "gone after 2.4 s";
     }
+}
+
+TEST_F(MenuRoadTest, TheMainPagesPlusButtonsOpenTheStaminaQuickBuyOrTheShopOnItsCashAndGoldTabs) {
+    PlayerData::mIsTeachGame0 = true;
+    for (const auto& [button, page] : {std::pair{"cash/btn_add", 3}, std::pair{"gold/btn_add", 2}}) {
+        SCOPED_TRACE(button);
+        openMenus(zefCommon::ui_view_main);
+        run(1.5f);
+        tap(std::string("TitleBar/CurrencyBar/") + button);
+        run(1.3f);
+        EXPECT_EQ(switcher->currentView(), zefCommon::ui_view_shop);
+        auto* shop = viewComponent<ShopView>();
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->page(), page);
+        closeMenus();
+    }
+    openMenus(zefCommon::ui_view_main);
+    run(1.5f);
+    tap("TitleBar/CurrencyBar/phy/btn_add");
+    frame();
+    const auto dialogs = world.findComponents<BuyDialog>();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs.front()->mBuyType, buyType_phy);
+    EXPECT_EQ(switcher->currentView(), zefCommon::ui_view_main);
 }
 
 /// The picture a package button shows for `item`, from the button's own table.
