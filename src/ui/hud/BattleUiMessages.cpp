@@ -186,12 +186,14 @@ void BattleUi::fitTaskPanel(engine::Text& text) {
     if (mTaskPanelWidth <= 0) {
         mTaskPanelWidth = panel->transform().rect().sizeDelta.x;
         mTaskTextWidth = text.object().transform().rect().sizeDelta.x;
-        if (engine::Image* box = mBoxIcon.tryGet()) mBoxIconX = box->object().transform().rect().anchoredPosition.x;
+        if (engine::Image* box = mBoxIcon.tryGet())
+            mBoxIconX = box->object().transform().rect().anchoredPosition.x;
     }
     const float grow = std::max(0.f, text.preferredWidth() - mTaskTextWidth);
     panel->transform().rect().sizeDelta.x = mTaskPanelWidth + grow;
     text.object().transform().rect().sizeDelta.x = mTaskTextWidth + grow;
-    if (engine::Image* box = mBoxIcon.tryGet()) box->object().transform().rect().anchoredPosition.x = mBoxIconX + grow;
+    if (engine::Image* box = mBoxIcon.tryGet())
+        box->object().transform().rect().anchoredPosition.x = mBoxIconX + grow;
 }
 
 void BattleUi::updateCiviLianMsg(const std::string& msg) {
