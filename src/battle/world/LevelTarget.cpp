@@ -189,7 +189,10 @@ void LevelTarget::update() {
     const int count = static_cast<int>(tasks.size());
     if (mUpdateMsg) {
         mUpdateMsg = false;
-        if (mCurTaskIdx < count && hud) {
+        // A trailing time limit is the mission's clock, not a task: once it is all that is left the
+        // mission is won, and its banner would open empty over the ending.
+        const bool taskLeft = mCurTaskIdx < count && !(lastIsTimeLimit() && mCurTaskIdx == count - 1);
+        if (taskLeft && hud) {
             const auto& texts = tasks[static_cast<std::size_t>(mCurTaskIdx)].mDescribLocat;
             const std::string text =
                 texts.empty() ? "" : (Global::resType == res_Location_ch ? texts.back() : texts.front());

@@ -253,6 +253,7 @@ private:
     void setGunPanelLook(bool shown);
     void throwGrenade(const std::string& resource, bool cryo);
     void foldText(engine::Text& text, float open, float hold);
+    void fitTaskPanel(engine::Text& text);
     void saveGunSlot();
     void playEndingBanner(const char* animation);
     void resumeSticks();
@@ -269,6 +270,9 @@ private:
     bool mFieldPress = false;  // the mouse's press began on the field, not on a control
     bool mHolding = false;
     bool mTaskPanelShown = false;
+    float mTaskPanelWidth = 0;  // the task panel's, its text's and the strongbox count's places as laid out
+    float mTaskTextWidth = 0;
+    float mBoxIconX = 0;
 };
 
 }  // namespace zefCommon

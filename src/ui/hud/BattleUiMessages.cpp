@@ -73,7 +73,10 @@ void BattleUi::showTaskMsgPanel(const std::string& msg, bool isfirst) {
         sk->restart();
         if (isfirst) sk->onComplete(*this, [this](engine::TrackEntry&) { TaskEftAnimaComplete(); });
     }
-    if (auto* panel = mTxtTaskDes.tryGet()) panel->setText(msg);
+    if (auto* panel = mTxtTaskDes.tryGet()) {
+        panel->setText(msg);
+        fitTaskPanel(*panel);
+    }
     if (auto* t = mTaskMsgTxt.tryGet()) {
         t->setText(msg);
         foldText(*t, 0.6f, 2);
@@ -172,6 +175,25 @@ void BattleUi::showLevelTaskMsg(const std::string& text) {
     }
     setShown(panelText->object().parent(), !text.empty());
     panelText->setText(text);
+    fitTaskPanel(*panelText);
+}
+
+// The small task panel widens for a long task rather than let its text run under the key badge,
+// and the strongbox count beside it keeps its distance.
+void BattleUi::fitTaskPanel(engine::Text& text) {
+    engine::Object* panel = text.object().parent();
+    if (!panel) return;
+    if (mTaskPanelWidth <= 0) {
+        mTaskPanelWidth = panel->transform().rect().sizeDelta.x;
+        mTaskTextWidth = text.object().transform().rect().sizeDelta.x;
+        if (engine::Image* box = mBoxIcon.tryGet())
+            mBoxIconX = box->object().transform().rect().anchoredPosition.x;
+    }
+    const float grow = std::max(0.f, text.preferredWidth() - mTaskTextWidth);
+    panel->transform().rect().sizeDelta.x = mTaskPanelWidth + grow;
+    text.object().transform().rect().sizeDelta.x = mTaskTextWidth + grow;
+    if (engine::Image* box = mBoxIcon.tryGet())
+        box->object().transform().rect().anchoredPosition.x = mBoxIconX + grow;
 }
 
 void BattleUi::updateCiviLianMsg(const std::string& msg) {

@@ -199,6 +199,15 @@ TEST_F(LevelTargetTest, TheTimeLimitShowsAClockThatStopsAtZeroAndTheTaskTextIsTh
     EXPECT_TRUE(target->mGameFaild);
 }
 
+TEST_F(LevelTargetTest, TheLastTaskDoneLeavesItsTextUpAndOpensNoEmptyBannerForTheClock) {
+    load("move_to");
+    seconds(1.2f);
+    moveTo(soldier, {5, 0});
+    seconds(0.5f);
+    EXPECT_EQ(target->mCurTaskIdx, 1);
+    EXPECT_EQ(hud->mTaskMsg, "Reach the gate");
+}
+
 TEST_F(LevelTargetTest, TheClockWritesMinutesAndSeconds) {
     EXPECT_EQ(clockText(65), "01:05");
     EXPECT_EQ(clockText(600), "10:00");

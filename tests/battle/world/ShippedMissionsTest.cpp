@@ -12,16 +12,20 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "battle/actors/enemies/MonsterAi.h"
 #include "battle/actors/enemies/MonsterData.h"
 #include "battle/actors/map/MapScript.h"
 #include "battle/actors/map/StZefGraph.h"
 #include "battle/actors/soldier/playerContral.h"
+#include "battle/world/DoorLogic.h"
 #include "battle/world/LevelTarget.h"
 #include "battle/world/nearToRoleLogic.h"
 #include "core/config/ConfigTables.h"
 #include "core/config/Global.h"
 #include "core/config/TextResource.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
@@ -294,6 +298,57 @@ TEST_F(ShippedMissionsTest, EveryMissionsEnemiesDropAboutOneStrongboxOfItsStage)
         EXPECT_LE(boxes, 1.1f);
     }
     EXPECT_EQ(missions, 16);
+}
+
+}  // namespace
+}  // namespace zefCommon
+
+namespace zefCommon {
+namespace {
+
+// Enemies walk their patrol and attack rounds by position, with their solid circle switched off, so a
+// leg of a round that crosses a wall or a crate takes them straight through it. Doors open for them.
+TEST_F(ShippedMissionsTest, NoEnemysRoundRunsThroughAWall) {
+    for (const std::string& part : shippedParts()) {
+        engine::World world;
+        engine::Physics& physics = engine::installPhysics(world);
+        engine::Object* root = engine::Resources::instantiate(world, part);
+        ASSERT_NE(root, nullptr);
+        world.step();
+        std::vector<engine::Object*> all;
+        descendants(*root, all);
+        auto isDoor = [](const engine::Object& o) {
+            for (const engine::Object* at = &o; at; at = at->parent())
+                if (at->getComponent<DoorLogic>()) return true;
+            return false;
+        };
+        for (engine::Object* o : all) {
+            const auto* ai = o->getComponent<MonsterAi>();
+            if (!ai) continue;
+            for (const auto* round : {&ai->ScanningPath1, &ai->AttackPath1}) {
+                if (round->empty()) continue;
+                const engine::Vec3 at = o->transform().position();
+                std::vector<engine::Vec2> points{{at.x, at.y}};
+                for (const auto& p : *round) points.push_back(p.mPoint);
+                // An attack round that loops walks back from its last point to where he stood.
+                if (round == &ai->AttackPath1 && ai->mDefAttackPathLoop) points.push_back(points.front());
+                for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+                    const engine::Vec2 leg = points[i + 1] - points[i];
+                    const float length = glm::length(leg);
+                    if (length < 0.01f) continue;
+                    for (const auto& hit : physics.raycastAll(points[i], leg / length, length,
+                                                              engine::Layers::mask({"maplayer"}), false)) {
+                        const engine::Object& wall = hit.collider->object();
+                        if (&wall == o || wall.isChildOf(*o) || isDoor(wall)) continue;
+                        ADD_FAILURE() << part << ": " << o->name() << " walks from (" << points[i].x << ", "
+                                      << points[i].y << ") to (" << points[i + 1].x << ", " << points[i + 1].y
+                                      << ") through " << wall.name();
+                        break;
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -212,6 +212,22 @@ TEST_F(HudTest, TheSmallTaskPanelFliesInAfterTheFirstBannerOnly) {
     EXPECT_EQ(text("taskPanel/text"), "Destroy the fuel depot");
 }
 
+TEST_F(HudTest, ALongTaskWidensTheTaskPanelSoItsTextStaysInsideAndTheBoxCountMovesAlong) {
+    makePlayer();
+    hud->showTaskMsgPanel("Reach the gate", true);
+    seconds(3.5f);
+    auto width = [&](const char* name) { return part(name)->transform().rect().sizeDelta.x; };
+    const float panel = width("taskPanel"), box = part("boxIcon")->transform().rect().anchoredPosition.x;
+    hud->showTaskMsgPanel("Keep the coolant drums whole until the relief crew comes", false);
+    auto* text = part("taskPanel/text")->getComponent<engine::Text>();
+    EXPECT_LE(text->preferredWidth(), width("taskPanel/text"));
+    const float grow = width("taskPanel") - panel;
+    EXPECT_GT(grow, 0);
+    EXPECT_FLOAT_EQ(part("boxIcon")->transform().rect().anchoredPosition.x, box + grow);
+    hud->showTaskMsgPanel("Reach the gate", false);  // a short task brings it back to its size
+    EXPECT_FLOAT_EQ(width("taskPanel"), panel);
+}
+
 TEST_F(HudTest, TheBossWarningPlaysTwiceThenMarksTheFightsStart) {
     makePlayer();
     hud->updateBossHp(0.4f);
