@@ -108,6 +108,9 @@ void warmUp(engine::World& world, const std::string& path) {
         // more memory than one fight draws.
         const engine::Object* made = engine::Resources::loadPrefab(path);
         const std::string_view folder = std::string_view(path).substr(0, path.rfind('/'));
+        // A map's next part, which the change places: its waypoint file too.
+        if (const auto* part = made ? made->getComponentInChildren<zefCommon::MapScript>(true) : nullptr)
+            zefCommon::MapScript::readAhead(part->mapfile);
         auto* renderer = world.service<engine::Renderer>();
         if (!made || !renderer ||
             std::find(std::begin(kMadeOnTheFly), std::end(kMadeOnTheFly), folder) == std::end(kMadeOnTheFly))

@@ -30,7 +30,8 @@ std::vector<std::string> missionWarmUpList(const std::string& missionTune, const
 std::vector<std::string> arenaWarmUpList();
 
 /// Reads one of them into its cache; a path of another kind is ignored. A prefab that fights make on
-/// the fly and that draws in the world (not on the UI) has its pictures' pages read too, with a window.
+/// the fly and that draws in the world (not on the UI) has its pictures' pages read too, with a window;
+/// a map part has its waypoint file read ahead.
 void warmUp(engine::World& world, const std::string& path);
 /// Files the warm-up reads a frame, at least.
 inline constexpr int kWarmUpPerFrame = 6;

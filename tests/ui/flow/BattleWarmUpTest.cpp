@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/Components.h"
+#include "battle/actors/map/MapScript.h"
+#include "battle/actors/map/StZefGraph.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/Rig.h"
@@ -66,6 +68,30 @@ TEST(BattleWarmUpTest, AMissionsListReadsTheNextPartOfItsMapWithThePrefabs) {
     EXPECT_TRUE(next + 1 == list.end() || !(next + 1)->starts_with("Prefabs/")) << "after the prefabs";
     EXPECT_EQ(missionWarmUpList("music_stage_0", last),
               battleWarmUpList(tunesOfFight("music_stage_0", last)));
+}
+
+// The change to the second part then reads no file: the part and its waypoint file were read with the
+// mission.
+TEST(BattleWarmUpTest, TheNextPartWarmedReadsItsWaypointsWithoutAFile) {
+    ::app::registerAllTypes();
+    engine::Resources::setRoot(engine::Resources::findDefaultRoot());
+    engine::World world;
+    warmUp(world, "Prefabs/maps/mission_02_2");
+    const engine::Object* warmed = engine::Resources::loadPrefab("Prefabs/maps/mission_02_2");
+    const auto* part = warmed ? warmed->getComponentInChildren<zefCommon::MapScript>(true) : nullptr;
+    ASSERT_NE(part, nullptr);
+    // The part as its change places it, without its enemies and props.
+    auto* root = world.create("mission_02_2")->addComponent<zefCommon::MapScript>();
+    root->mapfile = part->mapfile;
+    std::vector<std::string> read;
+    engine::files::watchReads([&read](std::string_view path) { read.emplace_back(path); });
+    root->ReadMapFile();
+    engine::files::watchReads({});
+    EXPECT_TRUE(read.empty()) << read.front();
+    ASSERT_NE(root->getGraph(), nullptr);
+    EXPECT_GT(root->getGraph()->pointCount(), 0) << "the waypoints read ahead built the graph";
+    root->ReadMapFile();  // taken once: a second read goes to the file
+    EXPECT_GT(root->getGraph()->pointCount(), 0);
 }
 
 TEST(BattleWarmUpTest, AWarmedPrefabAndRigAreLaterTakenWithoutReadingAFile) {

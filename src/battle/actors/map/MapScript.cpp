@@ -3,6 +3,9 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
 
 #include "battle/actors/enemies/MonsterAi.h"
 #include "battle/actors/soldier/playerContral.h"
@@ -20,7 +23,26 @@ namespace {
 
 using engine::flat;
 
+// Waypoint files read ahead, by name, until a part takes its own.
+std::map<std::string, std::string, std::less<>>& readAheadFiles() {
+    static std::map<std::string, std::string, std::less<>> files;
+    return files;
+}
+
+// The waypoint files lie in the assets' "map/" folder.
+std::optional<std::string> readWaypoints(const std::string& mapfile) {
+    if (!Global::StreamingAssetsPath.empty())
+        return engine::files::readAll(Global::StreamingAssetsPath + "map/" + mapfile);
+    return engine::Resources::loadText("map/" + mapfile);
+}
+
 }  // namespace
+
+void MapScript::readAhead(const std::string& mapfile) {
+    if (readAheadFiles().contains(mapfile)) return;
+    if (std::optional<std::string> text = readWaypoints(mapfile))
+        readAheadFiles()[mapfile] = std::move(*text);
+}
 
 void MapScript::describe(engine::Type<MapScript>& type) {
     type.field("mChangeMapFlag", &MapScript::mChangeMapFlag)
@@ -47,12 +69,12 @@ void MapScript::awake() {
 
 void MapScript::ReadMapFile() {
     mGraph = std::make_unique<StZefGraph>();
-    // The waypoint files lie in the assets' "map/" folder, read whole before the graph is built.
+    // Read whole before the graph is built, unless the mission's loading has read it already.
     std::optional<std::string> text;
-    if (!Global::StreamingAssetsPath.empty())
-        text = engine::files::readAll(Global::StreamingAssetsPath + "map/" + mapfile);
+    if (auto ahead = readAheadFiles().extract(mapfile))
+        text = std::move(ahead.mapped());
     else
-        text = engine::Resources::loadText("map/" + mapfile);
+        text = readWaypoints(mapfile);
     if (!text) {
         engine::log::error("the waypoint file map/{} of {} cannot be read", mapfile, object().name());
         return;

@@ -47,6 +47,9 @@ public:
     /// read (and says so in the log).
     void ReadMapFile();
     StZefGraph* getGraph() const { return mGraph.get(); }
+    /// Reads a waypoint file now for the ReadMapFile to come that takes it: a mission's loading reads
+    /// the file of the part it changes to, so that the change reads none.
+    static void readAhead(const std::string& mapfile);
 
     // The hostage's type need only be complete where these are called.
     template <class Civilian = CivilianLogic>
