@@ -311,6 +311,13 @@ TEST_F(ShopTest, TheGiftOfferSellsTheSupplyKitForGoldAndRefusesOtherCurrencyItem
     EXPECT_EQ(PlayerData::HpNum(), hp + 20);
 }
 
+TEST_F(ShopTest, ATimedOfferAtItsFullPriceShowsNoOldPrice) {
+    openMenus(zefCommon::ui_view_main);
+    GiftDialog* gift = openGift(world, 100023);  // the minigun pack keeps its 19.99
+    run(0.6f);
+    EXPECT_FALSE(gift->mPriceWas->object().activeSelf());
+}
+
 TEST_F(ShopTest, ASaleOfferShowsItsPanelAndOldPriceRequestsTheSalePriceAndAnyPurchaseClosesIt) {
     openMenus(zefCommon::ui_view_main);
     GiftDialog* gift = openGift(world, 100008);
@@ -318,6 +325,7 @@ TEST_F(ShopTest, ASaleOfferShowsItsPanelAndOldPriceRequestsTheSalePriceAndAnyPur
     ASSERT_NE(any("img_shopgift2"), nullptr);
     EXPECT_EQ(any("img_shopgift1"), nullptr);
     EXPECT_EQ(gift->mPriceWas->text(), "Was $19.99");
+    EXPECT_TRUE(gift->mPriceWas->object().activeSelf());
     tapAny("img_shopgift2/btn_shopgift_1");
     ASSERT_EQ(requests().size(), 1u);
     EXPECT_EQ(requests()[0].idx, 100008);

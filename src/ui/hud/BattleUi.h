@@ -252,7 +252,8 @@ private:
     void showFireStick(bool shown);
     void setGunPanelLook(bool shown);
     void throwGrenade(const std::string& resource, bool cryo);
-    void foldText(engine::Text& text, float open, float hold);
+    void foldText(engine::SkeletonGraphic* banner, engine::Text& text, float open, float hold);
+    static float foldedHeight(float t, float open, float hold);
     void fitTaskPanel(engine::Text& text);
     void saveGunSlot();
     void playEndingBanner(const char* animation);

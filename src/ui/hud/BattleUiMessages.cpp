@@ -2,6 +2,7 @@
 // strongbox counter, the hostage status and the loading flash.
 
 #include <algorithm>
+#include <memory>
 
 #include "core/config/Global.h"
 #include "engine/scene/World.h"
@@ -59,11 +60,34 @@ void BattleUi::showMsg2(const std::string& msg, const std::string& icon) {
     seq.append(engine::Tween::scaleY(o, 1, 0.5f)).append(engine::Tween::scaleY(o, 0, 0.5f).setDelay(2));
 }
 
-void BattleUi::foldText(engine::Text& text, float open, float hold) {
+// How far a banner's text is unfolded `t` seconds after it starts opening.
+float BattleUi::foldedHeight(float t, float open, float hold) {
+    if (open <= 0) return t < hold ? 1.f : 0.f;
+    if (t < open) return engine::applyEase(engine::kDefaultEase, t / open);
+    if (t < open + hold) return 1;
+    if (t < open + hold + open) return 1 - engine::applyEase(engine::kDefaultEase, (t - open - hold) / open);
+    return 0;
+}
+
+// The text opens, holds and folds on the banner's own clock, so a story dialogue that holds the
+// skeletons holds the text with them; a tween would fold it and leave the banner hanging empty.
+void BattleUi::foldText(engine::SkeletonGraphic* banner, engine::Text& text, float open, float hold) {
     engine::Object& o = text.object();
+    engine::Tween::killAll(o);
     flatten(o);
-    auto seq = engine::Tween::sequence();
-    seq.append(engine::Tween::scaleY(o, 1, open)).append(engine::Tween::scaleY(o, 0, open).setDelay(hold));
+    if (!banner) {
+        auto seq = engine::Tween::sequence();
+        seq.append(engine::Tween::scaleY(o, 1, open))
+            .append(engine::Tween::scaleY(o, 0, open).setDelay(hold));
+        return;
+    }
+    // The skeleton calls a copy of its hook each frame: the clock lives outside it.
+    auto elapsed = std::make_shared<float>(0.f);
+    banner->onBeforeAdvance(text, [label = &o, open, hold, elapsed](float frameTime) {
+        *elapsed += frameTime;
+        const engine::Vec3 scale = label->transform().localScale();
+        label->transform().setLocalScale({scale.x, foldedHeight(*elapsed, open, hold), scale.z});
+    });
 }
 
 void BattleUi::showTaskMsgPanel(const std::string& msg, bool isfirst) {
@@ -79,7 +103,7 @@ void BattleUi::showTaskMsgPanel(const std::string& msg, bool isfirst) {
     }
     if (auto* t = mTaskMsgTxt.tryGet()) {
         t->setText(msg);
-        foldText(*t, 0.6f, 2);
+        foldText(mTaskMsgEft.tryGet(), *t, 0.6f, 2);
     }
 }
 
@@ -100,7 +124,7 @@ void BattleUi::TaskEftAnimaComplete() {
 void BattleUi::keyShowTaskMsg() {
     if (engine::Object* banner = mTaskMsgObj.tryGet()) banner->setActive(true);
     if (auto* sk = mTaskMsgEft.tryGet()) sk->restart();
-    if (auto* t = mTaskMsgTxt.tryGet()) foldText(*t, 0.6f, 2);
+    if (auto* t = mTaskMsgTxt.tryGet()) foldText(mTaskMsgEft.tryGet(), *t, 0.6f, 2);
     sendToCamera("playClickSound");
 }
 
@@ -113,11 +137,10 @@ void BattleUi::showMsg(const std::string& msg) {
         sk->restart();
         sk->onComplete(*this, [this](engine::TrackEntry& e) { destoryOnComplete(e); });
     }
-    if (engine::Object* label = findUiByName(copy, "taskMsg")) {
-        if (auto* t = label->getComponent<engine::Text>()) t->setText(msg);
-        flatten(*label);
-        engine::Tween::scaleY(*label, 1, 0.6f);
-        engine::Tween::scaleY(*label, 0, 0.6f).setDelay(2);
+    engine::Object* label = findUiByName(copy, "taskMsg");
+    if (auto* t = label ? label->getComponent<engine::Text>() : nullptr) {
+        t->setText(msg);
+        foldText(copy->getComponent<engine::SkeletonGraphic>(), *t, 0.6f, 1.4f);
     }
     mRemovedObject.emplace_back(copy);
 }

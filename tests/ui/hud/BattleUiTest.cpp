@@ -5,6 +5,7 @@
 #include "HudFixture.h"
 #include "core/progress/PlayerData.h"
 #include "engine/render/Camera.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/storage/Settings.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -210,6 +211,22 @@ TEST_F(HudTest, TheSmallTaskPanelFliesInAfterTheFirstBannerOnly) {
     EXPECT_EQ(text("taskPanel/text"), "Reach the gate");
     hud->showTaskMsgPanel("Destroy the fuel depot", false);
     EXPECT_EQ(text("taskPanel/text"), "Destroy the fuel depot");
+}
+
+TEST_F(HudTest, TheTaskBannerAndItsTextHoldTogetherWhileADialogueHoldsTheScene) {
+    makePlayer();
+    hud->showTaskMsgPanel("Reach the gate", false);
+    auto height = [&] { return part("taskBanner/taskMsg")->transform().localScale().y; };
+    seconds(1);
+    EXPECT_FLOAT_EQ(height(), 1);
+    engine::SkeletonBase::setPauseAll(true);  // a dialogue opens while the banner shows
+    seconds(4);
+    EXPECT_FLOAT_EQ(height(), 1);
+    engine::SkeletonBase::setPauseAll(false);
+    seconds(1);
+    EXPECT_FLOAT_EQ(height(), 1);  // 2 s of banner time: still held
+    seconds(1.5f);                 // opened 0.6 s, held 2 s, folded 0.6 s
+    EXPECT_FLOAT_EQ(height(), 0);
 }
 
 TEST_F(HudTest, ALongTaskWidensTheTaskPanelSoItsTextStaysInsideAndTheBoxCountMovesAlong) {
