@@ -1,8 +1,6 @@
 // The weapon panel: the gun in hand, its rounds and pack price, the switch, reload and buy buttons,
 // the low-ammunition warning and the reload animation.
 
-#include <algorithm>
-
 #include "battle/actors/soldier/playerContral.h"
 #include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
@@ -22,21 +20,9 @@ namespace zefCommon {
 namespace {
 constexpr float kLowBlinkHalf = 0.2f;
 constexpr float kArrowAboveBg = 24;
-constexpr float kArrowGap = 2;  // between the hand's tip and the price
 
 void setShown(engine::Object* o, bool shown) {
     if (o) o->setActive(shown);
-}
-
-// The low-ammunition hand points down at the price's words from the open field above them: raised
-// over the rounds box it pointed up and covered the very count that was running low.
-void pointDownAt(engine::Object& arrow, engine::Text& price) {
-    const engine::Transform& t = price.object().transform();
-    const engine::Vec3 at = t.position();
-    const engine::Vec2 size = t.rectSize();
-    const float words = std::min(price.preferredWidth(), size.x);
-    arrow.transform().setPosition({at.x - size.x / 2 + words / 2, at.y + size.y / 2 + kArrowGap, at.z});
-    if (engine::Object* hand = arrow.findChild("hand")) hand->transform().setLocalAngle(0);
 }
 
 playerWeapon* slotGun(int idx) {
@@ -174,9 +160,7 @@ void BattleUi::cheackBullet(const playerWeapon* wp) {
                 sk->restart();
             }
             made->setParent(&object());
-            if (auto* price = mBulletPriceObject.tryGet()) {
-                pointDownAt(*made, *price);
-            } else if (auto* bg = mBuletBg.tryGet()) {
+            if (auto* bg = mBuletBg.tryGet()) {
                 const engine::Vec3 at = bg->transform().position();
                 made->transform().setPosition({at.x, at.y + kArrowAboveBg, at.z});
             }
