@@ -311,13 +311,6 @@ TEST_F(ShopTest, TheGiftOfferSellsTheSupplyKitForGoldAndRefusesOtherCurrencyItem
     EXPECT_EQ(PlayerData::HpNum(), hp + 20);
 }
 
-TEST_F(ShopTest, ATimedOfferAtItsFullPriceShowsNoOldPrice) {
-    openMenus(zefCommon::ui_view_main);
-    GiftDialog* gift = openGift(world, 100023);  // the minigun pack keeps its 19.99
-    run(0.6f);
-    EXPECT_FALSE(gift->mPriceWas->object().activeSelf());
-}
-
 TEST_F(ShopTest, ASaleOfferShowsItsPanelAndOldPriceRequestsTheSalePriceAndAnyPurchaseClosesIt) {
     openMenus(zefCommon::ui_view_main);
     GiftDialog* gift = openGift(world, 100008);

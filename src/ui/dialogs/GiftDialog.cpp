@@ -126,8 +126,6 @@ void GiftDialog::start() {
         hassale = true;
         parts::setSprite(button, record->mBtnIcon2);
         if (auto* text = was->tryGet()) {
-            // A timed copy that keeps the full price claims no old one beside it.
-            text->object().setActive(record->Price2() < record->Price());
             if (record->mPayType != zefCommon::payType_diamond)
                 text->setText(fmt::format("Was ${}", static_cast<double>(record->Price()) / 100.0));
             else
