@@ -90,8 +90,12 @@ TEST(BattleWarmUpTest, TheNextPartWarmedReadsItsWaypointsWithoutAFile) {
     EXPECT_TRUE(read.empty()) << read.front();
     ASSERT_NE(root->getGraph(), nullptr);
     EXPECT_GT(root->getGraph()->pointCount(), 0) << "the waypoints read ahead built the graph";
-    root->ReadMapFile();  // taken once: a second read goes to the file
-    EXPECT_GT(root->getGraph()->pointCount(), 0);
+    // Taken once: a second read goes to the file again.
+    engine::files::watchReads([&read](std::string_view path) { read.emplace_back(path); });
+    root->ReadMapFile();
+    engine::files::watchReads({});
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_TRUE(read[0].ends_with(part->mapfile)) << read[0];
 }
 
 TEST(BattleWarmUpTest, AWarmedPrefabAndRigAreLaterTakenWithoutReadingAFile) {
