@@ -570,7 +570,13 @@ void Renderer::drawScene(Target& target) {
             SDL_RenderSetClipRect(sdl, nullptr);
             SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(sdl, toByte(bg.r), toByte(bg.g), toByte(bg.b), 255);
-            SDL_RenderFillRect(sdl, &viewport);
+            // A camera over the whole picture clears it: a software GL fills a rectangle through a
+            // shader of its own, which costs the first frame that draws one its making.
+            if (viewport.x <= 0 && viewport.y <= 0 && viewport.x + viewport.w >= width &&
+                viewport.y + viewport.h >= height)
+                SDL_RenderClear(sdl);
+            else
+                SDL_RenderFillRect(sdl, &viewport);
         }
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
 

@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/base/Log.h"
 #include "engine/render/SdlTexture.h"
@@ -19,16 +20,19 @@ SDL_Surface* newRgbaSurface(int width, int height) {
 }
 
 bool parseNumbers(std::string_view text, float* out, int count) {
-    auto parts = splitList(text, ' ');
-    std::erase_if(parts, [](std::string_view p) { return p.empty(); });
-    if (static_cast<int>(parts.size()) != count) return false;
-    for (int i = 0; i < count; ++i) {
-        std::string part(parts[i]);
-        char* end = nullptr;
-        out[i] = std::strtof(part.c_str(), &end);
-        if (end == part.c_str() || *end != '\0') return false;
+    // Read in place: an index holds a thousand pictures of six numbers each, read as the game starts.
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    int n = 0;
+    for (;;) {
+        while (p != end && *p == ' ') ++p;
+        if (p == end) return n == count;
+        if (n == count) return false;
+        const auto [next, ec] = std::from_chars(p, end, out[n]);
+        if (ec != std::errc() || (next != end && *next != ' ')) return false;
+        p = next;
+        ++n;
     }
-    return true;
 }
 
 /// An atlas image is named by a plain file name next to its index.

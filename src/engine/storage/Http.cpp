@@ -54,20 +54,23 @@ Http& Http::install(World& world) {
     return http;
 }
 
-Http::Http() {
-    globalInit();
-    mMulti = curl_multi_init();
-}
+// The transfer library is set up by the first request: setting it up reads the TLS library's settings,
+// which the game's start need not wait for.
+Http::Http() = default;
 
 Http::~Http() {
     for (auto& t : mTransfers) {
         curl_multi_remove_handle(static_cast<CURLM*>(mMulti), t->easy);
         curl_easy_cleanup(t->easy);
     }
-    curl_multi_cleanup(static_cast<CURLM*>(mMulti));
+    if (mMulti) curl_multi_cleanup(static_cast<CURLM*>(mMulti));
 }
 
 HttpRequest Http::get(std::string_view url, Callback onDone, const Lifetime* owner, float timeoutSeconds) {
+    if (!mMulti) {
+        globalInit();
+        mMulti = curl_multi_init();
+    }
     auto t = std::make_shared<detail::HttpTransfer>();
     t->onDone = std::move(onDone);
     if (owner) t->owner = owner->life();

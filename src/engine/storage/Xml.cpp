@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -54,9 +55,13 @@ std::string_view XmlElement::name() const { return mNode ? node(mNode).name() : 
 std::string_view XmlElement::text() const { return mNode ? node(mNode).child_value() : ""; }
 
 std::optional<std::string_view> XmlElement::attribute(std::string_view n) const {
-    if (!mNode) return std::nullopt;
-    for (pugi::xml_attribute a : node(mNode).attributes())
-        if (n == a.name()) return std::string_view(a.value());
+    // Names are compared in place, without measuring each: the tables and indexes ask for many.
+    if (!mNode || n.find('\0') != std::string_view::npos) return std::nullopt;
+    for (pugi::xml_attribute a : node(mNode).attributes()) {
+        const char* name = a.name();
+        if (std::strncmp(name, n.data(), n.size()) == 0 && name[n.size()] == '\0')
+            return std::string_view(a.value());
+    }
     return std::nullopt;
 }
 
