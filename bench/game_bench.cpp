@@ -199,16 +199,11 @@ public:
         options.seed = 1;
         mGame = std::make_unique<app::Game>(options);
         std::string error;
-        auto t0 = Clock::now();
-        if (!mGame->start(error)) throw std::runtime_error(error);
+        const auto t0 = Clock::now();
+        // As in the game's main(): with a window, the game starts beside its opening.
+        if (windowed ? !mGame->startInWindow(mWindow, false, error) : !mGame->start(error))
+            throw std::runtime_error(error);
         startMs = msSince(t0);
-        if (windowed) {
-            t0 = Clock::now();
-            mGame->renderer().expectWindow();
-            if (!mWindow.open({"Kestrova", 1280, 720, false}, &error)) throw std::runtime_error(error);
-            mGame->renderer().attachWindow(mWindow);
-            windowMs = msSince(t0);
-        }
         mHost = std::make_unique<BenchHost>(*mGame, windowed ? &mWindow : nullptr);
         mDriver = std::make_unique<drive::Driver>(*mHost, mOut);
         drive::addMenuCommands(*mDriver);
@@ -238,7 +233,7 @@ public:
         return mHost->end();
     }
     app::Game& game() { return *mGame; }
-    double startMs = 0, windowMs = 0;  // the game's start, and its window's opening
+    double startMs = 0;  // the game's start, beside its window's opening if it has one
     engine::Platform& window() { return mWindow; }
 
 private:
@@ -436,8 +431,8 @@ int gameChild(int signalFd, int mission, float seconds) {
     if (write(signalFd, &done, 1) != 1) return 1;
     const auto t1 = Clock::now();
     session.game().renderer().drawFrame();
-    std::fprintf(stderr, "game: start %.1f ms, window %.1f ms, first frame %.1f ms, second %.1f ms\n",
-                 session.startMs, session.windowMs, drawMs, msSince(t1));
+    std::fprintf(stderr, "game: start and window %.1f ms, first frame %.1f ms, second %.1f ms\n",
+                 session.startMs, drawMs, msSince(t1));
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(session.window().sdlRenderer(), &info);
     std::fprintf(stderr, "game renderer: %s\n", info.name);

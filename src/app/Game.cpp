@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include <chrono>
+#include <exception>
 #include <memory>
 #include <thread>
 
@@ -181,6 +182,35 @@ void Game::closing() {
     engine::Settings::current().save();
 }
 
+bool Game::startInWindow(engine::Platform& platform, bool fullscreen, std::string& error) {
+    // SDL sets its parts up one at a time, so the sound device opens here, before the start's thread
+    // runs; what the start asks of SDL from then on (surfaces, fonts, decoded sounds) may be asked from
+    // any thread. The processor's features are worked out here too, as the device opens.
+    const std::shared_ptr<void> sound = engine::Audio::openAhead();
+    bool started = false;
+    std::exception_ptr thrown;
+    std::thread starter([&] {
+        try {
+            started = start(error);
+            // The first scene's pages are read while the window is still opening.
+            if (started) mRenderer->expectWindow();
+        } catch (...) {
+            thrown = std::current_exception();
+        }
+    });
+    std::string windowError;
+    const bool opened = platform.open({"Kestrova", 1280, 720, fullscreen}, &windowError);
+    starter.join();
+    if (thrown) std::rethrow_exception(thrown);
+    if (!started) return false;
+    if (!opened) {
+        error = "cannot open a window: " + windowError;
+        return false;
+    }
+    mRenderer->attachWindow(platform);
+    return true;
+}
+
 int Game::runWindowed(bool fullscreen) {
     engine::Platform platform;
     std::string error;
@@ -190,6 +220,10 @@ int Game::runWindowed(bool fullscreen) {
         return 1;
     }
     mRenderer->attachWindow(platform);
+    return run(platform);
+}
+
+int Game::run(engine::Platform& platform) {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     double owed = 0;

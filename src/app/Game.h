@@ -52,7 +52,13 @@ public:
     void step();
     /// The app went away for `seconds` (the scripted player's `background`).
     void background(double seconds);
-    /// Plays in a window in real time until the player quits; the exit code.
+    /// `start` on a thread of its own beside the opening of the game's window on `platform`, which takes
+    /// far longer and needs nothing of it; the window is attached once both are done. False, with
+    /// `error`, if either failed.
+    bool startInWindow(engine::Platform& platform, bool fullscreen, std::string& error);
+    /// Plays in the window in real time until the player quits; the exit code.
+    int run(engine::Platform& platform);
+    /// Opens a window for the started game and plays in it.
     int runWindowed(bool fullscreen);
     void quit() { mQuit = true; }
     bool quitting() const { return mQuit; }

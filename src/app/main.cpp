@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 
@@ -87,20 +88,27 @@ int main(int argc, char** argv) {
 
     app::Game game(options);
     std::string error;
+    if (editMap.empty()) {
+        engine::Platform platform;
+        if (!game.startInWindow(platform, fullscreen, error)) {
+            engine::log::error("{}", error);
+            return 1;
+        }
+        return game.run(platform);
+    }
+    // Editing waypoints starts without a window: it may only write a file or a picture.
     if (!game.start(error)) {
         engine::log::error("{}", error);
         return 1;
     }
-    if (!editMap.empty()) {
-        const std::filesystem::path into =
-            assetsOut.empty() ? engine::Resources::root() : std::filesystem::path(assetsOut);
-        using zefCommon::WaypointMode;
-        const WaypointMode mode = generate            ? WaypointMode::Generate
-                                  : !shotFile.empty() ? WaypointMode::View
-                                                      : WaypointMode::Edit;
-        const int code = zefCommon::editWaypoints(game.world(), editMap, into, mode);
-        if (code != 0 || generate) return code;
-        if (!shotFile.empty()) return shotOfMap(game, shotFile, view) ? 0 : 1;
-    }
+    const std::filesystem::path into =
+        assetsOut.empty() ? engine::Resources::root() : std::filesystem::path(assetsOut);
+    using zefCommon::WaypointMode;
+    const WaypointMode mode = generate            ? WaypointMode::Generate
+                              : !shotFile.empty() ? WaypointMode::View
+                                                  : WaypointMode::Edit;
+    const int code = zefCommon::editWaypoints(game.world(), editMap, into, mode);
+    if (code != 0 || generate) return code;
+    if (!shotFile.empty()) return shotOfMap(game, shotFile, view) ? 0 : 1;
     return game.runWindowed(fullscreen);
 }

@@ -41,8 +41,15 @@ struct Device {
 
 std::weak_ptr<Device> gDevice;
 
+/// A device opened ahead of the services, and whether there was one.
+struct Ahead {
+    std::shared_ptr<Device> device;
+};
+std::weak_ptr<Ahead> gAhead;
+
 std::shared_ptr<Device> openDevice() {
     if (auto d = gDevice.lock()) return d;
+    if (auto ahead = gAhead.lock()) return ahead->device;
     // SDL works out the processor's features on first use, without a lock, and its sample converter needs
     // them whole: they are worked out here, before the mixer's own thread starts.
     SDL_HasSSE2();
@@ -86,6 +93,13 @@ AudioClip::~AudioClip() {
         }
         Mix_FreeMusic(stream);
     }
+}
+
+std::shared_ptr<void> Audio::openAhead() {
+    auto ahead = std::make_shared<Ahead>();
+    ahead->device = openDevice();
+    gAhead = ahead;
+    return ahead;
 }
 
 Audio& Audio::install(World& world) {

@@ -54,6 +54,11 @@ class Audio {
 public:
     /// Opens the audio device (or goes silent without one) and hangs the service on `world`.
     static Audio& install(World& world);
+    /// Opens the device ahead of `install`, for a start that runs on another thread beside the window's
+    /// opening: SDL sets its parts up one at a time, so the thread that opens the window opens this too.
+    /// While the handle lives, a service made on any thread takes this device, or plays silently if
+    /// there was none, and never opens one itself.
+    static std::shared_ptr<void> openAhead();
     Audio();
     ~Audio();
     Audio(const Audio&) = delete;

@@ -52,6 +52,26 @@ TEST_F(AudioTest, WithoutADeviceEverythingPlaysSilentlyAndNothingFails) {
     EXPECT_TRUE(assets.errors.empty());
 }
 
+// A start on another thread takes the device the window's thread opened ahead, and never opens one:
+// not even when there was none, while the handle lives.
+TEST_F(AudioTest, AServiceTakesTheDeviceOpenedAheadAndOpensNoneWhileItsHandleLives) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    std::shared_ptr<void> ahead = Audio::openAhead();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        World other;
+        EXPECT_FALSE(Audio::install(other).hasDevice()) << "a device was opened beside the one ahead";
+    }
+    ahead.reset();
+    ahead = Audio::openAhead();
+    World later;
+    Audio& audio = Audio::install(later);
+    if (!audio.hasDevice()) GTEST_SKIP() << "the dummy audio driver is not available";
+    ahead.reset();  // the service keeps the device
+    EXPECT_TRUE(audio.hasDevice());
+    EXPECT_TRUE(audio.clip("audios/click")->hasSound());
+}
+
 TEST_F(AudioTest, OggIsPreferredOverWav) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     assets.write("audios/both.ogg", "not decoded without a device");
