@@ -142,8 +142,12 @@ TEST_F(RendererTest, AtlasIndexGivesSizesInDesignPixelsAndUvsOfItsRectangle) {
 TEST_F(RendererTest, BrokenAtlasIndexIsReportedWithFileAndLineAndTheRestStillLoads) {
     std::ofstream(assets.root / "atlas" / "broken.xml") << "<atlas image=\"../escape.png\">\n</atlas>\n";
     std::ofstream(assets.root / "atlas" / "partly.xml") << R"(<atlas image="test.png" scale="2">
-  <sprite name="art/fine" x="0" y="0" w="8" h="8"/>
+  <sprite name="art/fine" x="0" y="0" w="8" h="8" pivot=" 0.5  1 "/>
   <sprite name="art/no-size" x="0" y="0"/>
+  <sprite name="art/two-x" x="1 2" y="0" w="8" h="8"/>
+  <sprite name="art/half-pivot" x="0" y="0" w="8" h="8" pivot="0.5"/>
+  <sprite name="art/five-borders" x="0" y="0" w="8" h="8" border="1 2 3 4 5"/>
+  <sprite name="art/pixels" x="0" y="0" w="8px" h="8"/>
 </atlas>)";
     std::vector<std::string> errors;
     {
@@ -153,10 +157,15 @@ TEST_F(RendererTest, BrokenAtlasIndexIsReportedWithFileAndLineAndTheRestStillLoa
         });
         renderer.setAssetRoot(assets.root);
     }
-    ASSERT_EQ(errors.size(), 2u);
+    // Each number list must hold its count of numbers, and nothing else.
+    ASSERT_EQ(errors.size(), 6u);
     EXPECT_NE(errors[0].find("broken.xml:1"), std::string::npos) << errors[0];  // the image may not leave
-    EXPECT_NE(errors[1].find("partly.xml:3"), std::string::npos) << errors[1];
-    EXPECT_NE(renderer.textures().sprite("art/fine"), nullptr);
+    for (int line = 3; line <= 7; ++line)
+        EXPECT_NE(errors[line - 2].find("partly.xml:" + std::to_string(line)), std::string::npos)
+            << errors[line - 2];
+    const SpriteFrame* fine = renderer.textures().sprite("art/fine");
+    ASSERT_NE(fine, nullptr);
+    EXPECT_EQ(fine->pivot, Vec2(0.5f, 1));
     EXPECT_NE(renderer.textures().sprite("art/red"), nullptr);
 }
 
