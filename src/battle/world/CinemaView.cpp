@@ -91,6 +91,12 @@ void CinemaView::start() {
         if (const roleData* role =
                 Global::mRoledata.find(PlayerData::mListRole[static_cast<std::size_t>(used)].mRoleId))
             if (auto* name = m_namel.tryGet()) name->setText(role->mName);
+    // Nobody answers in a dialogue the soldier speaks alone: the right side would be an empty frame.
+    const auto& lines = mCurCinema.mFrames;
+    const bool answered =
+        std::any_of(lines.begin(), lines.end(), [](const CinameFrame& f) { return f.mPos != 0; });
+    if (auto* head = m_headr.tryGet())
+        if (engine::Object* frame = head->object().parent()) frame->setActive(answered);
 
     m_hasPWD = mCurCinema.m_hasPwd;
     setShown(m_pwdPanel.tryGet(), m_hasPWD);

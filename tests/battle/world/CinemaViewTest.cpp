@@ -54,6 +54,20 @@ TEST_F(CinemaViewTest, TheViewHoldsTheBattleAndShowsItsContentAfterTheOpening) {
     EXPECT_EQ(v->m_headl->sprite(), "UITexture/role/role_0") << "the left side is the character in use";
 }
 
+TEST_F(CinemaViewTest, TheRightPortraitShowsOnlyWhenSomeoneAnswersTheSoldier) {
+    for (const auto& [id, answered] : std::vector<std::pair<int, bool>>{{3, true}, {9, false}, {8, false}}) {
+        CinemaView* v = open(id);
+        frames(1);
+        seconds(1.6f);
+        engine::Object* right = v->m_headr->object().parent();
+        ASSERT_NE(right, nullptr);
+        EXPECT_EQ(right->activeInHierarchy(), answered) << "dialogue " << id;
+        EXPECT_TRUE(v->m_headl->object().activeInHierarchy()) << "the soldier's side always shows";
+        world.destroy(&v->object());
+        frames(1);
+    }
+}
+
 TEST_F(CinemaViewTest, ATapWhileTypingShowsTheWholeLine) {
     CinemaView* v = open(3);
     frames(5);
