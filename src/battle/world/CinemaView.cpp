@@ -81,6 +81,7 @@ void CinemaView::start() {
     Global::mshowCinema = true;
     mCinemaFrameIdx = 0;
     mDoAction = false;
+    showRightSpeaker(false);
     nextCinema();
     if (!m_exit) engine::SkeletonBase::setPauseAll(true);
 
@@ -91,12 +92,6 @@ void CinemaView::start() {
         if (const roleData* role =
                 Global::mRoledata.find(PlayerData::mListRole[static_cast<std::size_t>(used)].mRoleId))
             if (auto* name = m_namel.tryGet()) name->setText(role->mName);
-    // Nobody answers in a dialogue the soldier speaks alone: the right side would be an empty frame.
-    const auto& lines = mCurCinema.mFrames;
-    const bool answered =
-        std::any_of(lines.begin(), lines.end(), [](const CinameFrame& f) { return f.mPos != 0; });
-    if (auto* head = m_headr.tryGet())
-        if (engine::Object* frame = head->object().parent()) frame->setActive(answered);
 
     m_hasPWD = mCurCinema.m_hasPwd;
     setShown(m_pwdPanel.tryGet(), m_hasPWD);
@@ -107,6 +102,13 @@ void CinemaView::start() {
     if (m_exit) return;  // a dialogue without lines has ended already
     if (auto* spine = m_initSpine.tryGet()) spine->setAnimation(0, "open", false);
     invoke("showView", kOpenSeconds);
+}
+
+// The right portrait's frame stands empty until someone answers the soldier, and in a dialogue he
+// speaks alone it never shows.
+void CinemaView::showRightSpeaker(bool shown) {
+    if (auto* head = m_headr.tryGet())
+        if (engine::Object* frame = head->object().parent()) frame->setActive(shown);
 }
 
 void CinemaView::showView() {
@@ -140,6 +142,7 @@ void CinemaView::nextCinema() {
     if (right) {
         if (auto* head = m_headr.tryGet()) head->setSprite(frame.mHeadIcon);
         if (auto* name = m_namer.tryGet()) name->setText(frame.mName);
+        showRightSpeaker(true);
     }
     setContent("");
     if (auto* t = m_contentText.tryGet()) t->setRichText(true);
