@@ -81,6 +81,7 @@ void CinemaView::start() {
     Global::mshowCinema = true;
     mCinemaFrameIdx = 0;
     mDoAction = false;
+    showRightSpeaker(false);
     nextCinema();
     if (!m_exit) engine::SkeletonBase::setPauseAll(true);
 
@@ -101,6 +102,13 @@ void CinemaView::start() {
     if (m_exit) return;  // a dialogue without lines has ended already
     if (auto* spine = m_initSpine.tryGet()) spine->setAnimation(0, "open", false);
     invoke("showView", kOpenSeconds);
+}
+
+// The right portrait's frame stands empty until someone answers the soldier, and in a dialogue he
+// speaks alone it never shows.
+void CinemaView::showRightSpeaker(bool shown) {
+    if (auto* head = m_headr.tryGet())
+        if (engine::Object* frame = head->object().parent()) frame->setActive(shown);
 }
 
 void CinemaView::showView() {
@@ -134,6 +142,7 @@ void CinemaView::nextCinema() {
     if (right) {
         if (auto* head = m_headr.tryGet()) head->setSprite(frame.mHeadIcon);
         if (auto* name = m_namer.tryGet()) name->setText(frame.mName);
+        showRightSpeaker(true);
     }
     setContent("");
     if (auto* t = m_contentText.tryGet()) t->setRichText(true);

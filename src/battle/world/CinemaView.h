@@ -85,6 +85,7 @@ private:
     /// Shows `text`; while a line types, `whole` is the full line, so the words keep their places.
     void setContent(const std::string& text, const std::string& whole = {});
     void redrawPwd();
+    void showRightSpeaker(bool shown);
     /// The end shared by the last tap and the submit: the battle runs again and the view closes.
     void finish(bool passPwd);
 

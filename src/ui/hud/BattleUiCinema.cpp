@@ -75,11 +75,18 @@ void BattleUi::keyCinemaTag() {
     dismissCinemaTag();
     // The end handling; the view calls cinemaEnded when its last line is read.
     engine::Ref<engine::Object> link = m_cinemaLinkObject;
-    if (dialogueHasCodePad(m_cinemaTagIdx))
-        mCinemaEnd = [link](int, bool passPwd) {
-            if (passPwd && link) link->setActive(true);
+    if (dialogueHasCodePad(m_cinemaTagIdx)) {
+        // A wrong code keeps the door shut, and its pad was the only way through: it stays at hand.
+        engine::Ref<BattleUi> self(this);
+        mCinemaEnd = [self, link](int idx, bool passPwd) {
+            if (passPwd) {
+                if (link) link->setActive(true);
+                return;
+            }
+            sendToCamera("playSoundError");
+            if (BattleUi* hud = self.tryGet()) hud->keyShowCinemaTag(idx, link.tryGet());
         };
-    else if (link)
+    } else if (link)
         mCinemaEnd = [link](int, bool) {
             if (link) link->setActive(true);
         };

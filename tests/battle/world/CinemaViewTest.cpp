@@ -54,6 +54,28 @@ TEST_F(CinemaViewTest, TheViewHoldsTheBattleAndShowsItsContentAfterTheOpening) {
     EXPECT_EQ(v->m_headl->sprite(), "UITexture/role/role_0") << "the left side is the character in use";
 }
 
+TEST_F(CinemaViewTest, TheRightPortraitShowsOnlyOnceSomeoneAnswersTheSoldier) {
+    CinemaView* v = open(3);  // the soldier speaks first, then the other side
+    frames(1);
+    seconds(1.6f);
+    engine::Object* right = v->m_headr->object().parent();
+    ASSERT_NE(right, nullptr);
+    EXPECT_FALSE(right->activeInHierarchy()) << "nobody has answered yet: no empty frame on the right";
+    EXPECT_TRUE(v->m_headl->object().activeInHierarchy()) << "the soldier's side always shows";
+    tap(v);
+    tap(v);
+    EXPECT_TRUE(right->activeInHierarchy());
+    EXPECT_EQ(v->m_headr->sprite(), "UITexture/head/head_orr");
+    world.destroy(&v->object());
+    frames(1);
+
+    v = open(9);  // the soldier alone
+    frames(1);
+    seconds(1.6f);
+    tap(v);
+    EXPECT_FALSE(v->m_headr->object().parent()->activeInHierarchy());
+}
+
 TEST_F(CinemaViewTest, ATapWhileTypingShowsTheWholeLine) {
     CinemaView* v = open(3);
     frames(5);

@@ -351,5 +351,28 @@ TEST_F(ShippedMissionsTest, NoEnemysRoundRunsThroughAWall) {
     }
 }
 
+TEST_F(ShippedMissionsTest, NoEnemyStandsInsideAWallOrAProp) {
+    for (const std::string& part : shippedParts()) {
+        engine::World world;
+        engine::Physics& physics = engine::installPhysics(world);
+        engine::Object* root = engine::Resources::instantiate(world, part);
+        ASSERT_NE(root, nullptr);
+        world.step();
+        std::vector<engine::Object*> all;
+        descendants(*root, all);
+        for (engine::Object* o : all) {
+            if (!o->getComponent<MonsterAi>()) continue;
+            const engine::Vec3 at = o->transform().position();
+            for (engine::Collider* c :
+                 physics.overlapPointAll({at.x, at.y}, engine::Layers::mask({"maplayer"}), false)) {
+                const engine::Object& wall = c->object();
+                if (&wall == o || wall.isChildOf(*o)) continue;
+                ADD_FAILURE() << part << ": " << o->name() << " stands at (" << at.x << ", " << at.y
+                              << ") inside " << wall.name();
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zefCommon

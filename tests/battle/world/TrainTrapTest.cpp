@@ -10,10 +10,11 @@ namespace {
 
 class TrainTest : public WorldTest {
 protected:
-    /// The shipped train at y 3 with one station a marker at each of `markers`, and a waiting enemy each.
+    /// The shipped train at y 3, just above the floors' depth (1) as maps lay it, with one station a
+    /// marker at each of `markers`, and a waiting enemy each.
     Train* train(const std::vector<engine::Vec2>& markers, float runTime = 5) {
         engine::Object* o = engine::Resources::instantiate(world, "Prefabs/level/train");
-        o->transform().setPosition({0, 3, 1});
+        o->transform().setPosition({0, 3, 0.95f});
         auto* t = o->getComponent<Train>();
         for (engine::Vec2 at : markers) {
             TrainStationTrigger station;
@@ -47,6 +48,7 @@ TEST_F(TrainTest, ARunGoesFullSpeedThreeSecondsThenStopsOverTwoAndLetsTheRidersO
     EXPECT_EQ(t->mCurStationIdx, 0);
     EXPECT_NEAR(t->transform().position().x, 2.5f, 1e-4f) << "brought level with the soldier";
     EXPECT_NEAR(t->transform().position().y, 3.0f, 1e-4f);
+    EXPECT_NEAR(t->transform().position().z, 0.95f, 1e-4f) << "it stays above the floors it runs over";
     EXPECT_EQ(speed(t), 1);
     seconds(2.9f);
     EXPECT_EQ(speed(t), 1);

@@ -160,7 +160,7 @@ CinemaView* openedByTalkButton(engine::World& world) {
     return nullptr;
 }
 
-TEST_F(HudTest, ATalkButtonsCodePadOpensItsLinkOnTheRightCodeOnly) {
+TEST_F(HudTest, ATalkButtonsCodePadOpensItsLinkOnTheRightCodeAndStaysAtHandAfterAWrongOne) {
     registerWorldTypes();
     makePlayer();
     Cinema pad;
@@ -172,10 +172,10 @@ TEST_F(HudTest, ATalkButtonsCodePadOpensItsLinkOnTheRightCodeOnly) {
     engine::Object* link = world.create("code_ok");
     link->setActive(false);
 
+    hud->keyShowCinemaTag(pad.mId, link);
     for (const char* code : {"61", "62"}) {
         SCOPED_TRACE(code);
-        hud->keyShowCinemaTag(pad.mId, link);
-        ASSERT_TRUE(shown("talk"));
+        ASSERT_TRUE(shown("talk")) << "a wrong code brings the talk button back for another try";
         hud->keyCinemaTag();
         frames(1);
         CinemaView* view = openedByTalkButton(world);
@@ -189,6 +189,7 @@ TEST_F(HudTest, ATalkButtonsCodePadOpensItsLinkOnTheRightCodeOnly) {
         EXPECT_EQ(Global::mGameState, Game_State_Runing);
         seconds(1.5f);
     }
+    EXPECT_FALSE(shown("talk")) << "the right code puts the pad away";
 }
 
 }  // namespace
