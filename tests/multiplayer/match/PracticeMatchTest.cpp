@@ -5,6 +5,8 @@
 
 #include "MatchFixture.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "multiplayer/match/NetBullet.h"
 #include "multiplayer/match/NetRoleMovement.h"
 
@@ -44,6 +46,31 @@ TEST_F(PracticeMatchTest, SevenComputerPlayersJoinThePersonAtTheSpawnPoints) {
     }
     EXPECT_NE(me.hud->findPlayer(me.own->playerId()), nullptr);
     EXPECT_EQ(me.hud->playerdata.size(), 8u);
+}
+
+TEST_F(PracticeMatchTest, TheMinimapFollowsTheOwnSoldierAndAloneShowsTheMarkers) {
+    ASSERT_NE(me.own, nullptr);
+    engine::Camera* mini = me.hud->mminMapCamera.tryGet();
+    ASSERT_NE(mini, nullptr);
+    engine::Camera* main = nullptr;
+    for (engine::Camera* c : me.world.findComponents<engine::Camera>())
+        if (c != mini) main = c;
+    ASSERT_NE(main, nullptr);
+    me.enter();
+    me.own->transform().setPosition({3, -2, -1});
+    me.leave();
+    run({&me}, 0.1f);
+    EXPECT_NEAR(mini->transform().position().x, me.own->transform().position().x, 0.05f);
+    EXPECT_NEAR(mini->transform().position().y, me.own->transform().position().y, 0.05f);
+    // Every soldier's marker is on: the minimap draws it and the field does not.
+    for (RoleManager* r : me.world.findComponents<RoleManager>()) {
+        engine::Sprite* marker = r->mLittleMap.tryGet();
+        ASSERT_NE(marker, nullptr);
+        EXPECT_TRUE(marker->object().activeInHierarchy());
+        EXPECT_TRUE(mini->showsLayer(marker->object().layer()));
+        EXPECT_FALSE(main->showsLayer(marker->object().layer()));
+        EXPECT_TRUE(main->showsLayer(r->object().layer()));
+    }
 }
 
 TEST_F(PracticeMatchTest, ComputerPlayersRoamFightAndNeverStayOnAWall) {
