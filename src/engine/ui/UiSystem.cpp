@@ -108,6 +108,16 @@ bool UiSystem::reachable(const Object& control) const {
     return g && (&g->object() == &control || g->object().isChildOf(control));
 }
 
+bool UiSystem::answersKey(std::string_view key) const {
+    if (!inputFlows()) return false;
+    for (const Ref<Button>& r : mButtons) {
+        const Button* b = r.tryGet();
+        if (b && b->key() == key && b->isActiveAndEnabled() && b->interactable() && reachable(b->object()))
+            return true;
+    }
+    return false;
+}
+
 bool UiSystem::pointerOverUi(int pointerId) const {
     auto it = mPresses.find(pointerId);
     return it != mPresses.end() && it->second.overUi;
