@@ -170,8 +170,7 @@ void Achivement::updateAchivement() {
             b->onClick.add(*this, [this, position] { keyCell(position); });
         }
     }
-    m_curSelectedCellImg = {};
-    selectCell(0);
+    selectCell(0);  // puts the cell selected before the rebuild back to the plain picture
 }
 
 void Achivement::selectCell(int idx) {

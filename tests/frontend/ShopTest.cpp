@@ -281,12 +281,13 @@ GiftDialog* openGift(engine::World& world, int item) {
     return gift;
 }
 
-TEST_F(ShopTest, TheGiftOfferSellsTheSupplyKitForGoldAndRefusesOtherCurrencyItemsWithoutCharging) {
+TEST_F(ShopTest,
+       TheGiftOfferSellsTheSupplyKitAndCashPacksForGoldAndRefusesOtherCurrencyItemsWithoutCharging) {
     openMenus(zefCommon::ui_view_main);
     PlayerData::setDiamond(100);
     PlayerData::setGold(50000);
-    // A cash pack offered here would be paid for nothing: refused, nothing charged.
-    openGift(world, 0);
+    // A crate offered here would be paid for nothing: refused, nothing charged.
+    openGift(world, 13);
     run(0.6f);
     tapAny("img_shopgift1/btn_shopgift_1");
     EXPECT_EQ(PlayerData::Diamond(), 100);
@@ -294,6 +295,16 @@ TEST_F(ShopTest, TheGiftOfferSellsTheSupplyKitForGoldAndRefusesOtherCurrencyItem
     tapAny("img_shopgift1/img_shopclose1");
     run(0.6f);
     EXPECT_EQ(count<GiftDialog>(), 0);
+
+    // The cash bundle pays its 10000 cash for its 20 gold, as in the shop.
+    openGift(world, 0);
+    run(0.6f);
+    tapAny("img_shopgift1/btn_shopgift_1");
+    EXPECT_EQ(PlayerData::Diamond(), 80);
+    EXPECT_EQ(PlayerData::Gold(), 60000);
+    tapAny("img_shopgift1/img_shopclose1");
+    run(0.6f);
+    PlayerData::setDiamond(100);
 
     openGift(world, 9);
     run(0.6f);

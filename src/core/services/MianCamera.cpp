@@ -27,6 +27,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "host/ConfigKeys.h"
 
 namespace zefCommon {
@@ -202,12 +203,20 @@ void MianCamera::dailyReset() {
     Global::AddWeaponSaleItem(Global::m_wpPackageInEuipView);
 }
 
+bool MianCamera::backKeyOpensExit() const {
+    const auto* input = world().service<engine::Input>();
+    if (!input || !input->keyPressed("Escape") || exitGame::hasView) return false;
+    // On the desktop the back key is also the close key of dialogs and the back button of views:
+    // when one of those takes the press, it is theirs alone.
+    const engine::UiSystem* ui = engine::UiSystem::find(world());
+    return !ui || !ui->answersKey("Escape");
+}
+
 void MianCamera::update() {
     const float dt = engine::Time::deltaTime();
     mBuyRaisedBeforeUpdate = Global::mupdateBuy;
 
-    if (auto* input = world().service<engine::Input>();
-        input && input->keyPressed("Escape") && !exitGame::hasView) {
+    if (backKeyOpensExit()) {
         engine::Resources::instantiate(world(), "Prefabs/ui_exitGame");
         AdsScript::RequestInterstitial(true);
     }

@@ -86,6 +86,7 @@ private:
     void showAchievementNotice();
     void tickRewardSlots();
     void applyTimeAway();
+    bool backKeyOpensExit() const;
     void updateShake(float dt);
     void updateZoom(float dt);
     void startZoom(float bound, float sign);

@@ -108,6 +108,18 @@ bool UiSystem::reachable(const Object& control) const {
     return g && (&g->object() == &control || g->object().isChildOf(control));
 }
 
+bool UiSystem::answersKey(std::string_view key) const {
+    // A button that took the key this frame may already have switched the input off or gone.
+    if (std::find(mKeysTaken.begin(), mKeysTaken.end(), key) != mKeysTaken.end()) return true;
+    if (!inputFlows()) return false;
+    for (const Ref<Button>& r : mButtons) {
+        const Button* b = r.tryGet();
+        if (b && b->key() == key && b->isActiveAndEnabled() && b->interactable() && reachable(b->object()))
+            return true;
+    }
+    return false;
+}
+
 bool UiSystem::pointerOverUi(int pointerId) const {
     auto it = mPresses.find(pointerId);
     return it != mPresses.end() && it->second.overUi;
@@ -116,6 +128,7 @@ bool UiSystem::pointerOverUi(int pointerId) const {
 void UiSystem::focus(InputField* field) { mFocused = field ? Ref<InputField>(field) : Ref<InputField>(); }
 
 void UiSystem::step() {
+    mKeysTaken.clear();
     const Input* input = mWorld.service<Input>();
     const bool flows = inputFlows();
     if (!flows) {
@@ -267,8 +280,10 @@ void UiSystem::pressButtonKeys(const Input& input) {
         Button* b = r.tryGet();
         if (!b || b->key().empty()) continue;
         if (input.keyPressed(b->key()) && b->isActiveAndEnabled() && b->interactable() &&
-            reachable(b->object()))
+            reachable(b->object())) {
             b->keyDown();
+            mKeysTaken.push_back(b->key());
+        }
         if (input.keyReleased(b->key()))
             if (Button* still = r.tryGet())
                 still->keyUp(still->isActiveAndEnabled() && reachable(still->object()));

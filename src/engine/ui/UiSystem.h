@@ -4,6 +4,8 @@
 // wakes.
 
 #include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -34,6 +36,10 @@ public:
     Graphic* raycast(Vec2 screenPoint) const;
     /// Whether a press at the control's centre would reach it (it is shown, and nothing covers it).
     bool reachable(const Object& control) const;
+    /// Whether a press of the key goes to a button: one took it in this frame's input phase, or one
+    /// bound to it is shown, usable and not covered while input flows. A dialog's close button takes
+    /// Escape, so the back key means no more.
+    bool answersKey(std::string_view key) const;
     /// Whether the pointer's current press was taken by the UI (false: it pressed the field).
     bool pointerOverUi(int pointerId) const;
     /// An input field has the focus: the platform should deliver typed text.
@@ -77,6 +83,7 @@ private:
     std::map<int, Press> mPresses;
     std::vector<Ref<Object>> mHovered;  // the hovered object and its parents, deepest first
     Ref<InputField> mFocused;
+    std::vector<std::string> mKeysTaken;  // keys that went down on a button this frame
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/dialogs/CashPacks.h"
 #include "ui/dialogs/StoreRequest.h"
 #include "ui/framework/PopupMotion.h"
 #include "ui/framework/Screens.h"
@@ -163,8 +164,10 @@ void GiftDialog::keyBuy() {
         sendStoreRequest(world(), Shpoidx, StoreScreen::GiftOffer);
         return;
     }
-    // Only the supply kit is handed out here; any other item for a currency would be paid for nothing.
-    if (Shpoidx != kSupplyKit) {
+    // The supply kit and the cash packs are handed out here; any other item for a currency would be
+    // paid for nothing.
+    const CashPack* cashPackBought = cashPack(Shpoidx);
+    if (Shpoidx != kSupplyKit && !cashPackBought) {
         playSoundError(world());
         return;
     }
@@ -183,12 +186,19 @@ void GiftDialog::keyBuy() {
         PlayerData::setGold(have - price);
     else
         PlayerData::setDiamond(have - price);
-    PlayerData::setHpNum(PlayerData::HpNum() + 20);
-    PlayerData::setBomb1(PlayerData::Bomb1() + 20);
-    PlayerData::setBomb2(PlayerData::Bomb2() + 20);
-    zefCommon::androidMethd::onPurchase("bomb1", 20, 0);
-    zefCommon::androidMethd::onPurchase("bomb2", 20, 0);
-    zefCommon::androidMethd::onPurchase("HP", 20, 0);
+    if (cashPackBought) {
+        PlayerData::setGold(PlayerData::Gold() + cashPackBought->cash);
+        zefCommon::androidMethd::onPurchase(
+            "Cash", cashPackBought->cash,
+            static_cast<float>(price) / static_cast<float>(cashPackBought->cash));
+    } else {
+        PlayerData::setHpNum(PlayerData::HpNum() + 20);
+        PlayerData::setBomb1(PlayerData::Bomb1() + 20);
+        PlayerData::setBomb2(PlayerData::Bomb2() + 20);
+        zefCommon::androidMethd::onPurchase("bomb1", 20, 0);
+        zefCommon::androidMethd::onPurchase("bomb2", 20, 0);
+        zefCommon::androidMethd::onPurchase("HP", 20, 0);
+    }
     zefCommon::androidMethd::onEvent("buygift:" + record->mName, "view,giftDialog");
     if (engine::Object* cam = mainCamera(world()))
         cam->sendMessage("playeSound", engine::Value("ui_buyNormal"));

@@ -8,6 +8,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "ui/dialogs/CashPacks.h"
 #include "ui/dialogs/StoreRequest.h"
 #include "ui/framework/PopupMotion.h"
 #include "ui/framework/Screens.h"
@@ -17,24 +18,6 @@ namespace zefUI {
 
 using zefCommon::Global;
 using zefCommon::PlayerData;
-
-namespace {
-
-struct CashPack {
-    int item;
-    int cash;
-    const char* en;
-    const char* ch;
-};
-
-constexpr CashPack kCashPacks[] = {
-    {0, 10000, "cash X 10000", "現金 X 10000"},
-    {1, 60000, "cash X 60000", "現金 X60000"},
-    {2, 270000, "cash X 270000", "現金 X 270000"},
-    {3, 830000, "cash X 830000", "現金 X 830000"},
-};
-
-}  // namespace
 
 void ShopDialog::describe(engine::Type<ShopDialog>& type) {
     type.base<BaseUI>()

@@ -1,5 +1,7 @@
 #include "ui/flow/SettlementSuccess.h"
 
+#include <string_view>
+
 #include "core/config/Global.h"
 #include "core/progress/PlayerData.h"
 #include "core/services/AdsScript.h"
@@ -152,6 +154,7 @@ void SettlementSuccess::start() {
         for (int i = 0; i < count; ++i) mCollectedBoxIds.push_back(boxId);
     if (mCollectedBoxIds.empty() && !PlayerData::mIsTeachGame0) mCollectedBoxIds.push_back(0);
     if (auto* t = textOf(part("boxNum"))) t->setText(fmt::format("X {}", mCollectedBoxIds.size()));
+    if (auto* image = imageOf(part("box"))) image->setSprite(boxPicture(PlayerData::mCurFightLevel));
     // Boxes save after each reward; a win without boxes would otherwise stay unsaved.
     if (mCollectedBoxIds.empty()) PlayerData::savtoFile();
 
@@ -256,6 +259,13 @@ const char* SettlementSuccess::boxAnimation(int levelKey) {
     const int m = levelKey % 10 + 4 * (levelKey / 10);
     if (m > 5 && PlayerData::mIsTeachGame0) return m <= 11 ? "open2" : "open3";
     return "open1";
+}
+
+const char* SettlementSuccess::boxPicture(int levelKey) {
+    const std::string_view animation = boxAnimation(levelKey);
+    if (animation == "open2") return "UITexture/box/box_purple";
+    if (animation == "open3") return "UITexture/box/box_gold";
+    return "UITexture/box/box_green";
 }
 
 int SettlementSuccess::pickWeighted(const std::vector<int>& weights, int roll) {

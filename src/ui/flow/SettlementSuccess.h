@@ -48,6 +48,8 @@ public:
 
     /// The opening animation for the mission (by its linear index).
     static const char* boxAnimation(int levelKey);
+    /// The picture beside the box count: the box that the opening animation shows.
+    static const char* boxPicture(int levelKey);
     /// Index into `weights` of the first running sum that reaches `roll`, or -1.
     static int pickWeighted(const std::vector<int>& weights, int roll);
 

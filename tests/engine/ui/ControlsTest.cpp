@@ -4,6 +4,7 @@
 
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine::uitest {
 namespace {
@@ -96,6 +97,29 @@ TEST_F(ControlsTest, TheKeyPressesTheButtonAsAFingerWouldAndItDips) {
     frame();
     EXPECT_FLOAT_EQ(ok->transform().localScale().x, 1.f);
     EXPECT_EQ(gCalls, (std::vector<std::string>{"code"}));
+}
+
+TEST_F(ControlsTest, AKeyABoundButtonTakesIsAnsweredEvenWhenItsClickSwitchesTheInputOff) {
+    // The app's back key is Escape too: it must know that a view's back button took the press.
+    Object* events = world.find("EventSystem");
+    ok->setKey("Escape");
+    ok->onClick.add([events] { events->setActive(false); });  // a leaving view stops the input
+    const UiSystem& ui = UiSystem::of(world);
+    EXPECT_TRUE(ui.answersKey("Escape"));
+    EXPECT_FALSE(ui.answersKey("Return"));
+
+    input->keyDown("Escape");
+    input->keyUp("Escape");  // down and up within one frame, as a quick tap of a real key comes
+    world.step();
+    EXPECT_FALSE(events->activeSelf());
+    EXPECT_TRUE(ui.answersKey("Escape"));
+    input->endStep();
+    frame();
+    EXPECT_FALSE(ui.answersKey("Escape"));  // the next frame no button is left to take it
+
+    events->setActive(true);
+    okImage->object().setActive(false);
+    EXPECT_FALSE(ui.answersKey("Escape"));  // a hidden button takes nothing
 }
 
 TEST_F(ControlsTest, TheKeyObeysAHiddenDisabledOrCoveredButton) {

@@ -379,8 +379,13 @@ TEST_F(SettlementTest, TheBoxAnimationFollowsTheMission) {
     EXPECT_STREQ(SettlementSuccess::boxAnimation(12), "open2");  // linear 6
     EXPECT_STREQ(SettlementSuccess::boxAnimation(23), "open2");  // linear 11
     EXPECT_STREQ(SettlementSuccess::boxAnimation(30), "open3");  // linear 12
+    // The box beside the count is the one that opens.
+    EXPECT_STREQ(SettlementSuccess::boxPicture(11), "UITexture/box/box_green");
+    EXPECT_STREQ(SettlementSuccess::boxPicture(12), "UITexture/box/box_purple");
+    EXPECT_STREQ(SettlementSuccess::boxPicture(30), "UITexture/box/box_gold");
     PlayerData::mIsTeachGame0 = false;
     EXPECT_STREQ(SettlementSuccess::boxAnimation(30), "open1");
+    EXPECT_STREQ(SettlementSuccess::boxPicture(30), "UITexture/box/box_green");
 }
 
 TEST_F(SettlementTest, TheClosingOfferDependsOnTheMissionAndThePlayer) {
