@@ -39,6 +39,13 @@
 namespace app {
 namespace {
 
+/// The game's window: its own title and size, full screen when asked.
+engine::WindowOptions gameWindow(bool fullscreen) {
+    engine::WindowOptions window;
+    window.fullscreen = fullscreen;
+    return window;
+}
+
 double systemSeconds() {
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
@@ -199,7 +206,7 @@ bool Game::startInWindow(engine::Platform& platform, bool fullscreen, std::strin
         }
     });
     std::string windowError;
-    const bool opened = platform.open({"Kestrova", 1280, 720, fullscreen}, &windowError);
+    const bool opened = platform.open(gameWindow(fullscreen), &windowError);
     starter.join();
     if (thrown) std::rethrow_exception(thrown);
     if (!started) return false;
@@ -215,7 +222,7 @@ int Game::runWindowed(bool fullscreen) {
     engine::Platform platform;
     std::string error;
     mRenderer->expectWindow();
-    if (!platform.open({"Kestrova", 1280, 720, fullscreen}, &error)) {
+    if (!platform.open(gameWindow(fullscreen), &error)) {
         engine::log::error("cannot open a window: {}", error);
         return 1;
     }
